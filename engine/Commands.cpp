@@ -1,0 +1,30 @@
+#include "engine/Commands.h"
+
+#include "engine/Entry.h"
+#include "engine/Functions.h"
+#include "engine/Operators.h"
+
+#include <array>
+
+namespace {
+
+using Handler = void (*)();
+
+// Indexed by Command.
+constexpr std::array<Handler, static_cast<std::size_t>(Command::Count)> Handlers = {
+    [] { DigitCommand(0); }, [] { DigitCommand(1); }, [] { DigitCommand(2); },
+    [] { DigitCommand(3); }, [] { DigitCommand(4); }, [] { DigitCommand(5); },
+    [] { DigitCommand(6); }, [] { DigitCommand(7); }, [] { DigitCommand(8); },
+    [] { DigitCommand(9); },
+    PointCommand, BackspaceCommand, ClearCommand, ClearEntryCommand,
+    [] { OperatorCommand('+', 12); }, [] { OperatorCommand('-', 13); },
+    [] { OperatorCommand('*', 14); }, [] { OperatorCommand('/', 15); },
+    [] { OperatorCommand('^', 18); }, EqualsCommand,
+    SignChangeCommand, PercentCommand, ReciprocalCommand, SquareRootCommand,
+    StoreCommand, RecallCommand, MemoryClearCommand,
+    CopyCommand, PasteCommand, Copy1Click, Paste1Click,
+};
+
+} // namespace
+
+void RunCommand(Command command) { Handlers.at(static_cast<std::size_t>(command))(); }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// What the engine needs of the window around it. The main window implements it;
+// tests replace it with a recorder.
+class EngineHost {
+public:
+    virtual ~EngineHost() = default;
+
+    // The one entry point for sound: wait 0 returns at once, any other value when the
+    // clip has ended.
+    virtual void Beeper(int clip, int wait) = 0;
+    // Reads DisplayText aloud, returning when the last clip has ended.
+    virtual void SpeakDisplay() = 0;
+
+    // Paints the display now, before the command goes on.
+    virtual void RepaintNow() = 0;
+    // Marks the whole window for painting when the event loop next runs.
+    virtual void RequestRepaint() = 0;
+
+    virtual void SetStoreIndicator(bool on) = 0;
+
+    // Each may throw ClipboardError when the clipboard cannot be opened.
+    virtual bool ClipboardHasText() = 0;
+    virtual std::string ClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+};
+
+// The host the commands talk to. Until one is set (and after setting nullptr) a silent
+// host with an empty clipboard stands in, so the engine also runs on its own.
+EngineHost& Host();
+void SetEngineHost(EngineHost* host);

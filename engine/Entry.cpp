@@ -1,0 +1,73 @@
+#include "engine/Entry.h"
+
+#include "engine/EngineHost.h"
+#include "engine/State.h"
+
+void Clear1Click() {
+    ChainMode = false;
+    OpCount = 0;
+    ResultShown = false;
+    PendingOp = 'N';
+    AwaitingFirst = true;
+    FirstOperand = 0;
+    SecondOperand = 0;
+    Accumulator = 0;
+    DisplayText = "0";
+    PointEntered = false;
+    Host().RequestRepaint();
+}
+
+void ClearCommand() {
+    Clear1Click();
+    Host().Beeper(21, 0);
+}
+
+void ClearEntryCommand() {
+    Host().Beeper(22, 0);
+    DisplayText = "0";
+    AwaitingFirst = false;
+    PointEntered = false;
+    Host().RequestRepaint();
+}
+
+bool AcceptEntryChar() {
+    if (OpCount == 2) {
+        ChainMode = true;
+        OpCount = ChainModeStart;
+        DisplayText.clear();
+        ResultShown = false;
+        return true;
+    }
+    if (DisplayText == "0" || ResultShown) {
+        DisplayText.clear();
+        ResultShown = false;
+        return true;
+    }
+    return DisplayText.size() < MaximumEntryLength;
+}
+
+void DigitCommand(int digit) {
+    if (AcceptEntryChar()) {
+        Host().Beeper(digit, 0);
+        DisplayText += static_cast<char>('0' + digit);
+    }
+    Host().RepaintNow();
+}
+
+void PointCommand() {
+    Host().Beeper(11, 0);
+    if (PointEntered)
+        return;
+    if (AcceptEntryChar()) {
+        DisplayText += '.';
+        PointEntered = true;
+    }
+    Host().RepaintNow();
+}
+
+void BackspaceCommand() {
+    Host().Beeper(23, 0);
+    if (!DisplayText.empty())
+        DisplayText.pop_back();
+    Host().RequestRepaint();
+}

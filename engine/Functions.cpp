@@ -1,0 +1,70 @@
+#include "engine/Functions.h"
+
+#include "engine/Conversions.h"
+#include "engine/EngineHost.h"
+#include "engine/FloatingPoint.h"
+#include "engine/State.h"
+
+namespace {
+
+// The result stays in extended precision, so it may lie beyond the double range; only an
+// operator storing it later overflows.
+void ReplaceDisplay(int clip, long double (*function)(long double)) {
+    Host().Beeper(clip, 0);
+    const long double x = TextToNumber(DisplayText);
+    DisplayText = NumberToText(function(x));
+    Host().RepaintNow();
+}
+
+} // namespace
+
+void SignChangeCommand() {
+    ReplaceDisplay(10, [](long double x) { return -x; });
+}
+
+void PercentCommand() {
+    ReplaceDisplay(17, [](long double x) { return x / 100; });
+}
+
+void ReciprocalCommand() {
+    ReplaceDisplay(16, [](long double x) { return Divide(1, x); });
+}
+
+void SquareRootCommand() { ReplaceDisplay(19, SquareRoot); }
+
+void StoreCommand() {
+    MemoryText = DisplayText;
+    Host().SetStoreIndicator(true);
+    Host().Beeper(26, 0);
+    ResultShown = true;
+}
+
+void RecallCommand() {
+    DisplayText = MemoryText;
+    Host().RepaintNow();
+    Host().Beeper(27, 0);
+}
+
+void MemoryClearCommand() {
+    Host().SetStoreIndicator(false);
+    MemoryText = "0";
+    Host().Beeper(28, 0);
+}
+
+void Copy1Click() { Host().SetClipboardText(DisplayText); }
+
+void Paste1Click() {
+    if (Host().ClipboardHasText())
+        DisplayText = Host().ClipboardText();
+    Host().RepaintNow();
+}
+
+void CopyCommand() {
+    Copy1Click();
+    Host().Beeper(24, 0);
+}
+
+void PasteCommand() {
+    Paste1Click();
+    Host().Beeper(25, 0);
+}

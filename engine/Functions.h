@@ -1,0 +1,19 @@
+#pragma once
+
+// One-operand functions, the memory register and the clipboard.
+
+void SignChangeCommand();
+void PercentCommand();
+void ReciprocalCommand();
+void SquareRootCommand();
+
+void StoreCommand();
+void RecallCommand();
+void MemoryClearCommand();
+
+// The menu forms, silent.
+void Copy1Click();
+void Paste1Click();
+// The button and key forms: as the menu forms, then their clips.
+void CopyCommand();
+void PasteCommand();

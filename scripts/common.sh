@@ -1,0 +1,43 @@
+# Shared by the README commands: install what is missing, then build.
+# Sourced, not run.
+
+ProjectRoot=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BuildDir="$ProjectRoot/build"
+
+# Debian 12 packages needed to build and run the calculator.
+RunPackages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libsdl2-dev
+  fonts-liberation2 fonts-dejavu-core
+)
+# Extra packages the tests need.
+TestPackages=(
+  libgtest-dev libgmock-dev
+  locales
+)
+
+AsRoot() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs the packages that are not installed yet; does nothing when all are.
+EnsurePackages() {
+  local missing=() package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  AsRoot apt-get update -qq
+  AsRoot env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures once, then builds incrementally.
+BuildProject() {
+  if [ ! -f "$BuildDir/build.ninja" ]; then
+    cmake -S "$ProjectRoot" -B "$BuildDir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  fi
+  cmake --build "$BuildDir" --parallel
+}

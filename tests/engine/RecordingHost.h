@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/EngineHost.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Records what the engine asks of its window, one token per call:
+//   c7 / w20    clip 7 without waiting / clip 20 waited
+//   say:TEXT    the read-out of DisplayText
+//   P / R       repaint at once / repaint requested
+//   M+ / M-     Store indicator on / off
+//   copy:TEXT   text put on the clipboard
+class RecordingHost : public EngineHost {
+public:
+    RecordingHost();
+    ~RecordingHost() override;
+
+    void Beeper(int clip, int wait) override;
+    void SpeakDisplay() override;
+    void RepaintNow() override;
+    void RequestRepaint() override;
+    void SetStoreIndicator(bool on) override;
+    bool ClipboardHasText() override;
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+
+    // The tokens recorded since the last call, joined by spaces.
+    std::string TakeLog();
+
+    std::optional<std::string> Clipboard; // empty: the clipboard offers no text
+    bool ClipboardBusy = false;
+    std::vector<std::string> Log;
+};
+
+// Resets the engine to its start-up state, as the main window does when it is created.
+void ResetEngine();
