@@ -1,0 +1,4 @@
+#pragma once
+
+// Pauses the calling thread; on the UI thread nothing is handled meanwhile.
+void Sleep(unsigned milliseconds);
