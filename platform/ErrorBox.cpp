@@ -1,0 +1,25 @@
+#include "platform/ErrorBox.h"
+
+#include <QMessageBox>
+
+namespace {
+
+class ModalErrorBox final : public ErrorBox {
+public:
+    void Show(QWidget* parent, const std::string& title, const std::string& message) override {
+        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(title.c_str()),
+                        QString::fromLatin1(message.data(), qsizetype(message.size())),
+                        QMessageBox::Ok, parent);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+};
+
+ModalErrorBox Modal;
+ErrorBox* Current = &Modal;
+
+} // namespace
+
+ErrorBox& CurrentErrorBox() { return *Current; }
+
+void SetErrorBox(ErrorBox* box) { Current = box ? box : &Modal; }

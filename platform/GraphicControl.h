@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <QWidget>
+
+class TForm;
+
+// A windowless control: a child of its form that never takes the keyboard focus, so that
+// every key goes to the form. It paints nothing of its own background, so what the form
+// painted beneath shows through.
+class TGraphicControl : public QWidget, public TComponent {
+public:
+    explicit TGraphicControl(TForm* owner);
+
+    void SetBounds(int left, int top, int width, int height);
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+};

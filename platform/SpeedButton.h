@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Font.h"
+#include "platform/GraphicControl.h"
+
+#include <functional>
+#include <string>
+
+// A raised button that never takes the focus. An "&" in its caption underlines the next
+// letter, which then clicks the button from the keyboard; "&&" shows one ampersand.
+class TSpeedButton : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+
+    void SetCaption(const std::string& caption);
+    const std::string& Caption() const { return ButtonCaption; }
+    // The lower-case caption letter, or 0 when the caption has none.
+    char CaptionLetter() const;
+
+    void SetFont(const TFont& font);
+    const TFont& Font() const { return ButtonFont; }
+    // The caption's colour alone, as the memory indicator changes it.
+    void SetFontColor(TColor color);
+
+    std::function<void()> OnClick;
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::string ButtonCaption;
+    TFont ButtonFont;
+    bool Pressed = false;
+    bool Down = false;
+};
