@@ -3,6 +3,7 @@
 #include "platform/Dispatch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPointer>
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ErrorBox.h"
+
+#include <string>
+#include <vector>
+
+// Takes the place of the modal error box while it lives and keeps what it was asked to show.
+class CapturingErrorBox : public ErrorBox {
+public:
+    CapturingErrorBox() { SetErrorBox(this); }
+    ~CapturingErrorBox() override { SetErrorBox(nullptr); }
+
+    void Show(QWidget*, const std::string& title, const std::string& message) override {
+        Shown.push_back({title, message});
+    }
+
+    struct Box {
+        std::string Title, Message;
+    };
+    std::vector<Box> Shown;
+};
