@@ -2,7 +2,6 @@
 # Sourced, not run.
 
 ProjectRoot=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BuildDir="$ProjectRoot/build"
 
 # Debian 12 packages needed to build and run the calculator.
 RunPackages=(
@@ -14,6 +13,7 @@ RunPackages=(
 TestPackages=(
   libgtest-dev libgmock-dev
   locales
+  xvfb openbox xdotool xclip x11-utils
 )
 
 AsRoot() {
@@ -34,10 +34,13 @@ EnsurePackages() {
   AsRoot env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures once, then builds incrementally.
+# Configures the build folder given once, then builds incrementally.
+# Usage: BuildProject FOLDER [cmake options...]
 BuildProject() {
-  if [ ! -f "$BuildDir/build.ninja" ]; then
-    cmake -S "$ProjectRoot" -B "$BuildDir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  local folder=$1
+  shift
+  if [ ! -f "$folder/build.ninja" ]; then
+    cmake -S "$ProjectRoot" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   fi
-  cmake --build "$BuildDir" --parallel
+  cmake --build "$folder" --parallel
 }
