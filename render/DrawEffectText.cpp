@@ -1,0 +1,179 @@
+#include "render/DrawEffectText.h"
+
+#include "render/EffectTables.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr std::string_view DefaultFace = "Lucida Console";
+constexpr TextRect DefaultRectangle{0, 0, 300, 300};
+
+QColor ColourOf(std::int64_t red, std::int64_t green, std::int64_t blue) {
+    return QColor(int(red & 255), int(green & 255), int(blue & 255));
+}
+
+// Tenths of a degree, truncated toward zero; a value beyond the integers is pinned to
+// their ends.
+int TenthsOfDegree(float angle) {
+    const double tenths = std::trunc(double(angle) * 10);
+    if (std::isnan(tenths)) return 0;
+    if (tenths >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (tenths <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return int(tenths);
+}
+
+FontRequest FontFor(int style, int width, int height, float angle, int weight,
+                    std::string_view face) {
+    const FontStyle look = FontStyleFor(style);
+    face = DrawnPart(face);
+    const int tenths = TenthsOfDegree(angle);
+    return {.Face = std::string(face.empty() ? DefaultFace : face),
+            .Height = height,
+            .Width = width,
+            .Escapement = tenths,
+            .Weight = weight,
+            .Italic = look.Italic,
+            .Underline = look.Underline,
+            .StrikeOut = look.StrikeOut,
+            .Quality = look.Quality};
+}
+
+// The running colour of the stepped copies: it starts at the main colour and moves by one
+// step, (main - shadow) / (Depth + 1) truncated, before each ring. Components wrap through
+// their low 8 bits, so they are kept in 64 bits where no sum can overflow.
+struct SteppedColour {
+    std::int64_t Red, Green, Blue;
+    std::int64_t StepRed, StepGreen, StepBlue;
+
+    SteppedColour(int red, int green, int blue, int shadowRed, int shadowGreen, int shadowBlue,
+                  int depth)
+        : Red(red), Green(green), Blue(blue) {
+        const std::int64_t rings = std::int64_t(depth) + 1;
+        StepRed = (std::int64_t(red) - shadowRed) / rings;
+        StepGreen = (std::int64_t(green) - shadowGreen) / rings;
+        StepBlue = (std::int64_t(blue) - shadowBlue) / rings;
+    }
+
+    QColor Step() {
+        // Wrapping the sums to 32 bits keeps the low 8 bits and the sums bounded.
+        Red = std::int32_t(std::uint32_t(Red + StepRed));
+        Green = std::int32_t(std::uint32_t(Green + StepGreen));
+        Blue = std::int32_t(std::uint32_t(Blue + StepBlue));
+        return ColourOf(Red, Green, Blue);
+    }
+};
+
+struct Colours {
+    QColor Main;
+    QColor Shadow;
+    int Red, Green, Blue, ShadowRed, ShadowGreen, ShadowBlue;
+};
+
+// Coordinates move as 32-bit values do, wrapping rather than overflowing.
+int Shifted(int value, int by) {
+    return std::int32_t(std::uint32_t(value) + std::uint32_t(by));
+}
+
+TextRect MovedBy(const TextRect& rect, CopyOffset offset) {
+    return {Shifted(rect.Left, offset.Dx), Shifted(rect.Top, offset.Dy),
+            Shifted(rect.Right, offset.Dx), Shifted(rect.Bottom, offset.Dy)};
+}
+
+// Draws one copy moved by the offset and returns what the surface reported for it.
+using CopyDrawer = std::function<int(CopyOffset)>;
+
+// Runs an effect's copies; returns the report of the last main or stepped copy, 0 if none.
+int RunEffect(DeviceContext& DC, const EffectPlan& plan, int depth, const Colours& colours,
+              const CopyDrawer& drawCopy, const CopyDrawer& drawBlanks) {
+    int result = 0;
+    if (!plan.ShadowCopies.empty()) {
+        if (plan.OpaqueBlanks) DC.SetBackgroundMode(BackgroundMode::Opaque);
+        DC.SetTextColor(colours.Shadow);
+        for (const CopyOffset offset : plan.ShadowCopies) {
+            if (plan.OpaqueBlanks) drawBlanks(offset);
+            drawCopy(offset);
+        }
+        if (plan.OpaqueBlanks) DC.SetBackgroundMode(BackgroundMode::Transparent);
+    }
+    if (!plan.RingCopies.empty() && depth >= 0) {
+        SteppedColour colour(colours.Red, colours.Green, colours.Blue, colours.ShadowRed,
+                             colours.ShadowGreen, colours.ShadowBlue, depth);
+        for (int ring = depth; ring >= 0; --ring) {
+            DC.SetTextColor(colour.Step());
+            for (const CopyOffset offset : plan.RingCopies)
+                result = drawCopy({offset.Dx * ring, offset.Dy * ring});
+        }
+    }
+    if (plan.MainCopy) {
+        DC.SetTextColor(colours.Main);
+        result = drawCopy({});
+    }
+    return result;
+}
+
+} // namespace
+
+int DrawEffectText(DeviceContext& DC, std::string_view Text, int Effect, int Depth, int X, int Y,
+                   int Left, int Top, int Right, int Bottom, int Red, int Green, int Blue,
+                   int ShadowRed, int ShadowGreen, int ShadowBlue, int Alignment, int CharExtra,
+                   int FontStyle, int FontWidth, int FontHeight, float Angle, int Weight,
+                   std::string_view FaceName) {
+    const std::string_view text = DrawnPart(Text);
+    const EffectPlan plan = EffectPlanFor(Effect);
+    const Colours colours{ColourOf(Red, Green, Blue),
+                          ColourOf(ShadowRed, ShadowGreen, ShadowBlue),
+                          Red,
+                          Green,
+                          Blue,
+                          ShadowRed,
+                          ShadowGreen,
+                          ShadowBlue};
+
+    DC.SetBackgroundMode(BackgroundMode::Transparent);
+    if (CharExtra != 0) DC.SetCharacterExtra(CharExtra);
+
+    FontHandle madeFont = NoFont;
+    FontHandle previousFont = NoFont;
+    if (FontStyle >= 0) {
+        madeFont = DC.MakeFont(FontFor(FontStyle, FontWidth, FontHeight, Angle, Weight, FaceName));
+        if (madeFont != NoFont) previousFont = DC.SelectFont(madeFont);
+    }
+
+    int result = 0;
+    if (X == -1) {
+        const TextRect rectangle = Left < 0 ? DefaultRectangle : TextRect{Left, Top, Right, Bottom};
+        const TextFormatFlags flags = RectangleAlignment(Alignment);
+        auto drawIn = [&](std::string_view what, TextFormatFlags how) {
+            return [&DC, &rectangle, what, how](CopyOffset offset) {
+                TextRect moved = MovedBy(rectangle, offset);
+                return DC.DrawTextInRect(what, moved, how);
+            };
+        };
+        if (plan.MeasureOnly)
+            result = drawIn(text, flags | TextMeasureOnly)({});
+        else
+            result = RunEffect(DC, plan, Depth, colours, drawIn(text, flags),
+                               drawIn(OpaqueBlanks, flags));
+    } else {
+        if (const std::optional<TextAnchor> anchor = PointAlignment(Alignment))
+            DC.SetTextAnchor(*anchor);
+        const std::optional<TextRect> clip =
+            Left >= 0 ? std::optional(TextRect{Left, Top, Right, Bottom}) : std::nullopt;
+        auto drawAt = [&](CopyOffset offset) {
+            DC.DrawTextAt(Shifted(X, offset.Dx), Shifted(Y, offset.Dy), text, clip);
+            return 0;
+        };
+        if (!plan.RectangleOnly && !plan.MeasureOnly)
+            RunEffect(DC, plan, Depth, colours, drawAt, drawAt);
+    }
+
+    if (madeFont != NoFont) {
+        DC.SelectFont(previousFont);
+        DC.DeleteFont(madeFont);
+    }
+    return result;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/DeviceContext.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// One text drawn on a RecordingDeviceContext, with the surface's state at that moment.
+struct RecordedText {
+    bool AtPoint = false; // DrawTextAt; otherwise DrawTextInRect
+    std::string Text;
+    TextRect Rect; // DrawTextInRect: the rectangle as passed
+    TextFormatFlags Flags = 0;
+    int X = 0, Y = 0; // DrawTextAt
+    std::optional<TextRect> Clip;
+    QColor Color;
+    BackgroundMode Mode = BackgroundMode::Opaque;
+    FontHandle Font = NoFont;
+    int CharacterExtra = 0;
+    TextAnchor Anchor;
+};
+
+// A text surface that draws nothing and records every call, for tests. It starts like a
+// fresh surface: opaque mode, black on white, no extra spacing, its own font selected.
+class RecordingDeviceContext : public DeviceContext {
+public:
+    static constexpr FontHandle OwnFont = 1;
+
+    void SetBackgroundMode(BackgroundMode mode) override;
+    void SetBackgroundColor(QColor color) override;
+    void SetTextColor(QColor color) override;
+    void SetCharacterExtra(int extra) override;
+    FontHandle MakeFont(const FontRequest& request) override;
+    FontHandle SelectFont(FontHandle font) override;
+    void DeleteFont(FontHandle font) override;
+    // Returns the draw's number (1 for the first text drawn), so that a result can be
+    // traced back to the copy it came from.
+    int DrawTextInRect(std::string_view text, TextRect& rect, TextFormatFlags flags) override;
+    void SetTextAnchor(TextAnchor anchor) override;
+    void DrawTextAt(int x, int y, std::string_view text,
+                    const std::optional<TextRect>& clip) override;
+
+    // Every call in order, as "Name" or "Name(argument)", e.g. "SetBackgroundMode(Opaque)",
+    // "SetTextColor(#ff0000)", "MakeFont(Courier New)", "SelectFont(2)", "DrawTextInRect(12)".
+    std::vector<std::string> Calls;
+    std::vector<RecordedText> Texts;
+    std::map<FontHandle, FontRequest> MadeFonts; // every font made, deleted or not
+    std::vector<FontHandle> DeletedFonts;
+
+    // The state now.
+    BackgroundMode Mode = BackgroundMode::Opaque;
+    QColor Background = Qt::white;
+    QColor Foreground = Qt::black;
+    int CharacterExtra = 0;
+    FontHandle Selected = OwnFont;
+    TextAnchor Anchor;
+
+    // Makes MakeFont fail, as a surface that cannot make the font would.
+    bool FailMakeFont = false;
+
+private:
+    RecordedText Record(std::string_view text);
+    FontHandle NextFont = OwnFont + 1;
+};
