@@ -4,6 +4,8 @@
 #include "platform/Dispatch.h"
 #include "platform/Menus.h"
 #include "platform/SpeedButton.h"
+#include "platform/SystemMenuCommands.h"
+#include "platform/SystemMenuView.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -123,7 +125,10 @@ void TForm::Show() {
     activateWindow();
 }
 
-void TForm::WndProc(TMessage&) {}
+void TForm::WndProc(TMessage& message) {
+    if (message.Msg == WM_SYSCOMMAND)
+        RunStandardCommand(*this, static_cast<unsigned>(message.WParam));
+}
 
 void TForm::DoKeyDown(int&, TShiftState) {}
 
@@ -152,6 +157,10 @@ TSpeedButton* TForm::ButtonForCaptionLetter(char key) const {
 
 void TForm::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (event->key() == Qt::Key_Space && modifiers == Qt::AltModifier) {
+        PopupWindowMenu(*this, mapToGlobal(QPoint(0, 0)));
+        return;
+    }
     const TShiftState shift{bool(modifiers & Qt::ShiftModifier), bool(modifiers & Qt::AltModifier),
                             bool(modifiers & Qt::ControlModifier)};
     int key = VirtualKey(event->key());
@@ -194,6 +203,8 @@ void TForm::showEvent(QShowEvent* event) {
         }
     }
     ShownBefore = true;
+    if (Application && Application->MainForm == this)
+        ShowTrayIcon(*this);
     QWidget::showEvent(event);
 }
 

@@ -63,7 +63,8 @@ public:
     void Show();
     void Hide() { QWidget::hide(); }
 
-    // Default handling of a message posted to this window that nobody handled first.
+    // Default handling of a message posted to this window that nobody handled first: the
+    // standard commands of the window menu do what they say.
     virtual void WndProc(TMessage& message);
 
 protected:

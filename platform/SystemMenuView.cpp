@@ -1,0 +1,87 @@
+#include "platform/SystemMenuView.h"
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/SystemMenu.h"
+#include "platform/SystemMenuCommands.h"
+
+#include <QActionGroup>
+#include <QCursor>
+#include <QMenu>
+#include <QPointer>
+#include <QStyle>
+#include <QSystemTrayIcon>
+
+namespace {
+
+QPointer<QMenu> OpenMenu;
+
+bool Enabled(const TWindowMenuEntry& entry) { return (entry.State & MFS_DISABLED) == 0; }
+
+void Fill(QMenu& menu, TMenuHandle handle, const QPointer<TForm>& window) {
+    for (const TWindowMenuEntry& entry : MenuEntries(handle)) {
+        // Our menus have one column, so a column break shows as a dividing line.
+        if (entry.Type & (MFT_MENUBREAK | MFT_MENUBARBREAK))
+            menu.addSeparator();
+        if (entry.Type & MFT_SEPARATOR) {
+            menu.addSeparator();
+            continue;
+        }
+        const QString text = QString::fromLatin1(entry.Text.c_str());
+        if (entry.SubMenu != TMenuHandle::None) {
+            QMenu* sub = menu.addMenu(text);
+            sub->setEnabled(Enabled(entry));
+            Fill(*sub, entry.SubMenu, window);
+            continue;
+        }
+        QAction* action = menu.addAction(text);
+        action->setEnabled(Enabled(entry));
+        if (entry.State & MFS_CHECKED) {
+            action->setCheckable(true);
+            action->setChecked(true);
+            // Qt draws the mark of an action in an exclusive group as a radio mark.
+            if (entry.Type & MFT_RADIOCHECK)
+                (new QActionGroup(action))->addAction(action);
+        }
+        if (entry.State & MFS_DEFAULT) {
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+        }
+        QObject::connect(action, &QAction::triggered, [window, id = entry.Id] {
+            if (window && Application)
+                Application->PostMessage(window, {WM_SYSCOMMAND, id});
+        });
+    }
+}
+
+} // namespace
+
+void PopupWindowMenu(TForm& window, const QPoint& at) {
+    if (OpenMenu)
+        OpenMenu->close();
+    auto* menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    Fill(*menu, GetSystemMenu(&window, false), &window);
+    OpenMenu = menu;
+    menu->popup(at);
+}
+
+QMenu* OpenWindowMenu() { return OpenMenu; }
+
+void ShowTrayIcon(TForm& window) {
+    if (!QSystemTrayIcon::isSystemTrayAvailable() || window.findChild<QSystemTrayIcon*>())
+        return;
+    auto* tray = new QSystemTrayIcon(&window);
+    const QIcon icon = window.windowIcon();
+    tray->setIcon(icon.isNull() ? window.style()->standardIcon(QStyle::SP_ComputerIcon) : icon);
+    tray->setToolTip(window.windowTitle());
+    QObject::connect(tray, &QSystemTrayIcon::activated, tray,
+                     [&window](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason == QSystemTrayIcon::Trigger)
+                             BringToFront(window);
+                         else if (reason == QSystemTrayIcon::Context)
+                             PopupWindowMenu(window, QCursor::pos());
+                     });
+    tray->show();
+}
