@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+// Pixels that a test looks for on a rendered image.
+struct PixelCount {
+    QRect Bounds; // the smallest rectangle holding all of them; empty when there are none
+    int Count = 0;
+};
+
+template <typename Predicate> PixelCount FindPixels(const QImage& image, Predicate matches) {
+    PixelCount found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (matches(image.pixelColor(x, y))) {
+                found.Bounds |= QRect(x, y, 1, 1);
+                ++found.Count;
+            }
+    return found;
+}
+
+inline PixelCount DarkPixels(const QImage& image) {
+    return FindPixels(image, [](QColor color) { return color.lightness() < 100; });
+}
+
+// Lighter than the light grey of the paper and the button colour.
+inline PixelCount WhitePixels(const QImage& image) {
+    return FindPixels(image, [](QColor color) { return color.lightness() >= 250; });
+}
+
+inline PixelCount PixelsOf(const QImage& image, QColor wanted) {
+    return FindPixels(image, [&](QColor color) { return color == wanted; });
+}
