@@ -15,6 +15,10 @@ TestPackages=(
   locales
   xvfb openbox xdotool xclip x11-utils
 )
+# Packages the generators in tools/ need; they are run by hand, their outputs committed.
+ToolPackages=(
+  festival festvox-us-slt-hts sox python3
+)
 
 AsRoot() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
