@@ -1,6 +1,9 @@
 #include "platform/GraphicControl.h"
 
+#include "platform/Dispatch.h"
 #include "platform/Form.h"
+
+#include <QPainter>
 
 TGraphicControl::TGraphicControl(TForm* owner) : QWidget(owner), TComponent(owner) {
     setFocusPolicy(Qt::NoFocus);
@@ -9,4 +12,19 @@ TGraphicControl::TGraphicControl(TForm* owner) : QWidget(owner), TComponent(owne
 
 void TGraphicControl::SetBounds(int left, int top, int width, int height) {
     setGeometry(left, top, width, height);
+}
+
+void TGraphicControl::PaintOn(CanvasSurface& surface) {
+    struct Detach {
+        TCanvas& Canvas;
+        ~Detach() { Canvas.SetSurface(nullptr); }
+    } detach{Canvas};
+    Canvas.SetSurface(&surface);
+    Paint();
+}
+
+void TGraphicControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PainterCanvasSurface surface(painter);
+    Dispatch([&] { PaintOn(surface); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Canvas.h"
 #include "platform/Component.h"
 
 #include <QWidget>
@@ -18,4 +19,17 @@ public:
     int Top() const { return y(); }
     int Width() const { return width(); }
     int Height() const { return height(); }
+
+    // Pen and brush of the control's own drawing; see Paint.
+    TCanvas Canvas;
+    // Asks for a repaint when the event loop next runs.
+    void Invalidate() { update(); }
+    // Runs Paint with the canvas drawing on surface: the screen, or a recorder in tests.
+    void PaintOn(CanvasSurface& surface);
+
+protected:
+    // The control's drawing through Canvas. Controls that paint with a QPainter of their
+    // own replace paintEvent instead.
+    virtual void Paint() {}
+    void paintEvent(QPaintEvent* event) override;
 };
