@@ -12,8 +12,14 @@ namespace {
 constexpr std::string_view DefaultFace = "Lucida Console";
 constexpr TextRect DefaultRectangle{0, 0, 300, 300};
 
-QColor ColourOf(std::int64_t red, std::int64_t green, std::int64_t blue) {
-    return QColor(int(red & 255), int(green & 255), int(blue & 255));
+// A colour as three integers of which only the low 8 bits count. 64 bits hold any
+// difference or step of 32-bit components without overflow.
+struct Rgb {
+    std::int64_t Red, Green, Blue;
+};
+
+QColor ColourOf(const Rgb& colour) {
+    return QColor(int(colour.Red & 255), int(colour.Green & 255), int(colour.Blue & 255));
 }
 
 // Tenths of a degree, truncated toward zero; a value beyond the integers is pinned to
@@ -43,34 +49,28 @@ FontRequest FontFor(int style, int width, int height, float angle, int weight,
 }
 
 // The running colour of the stepped copies: it starts at the main colour and moves by one
-// step, (main - shadow) / (Depth + 1) truncated, before each ring. Components wrap through
-// their low 8 bits, so they are kept in 64 bits where no sum can overflow.
-struct SteppedColour {
-    std::int64_t Red, Green, Blue;
-    std::int64_t StepRed, StepGreen, StepBlue;
-
-    SteppedColour(int red, int green, int blue, int shadowRed, int shadowGreen, int shadowBlue,
-                  int depth)
-        : Red(red), Green(green), Blue(blue) {
+// step, (main - shadow) / (Depth + 1) truncated, before each ring.
+class SteppedColour {
+public:
+    SteppedColour(const Rgb& main, const Rgb& shadow, int depth) : Running(main) {
         const std::int64_t rings = std::int64_t(depth) + 1;
-        StepRed = (std::int64_t(red) - shadowRed) / rings;
-        StepGreen = (std::int64_t(green) - shadowGreen) / rings;
-        StepBlue = (std::int64_t(blue) - shadowBlue) / rings;
+        Step = {(main.Red - shadow.Red) / rings, (main.Green - shadow.Green) / rings,
+                (main.Blue - shadow.Blue) / rings};
     }
 
-    QColor Step() {
-        // Wrapping the sums to 32 bits keeps the low 8 bits and the sums bounded.
-        Red = std::int32_t(std::uint32_t(Red + StepRed));
-        Green = std::int32_t(std::uint32_t(Green + StepGreen));
-        Blue = std::int32_t(std::uint32_t(Blue + StepBlue));
-        return ColourOf(Red, Green, Blue);
+    QColor Next() {
+        // Wrapping each sum to 32 bits keeps its low 8 bits and keeps it bounded.
+        auto add = [](std::int64_t value, std::int64_t step) {
+            return std::int64_t(std::int32_t(std::uint32_t(value + step)));
+        };
+        Running = {add(Running.Red, Step.Red), add(Running.Green, Step.Green),
+                   add(Running.Blue, Step.Blue)};
+        return ColourOf(Running);
     }
-};
 
-struct Colours {
-    QColor Main;
-    QColor Shadow;
-    int Red, Green, Blue, ShadowRed, ShadowGreen, ShadowBlue;
+private:
+    Rgb Running;
+    Rgb Step;
 };
 
 // Coordinates move as 32-bit values do, wrapping rather than overflowing.
@@ -87,12 +87,12 @@ TextRect MovedBy(const TextRect& rect, CopyOffset offset) {
 using CopyDrawer = std::function<int(CopyOffset)>;
 
 // Runs an effect's copies; returns the report of the last main or stepped copy, 0 if none.
-int RunEffect(DeviceContext& DC, const EffectPlan& plan, int depth, const Colours& colours,
-              const CopyDrawer& drawCopy, const CopyDrawer& drawBlanks) {
+int RunEffect(DeviceContext& DC, const EffectPlan& plan, int depth, const Rgb& main,
+              const Rgb& shadow, const CopyDrawer& drawCopy, const CopyDrawer& drawBlanks) {
     int result = 0;
     if (!plan.ShadowCopies.empty()) {
         if (plan.OpaqueBlanks) DC.SetBackgroundMode(BackgroundMode::Opaque);
-        DC.SetTextColor(colours.Shadow);
+        DC.SetTextColor(ColourOf(shadow));
         for (const CopyOffset offset : plan.ShadowCopies) {
             if (plan.OpaqueBlanks) drawBlanks(offset);
             drawCopy(offset);
@@ -100,16 +100,15 @@ int RunEffect(DeviceContext& DC, const EffectPlan& plan, int depth, const Colour
         if (plan.OpaqueBlanks) DC.SetBackgroundMode(BackgroundMode::Transparent);
     }
     if (!plan.RingCopies.empty() && depth >= 0) {
-        SteppedColour colour(colours.Red, colours.Green, colours.Blue, colours.ShadowRed,
-                             colours.ShadowGreen, colours.ShadowBlue, depth);
+        SteppedColour colour(main, shadow, depth);
         for (int ring = depth; ring >= 0; --ring) {
-            DC.SetTextColor(colour.Step());
+            DC.SetTextColor(colour.Next());
             for (const CopyOffset offset : plan.RingCopies)
                 result = drawCopy({offset.Dx * ring, offset.Dy * ring});
         }
     }
     if (plan.MainCopy) {
-        DC.SetTextColor(colours.Main);
+        DC.SetTextColor(ColourOf(main));
         result = drawCopy({});
     }
     return result;
@@ -124,14 +123,8 @@ int DrawEffectText(DeviceContext& DC, std::string_view Text, int Effect, int Dep
                    std::string_view FaceName) {
     const std::string_view text = DrawnPart(Text);
     const EffectPlan plan = EffectPlanFor(Effect);
-    const Colours colours{ColourOf(Red, Green, Blue),
-                          ColourOf(ShadowRed, ShadowGreen, ShadowBlue),
-                          Red,
-                          Green,
-                          Blue,
-                          ShadowRed,
-                          ShadowGreen,
-                          ShadowBlue};
+    const Rgb main{Red, Green, Blue};
+    const Rgb shadow{ShadowRed, ShadowGreen, ShadowBlue};
 
     DC.SetBackgroundMode(BackgroundMode::Transparent);
     if (CharExtra != 0) DC.SetCharacterExtra(CharExtra);
@@ -156,7 +149,7 @@ int DrawEffectText(DeviceContext& DC, std::string_view Text, int Effect, int Dep
         if (plan.MeasureOnly)
             result = drawIn(text, flags | TextMeasureOnly)({});
         else
-            result = RunEffect(DC, plan, Depth, colours, drawIn(text, flags),
+            result = RunEffect(DC, plan, Depth, main, shadow, drawIn(text, flags),
                                drawIn(OpaqueBlanks, flags));
     } else {
         if (const std::optional<TextAnchor> anchor = PointAlignment(Alignment))
@@ -168,7 +161,7 @@ int DrawEffectText(DeviceContext& DC, std::string_view Text, int Effect, int Dep
             return 0;
         };
         if (!plan.RectangleOnly && !plan.MeasureOnly)
-            RunEffect(DC, plan, Depth, colours, drawAt, drawAt);
+            RunEffect(DC, plan, Depth, main, shadow, drawAt, drawAt);
     }
 
     if (madeFont != NoFont) {
