@@ -59,6 +59,8 @@ private:
     }};
 
     void Finish() {
+        // Over at once, though the object goes later: a new move may start before that.
+        setObjectName(QString());
         Window.removeEventFilter(this);
         Window.releaseKeyboard();
         deleteLater();

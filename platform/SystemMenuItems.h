@@ -18,7 +18,8 @@ std::string ShortCutToText(int shortCut);
 // The flags a menu item's properties give its window menu entry, indexed by the property.
 constexpr std::array<unsigned, 2> SeparatorFlags = {0, MFT_SEPARATOR}; // by IsLine()
 constexpr std::array<unsigned, 2> RadioFlags = {0, MFT_RADIOCHECK};
-constexpr std::array<unsigned, 3> BreakFlags = {0, MFT_MENUBREAK, MFT_MENUBARBREAK}; // by TMenuBreak
+// By TMenuBreak: none, a new column, a new column after a bar.
+constexpr std::array<unsigned, 3> BreakFlags = {0, MFT_MENUBREAK, MFT_MENUBARBREAK};
 constexpr std::array<unsigned, 2> CheckFlags = {0, MFS_CHECKED};
 constexpr std::array<unsigned, 2> EnableFlags = {MFS_DISABLED, 0};
 constexpr std::array<unsigned, 2> DefaultFlags = {0, MFS_DEFAULT};

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
-#include <QSystemTrayIcon>
 
 namespace {
 
@@ -78,10 +77,14 @@ void ShowTrayIcon(TForm& window) {
     tray->setToolTip(window.windowTitle());
     QObject::connect(tray, &QSystemTrayIcon::activated, tray,
                      [&window](QSystemTrayIcon::ActivationReason reason) {
-                         if (reason == QSystemTrayIcon::Trigger)
-                             BringToFront(window);
-                         else if (reason == QSystemTrayIcon::Context)
-                             PopupWindowMenu(window, QCursor::pos());
+                         TrayIconActivated(window, reason);
                      });
     tray->show();
+}
+
+void TrayIconActivated(TForm& window, QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger)
+        BringToFront(window);
+    else if (reason == QSystemTrayIcon::Context)
+        PopupWindowMenu(window, QCursor::pos());
 }

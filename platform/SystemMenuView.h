@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSystemTrayIcon>
+
 class QMenu;
 class QPoint;
 class TForm;
@@ -15,3 +17,5 @@ QMenu* OpenWindowMenu();
 // brings the window to the front, the context click opens its window menu. Once per
 // window.
 void ShowTrayIcon(TForm& window);
+// What a click on the window's tray icon does.
+void TrayIconActivated(TForm& window, QSystemTrayIcon::ActivationReason reason);
