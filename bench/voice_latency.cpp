@@ -1,0 +1,99 @@
+// Measures the voice's latencies on this machine's default SDL audio set-up (or the driver
+// named by SDL_AUDIODRIVER):
+// - how long starting the audio thread and a first request hold the calling thread;
+// - from a request without waiting to its first frames being handed to the device;
+// - from the end of a waited clip (its first frames handed over plus its length) to the
+//   moment the waited request returns.
+// Usage: voice_latency [rounds]
+
+#include "platform/AudioPlayer.h"
+#include "platform/PlaySound.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+void Report(const char* what, std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const double median = values.size() % 2
+                              ? values[values.size() / 2]
+                              : (values[values.size() / 2 - 1] + values[values.size() / 2]) / 2;
+    std::printf("%-46s median %7.3f ms   min %7.3f   max %7.3f   (%zu runs)\n", what, median,
+                values.front(), values.back(), values.size());
+}
+
+std::string Clip(int clip) {
+    char name[4];
+    std::snprintf(name, sizeof name, "R%02d", clip);
+    return name;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    const unsigned async = SoundResource | SoundNoDefault | SoundAsync;
+    const unsigned waited = SoundResource | SoundNoDefault;
+    AudioPlayer player;
+
+    Clock::time_point before = Clock::now();
+    player.Start();
+    const Clock::duration start = Clock::now() - before;
+    before = Clock::now();
+    player.Play("R29", async); // the greeting, asked for while the device is still opening
+    const Clock::duration firstCall = Clock::now() - before;
+    if (!player.WaitFor([](const PlaybackRecord& r) { return r.Started == 1; }, 10s)) {
+        std::printf("No audio device: every request is silence; nothing to measure.\n");
+        return 1;
+    }
+    const double firstSound = Milliseconds(player.Record().LastStart - before);
+    const SDL_AudioSpec format = *player.DeviceFormat();
+    std::printf("driver %s: %d Hz, %d channels, %d-bit, %d frames per buffer (%.1f ms)\n",
+                SDL_GetCurrentAudioDriver(), format.freq, format.channels,
+                SDL_AUDIO_BITSIZE(format.format), format.samples,
+                format.samples * 1000.0 / format.freq);
+    std::printf("%-46s %7.3f ms\n", "Start() holds the calling thread", Milliseconds(start));
+    std::printf("%-46s %7.3f ms\n", "first request holds the calling thread",
+                Milliseconds(firstCall));
+    std::printf("%-46s %7.3f ms\n", "first request to first frames (opens device)", firstSound);
+
+    // Requests without waiting, each cutting off the one before, as quick keys do.
+    std::vector<double> firstUse, steady;
+    for (int round = 0; round < rounds; ++round) {
+        const int clip = round % 31;
+        const std::uint64_t started = player.Record().Started;
+        before = Clock::now();
+        player.Play(Clip(clip), async);
+        player.WaitFor([&](const PlaybackRecord& r) { return r.Started > started; }, 10s);
+        const double latency = Milliseconds(player.Record().LastStart - before);
+        (round < 31 ? firstUse : steady).push_back(latency);
+    }
+    Report("request to first frames, first use of a clip", firstUse);
+    if (!steady.empty()) Report("request to first frames, clip used before", steady);
+
+    // Waited requests of the shortest clip.
+    std::vector<double> late;
+    for (int round = 0; round < std::max(1, rounds / 2); ++round) {
+        player.Play("R32", waited);
+        const Clock::time_point returned = Clock::now();
+        const PlaybackRecord record = player.Record();
+        late.push_back(Milliseconds(returned - (record.LastStart + record.LastLength)));
+    }
+    Report("waited clip's end to the request's return", late);
+    player.Stop();
+    return 0;
+}

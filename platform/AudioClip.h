@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <SDL_audio.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A clip in the device's sample format, ready to be copied to the device as it is.
+struct AudioClip {
+    std::vector<std::uint8_t> Samples; // whole frames only
+    std::chrono::nanoseconds Length{};
+};
+
+// Decodes a complete WAVE file (8 or 16-bit PCM, MS ADPCM cut to its "fact" length) and
+// converts it to the device's format; nullptr when SDL cannot read it.
+std::shared_ptr<const AudioClip> DecodeClip(const QByteArray& wave, const SDL_AudioSpec& device);
+
+// Bytes in one frame of the device's format.
+int FrameBytes(const SDL_AudioSpec& device);

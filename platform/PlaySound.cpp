@@ -1,0 +1,16 @@
+#include "platform/PlaySound.h"
+
+#include "platform/AudioPlayer.h"
+#include "platform/SoundService.h"
+
+void PlaySound(const std::string& name, unsigned flags) {
+    CurrentSoundService().Play(name, flags);
+}
+
+void StartSound() {
+    TheAudioPlayer().Start();
+}
+
+void StopSound() {
+    TheAudioPlayer().Stop();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// How a sound request is meant; combine with |.
+enum SoundFlags : unsigned {
+    SoundResource = 0x1,  // the name is one of the program's own sound resources
+    SoundNoDefault = 0x2, // a name that is not found sounds nothing (there is no default sound)
+    SoundAsync = 0x4,     // return once the clip has started; without it, once it has ended
+};
+
+// Plays a sound by name through the sound service in use. Every request first stops the
+// clip still sounding, so clips never overlap. Nothing is reported: a name that is not
+// found, or a missing or failing audio device, is silence.
+void PlaySound(const std::string& name, unsigned flags);
+
+// Starts the audio thread, which opens the device in the background; returns at once.
+// Optional: the first request starts it too, but starting early has the device open by then.
+void StartSound();
+// Ends playing, closes the device and leaves audio; every later request is silent. Call it
+// before the application goes; the player also stops by itself at exit.
+void StopSound();

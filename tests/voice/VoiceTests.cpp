@@ -1,0 +1,104 @@
+#include "RecordingSound.h"
+
+#include "engine/State.h"
+#include "platform/PlaySound.h"
+#include "voice/Voice.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+namespace {
+
+struct VoiceTest : testing::Test {
+    RecordingSound Sound;
+    VoiceTest() { SoundEnabled = true; }
+    ~VoiceTest() override { SoundEnabled = true; }
+};
+
+TEST_F(VoiceTest, BeeperAsksForTheClipByNameWaitingOnlyWhenTold) {
+    struct Case {
+        int Clip, Wait;
+        RecordingSound::Request Expected;
+    };
+    const unsigned found = SoundResource | SoundNoDefault;
+    const Case cases[] = {
+        {0, 0, {"R00", found | SoundAsync}},
+        {9, 1, {"R09", found}},
+        {20, 1, {"R20", found}},
+        {36, 0, {"R36", found | SoundAsync}},
+        {31, 7, {"R31", found}}, // any wait but 0 waits
+        {37, 1, {"", found}},    // beyond the catalogue: the empty name
+        {-1, 0, {"", found | SoundAsync}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Beeper(" << c.Clip << ", " << c.Wait << ")");
+        Sound.Requests.clear();
+        Beeper(c.Clip, c.Wait);
+        EXPECT_THAT(Sound.Requests, ElementsAre(c.Expected));
+    }
+}
+
+TEST_F(VoiceTest, SilentVoiceMakesNoRequestAtAll) {
+    BeSilent();
+    Beeper(7, 0);
+    Beeper(20, 1);
+    DisplayText = "-12.5";
+    SpeakDisplay();
+    BeSilent();
+    EXPECT_FALSE(SoundEnabled);
+    // Not even the request that would cut off a clip still sounding: it plays on.
+    EXPECT_THAT(Sound.Requests, IsEmpty());
+}
+
+TEST_F(VoiceTest, MakeNoiseSwitchesTheVoiceOnAndPlaysTheRollClipEveryTime) {
+    BeSilent();
+    MakeNoise();
+    EXPECT_TRUE(SoundEnabled);
+    MakeNoise();
+    Beeper(3, 0);
+    EXPECT_THAT(Sound.Played(), ElementsAre("R31", "R31", "R03"));
+}
+
+TEST_F(VoiceTest, ReadOutSpeaksEachCharacterThatHasAClipWaitingForEach) {
+    struct Case {
+        std::string Display;
+        std::vector<std::string> Expected;
+    };
+    const Case cases[] = {
+        {"-12.5", {"R10 waited", "R01 waited", "R02 waited", "R11 waited", "R05 waited"}},
+        {"100", {"R01 waited", "R00 waited", "R00 waited"}},
+        {"1.5E20", {"R01 waited", "R11 waited", "R05 waited", "R02 waited", "R00 waited"}},
+        {"2E-6", {"R02 waited", "R10 waited", "R06 waited"}},
+        {"", {}},
+        {"1234567890123456789012345",
+         {"R01 waited", "R02 waited", "R03 waited", "R04 waited", "R05 waited",
+          "R06 waited", "R07 waited", "R08 waited", "R09 waited", "R00 waited",
+          "R01 waited", "R02 waited", "R03 waited", "R04 waited", "R05 waited",
+          "R06 waited", "R07 waited", "R08 waited", "R09 waited", "R00 waited",
+          "R01 waited", "R02 waited", "R03 waited", "R04 waited", "R05 waited"}},
+        {"INF -NAN", {"R10 waited"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Display);
+        Sound.Requests.clear();
+        DisplayText = c.Display;
+        SpeakDisplay();
+        EXPECT_THAT(Sound.Played(), ElementsAreArray(c.Expected));
+        EXPECT_EQ(DisplayText, c.Display);
+    }
+}
+
+TEST_F(VoiceTest, ClosingSoundAsksForItsOwnNameAndWaits) {
+    PlayClosingSound();
+    EXPECT_THAT(Sound.Requests,
+                ElementsAre(RecordingSound::Request{"RPOP", SoundResource | SoundNoDefault}));
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#include "voice/SpeakDisplay.h"
+
+#include "engine/State.h"
+#include "voice/Voice.h"
+
+#include <string>
+
+namespace {
+
+struct ReadOutEntry {
+    char Character;
+    int Clip;
+};
+
+constexpr ReadOutEntry Signs[] = {{'-', 10}, {'.', 11}};
+
+} // namespace
+
+std::optional<int> ReadOutClip(char character) {
+    if (character >= '0' && character <= '9') return character - '0';
+    for (const ReadOutEntry& entry : Signs)
+        if (entry.Character == character) return entry.Clip;
+    return std::nullopt;
+}
+
+void SpeakDisplay() {
+    // A copy, so that the walk never depends on what happens while a clip is waited for.
+    const std::string text = DisplayText;
+    for (char character : text)
+        if (const std::optional<int> clip = ReadOutClip(character)) Beeper(*clip, 1);
+}

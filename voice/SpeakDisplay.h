@@ -1,0 +1,10 @@
+#pragma once
+
+#include <optional>
+
+// The clip that reads a display character aloud: digits their own, '-' 10, '.' 11; other
+// characters (an exponent's E) have none and are skipped without a pause.
+std::optional<int> ReadOutClip(char character);
+
+// Reads DisplayText aloud, character by character, each clip waited; returns after the last.
+void SpeakDisplay();
