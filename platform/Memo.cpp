@@ -13,7 +13,11 @@ void TMemo::SetBounds(int left, int top, int width, int height) {
 }
 
 void TMemo::SetText(const std::string& text) {
-    setPlainText(QString::fromLatin1(text.c_str()));
+    QString lines = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // A break at the very end closes the last line; it opens no empty one after it.
+    if (lines.endsWith(QLatin1Char('\n'))) lines.chop(1);
+    setPlainText(lines);
 }
 
 std::string TMemo::Text() const {

@@ -18,7 +18,7 @@ public:
     explicit TMemo(TForm* owner);
 
     void SetBounds(int left, int top, int width, int height);
-    // Line breaks in text separate the lines.
+    // Each line of text ends with a line break, the last one may end without.
     void SetText(const std::string& text);
     std::string Text() const;
     int LineCount() const { return blockCount(); }
