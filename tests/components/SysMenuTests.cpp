@@ -1,6 +1,6 @@
 #include "CapturingErrorBox.h"
 #include "SysMenuForm.h"
-#include "tests/platform/SystemMenuText.h"
+#include "SystemMenuText.h"
 
 #include "components/SysMenu.h"
 #include "platform/Application.h"

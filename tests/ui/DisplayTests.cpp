@@ -1,0 +1,82 @@
+#include "MainWindowFixture.h"
+
+#include "engine/Commands.h"
+#include "engine/State.h"
+
+#include <QScreen>
+
+namespace {
+
+// What the window shows now: its backing store as the last paints left it.
+QImage OnScreen() { return Form1->screen()->grabWindow(Form1->winId()).toImage(); }
+
+bool IsDark(QRgb pixel) { return qRed(pixel) < 80 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
+// The window's surface may round a white edge to 254.
+bool IsWhite(QRgb pixel) { return qRed(pixel) > 249 && qGreen(pixel) > 249 && qBlue(pixel) > 249; }
+
+// The bounds of the matching pixels inside the bevel around the display.
+template <class Test> QRect InkBounds(const QImage& image, Test test) {
+    QRect bounds;
+    for (int y = 5; y < 40; ++y)
+        for (int x = 25; x < 288; ++x)
+            if (test(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+TEST_F(MainWindowFixture, DisplayShowsBlackTextWithAWhiteEdgeEndingAt281) {
+    const QImage image = OnScreen();
+    const QRect black = InkBounds(image, IsDark);
+    const QRect white = InkBounds(image, IsWhite);
+    ASSERT_TRUE(black.isValid());
+    EXPECT_LE(black.right(), 280);
+    EXPECT_GE(black.right(), 270);
+    EXPECT_GE(black.top(), 15);
+    EXPECT_EQ(white.bottom(), black.bottom() + 1);
+    EXPECT_EQ(white.right(), black.right() + 1);
+}
+
+TEST_F(MainWindowFixture, ImmediatePaintLeavesNothingOfALongerText) {
+    for (int i = 0; i < 25; ++i)
+        RunCommand(Command::Digit8);
+    const QRect longText = InkBounds(OnScreen(), IsDark);
+    ASSERT_LT(longText.left(), 100);
+    RunCommand(Command::Plus);
+    ASSERT_EQ(DisplayText, "0");
+    EXPECT_GT(InkBounds(OnScreen(), IsDark).left(), 260);
+    EXPECT_GT(InkBounds(OnScreen(), IsWhite).left(), 260);
+}
+
+// Looks at the screen when the equals clip is asked for.
+class ScreenAtEqualsClip : public RecordingSound {
+public:
+    void Play(const std::string& name, unsigned flags) override {
+        RecordingSound::Play(name, flags);
+        if (name == "R20")
+            InkAtClip = InkBounds(OnScreen(), IsDark);
+    }
+    QRect InkAtClip;
+};
+
+TEST_F(MainWindowFixture, ChainedResultIsOnScreenWhileTheEqualsClipPlays) {
+    ScreenAtEqualsClip screen;
+    for (char key : std::string("5+3+4"))
+        RunCommand(key == '+' ? Command::Plus
+                              : static_cast<Command>(int(Command::Digit0) + key - '0'));
+    const QRect four = InkBounds(OnScreen(), IsDark);
+    RunCommand(Command::Equals);
+    ASSERT_EQ(DisplayText, "12");
+    // "12" is two digits wide where "4" was one.
+    EXPECT_LT(screen.InkAtClip.left(), four.left() - 5);
+    SetSoundService(&Sound);
+}
+
+TEST_F(MainWindowFixture, FullRepaintAfterBackspaceRemovesTheLastCharacter) {
+    RunCommand(Command::Digit1);
+    RunCommand(Command::Digit2);
+    const QRect twelve = InkBounds(OnScreen(), IsDark);
+    RunCommand(Command::Backspace);
+    QTRY_VERIFY_WITH_TIMEOUT(InkBounds(OnScreen(), IsDark).width() < twelve.width() - 5, 5000);
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "MainWindowFixture.h"
+
+#include "engine/State.h"
+#include "ui/KeypadRoll.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace {
+
+using Played = std::vector<std::string>;
+
+struct Keystroke {
+    int Key;          // a Qt key code
+    QString Text;     // the character it types
+    Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+};
+
+Keystroke Char(char c, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    int key = c;
+    if (c >= 'a' && c <= 'z')
+        key = Qt::Key_A + (c - 'a');
+    else if (c >= 'A' && c <= 'Z')
+        key = Qt::Key_A + (c - 'A');
+    return {key, QString(QChar(c)), modifiers};
+}
+
+void Type(const Keystroke& stroke) {
+    QKeyEvent press(QEvent::KeyPress, stroke.Key, stroke.Modifiers, stroke.Text);
+    QApplication::sendEvent(Form1, &press);
+    QKeyEvent release(QEvent::KeyRelease, stroke.Key, stroke.Modifiers, stroke.Text);
+    QApplication::sendEvent(Form1, &release);
+}
+
+struct KeyCase {
+    std::string Name;
+    std::string Setup; // digits typed first
+    Keystroke Stroke;
+    std::string Display;
+    Played Sounds; // asked for by the stroke
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.Name; }
+
+class TypedKeyTest : public MainWindowFixture, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(TypedKeyTest, RunsItsCommandOnce) {
+    const KeyCase& c = GetParam();
+    for (char digit : c.Setup)
+        Type(Char(digit));
+    Sound.Requests.clear();
+    Type(c.Stroke);
+    EXPECT_EQ(DisplayText, c.Display);
+    EXPECT_EQ(Sound.Played(), c.Sounds);
+}
+
+const Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+const Qt::KeyboardModifiers Alt = Qt::AltModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypedKeyTest,
+    testing::Values(
+        KeyCase{"Digit", "", Char('7'), "7", {"R07"}},
+        KeyCase{"Point", "", Char('.'), ".", {"R11"}},
+        KeyCase{"GreaterThanIsPoint", "", Char('>', Shift), ".", {"R11"}},
+        KeyCase{"Plus", "5", Char('+', Shift), "0", {"R12"}},
+        KeyCase{"Minus", "5", Char('-'), "0", {"R13"}},
+        KeyCase{"UnderscoreIsMinus", "5", Char('_', Shift), "0", {"R13"}},
+        KeyCase{"Times", "5", Char('*', Shift), "0", {"R14"}},
+        KeyCase{"Divide", "5", Char('/'), "0", {"R15"}},
+        KeyCase{"EqualsSign", "5", Char('='), "5", {"R20 waited", "R05 waited"}},
+        KeyCase{"Enter", "5", {Qt::Key_Return, "\r"}, "5", {"R20 waited", "R05 waited"}},
+        KeyCase{"PercentSign", "50", Char('%', Shift), "0.5", {"R17"}},
+        KeyCase{"LowerP", "50", Char('p'), "0.5", {"R17"}},
+        KeyCase{"UpperP", "50", Char('P', Shift), "0.5", {"R17"}},
+        KeyCase{"AltP", "50", Char('p', Alt), "0.5", {"R17"}},
+        KeyCase{"SignChange", "5", Char('n'), "-5", {"R10"}},
+        KeyCase{"Reciprocal", "4", Char('I', Shift), "0.25", {"R16"}},
+        KeyCase{"SquareRoot", "9", Char('q'), "3", {"R19"}},
+        KeyCase{"Power", "2", Char('y'), "0", {"R18"}},
+        KeyCase{"Clear", "5", Char('c'), "0", {"R21"}},
+        KeyCase{"ClearEntry", "5", Char('E', Shift), "0", {"R22"}},
+        KeyCase{"BackspaceLetter", "57", Char('b'), "5", {"R23"}},
+        KeyCase{"StoreOnce", "5", Char('s'), "5", {"R26"}},
+        KeyCase{"Recall", "5", Char('r'), "0", {"R27"}},
+        KeyCase{"MemoryClear", "5", Char('L', Shift), "5", {"R28"}},
+        KeyCase{"Copy", "5", Char('x'), "5", {"R24"}},
+        KeyCase{"AltDigitDoesNothing", "5", Char('7', Alt), "5", {}},
+        KeyCase{"BackspaceKeyDoesNothing", "57", {Qt::Key_Backspace, "\b"}, "57", {}},
+        KeyCase{"SpaceDoesNothing", "5", Char(' '), "5", {}},
+        KeyCase{"OtherLetterDoesNothing", "5", Char('z'), "5", {}},
+        KeyCase{"AltOtherLetterDoesNothing", "5", Char('z', Alt), "5", {}}));
+
+TEST_F(MainWindowFixture, PasteKeyReadsTheClipboard) {
+    QGuiApplication::clipboard()->setText("12");
+    Sound.Requests.clear();
+    Type(Char('v'));
+    EXPECT_EQ(DisplayText, "12");
+    EXPECT_EQ(Sound.Played(), Played{"R25"});
+}
+
+TEST_F(MainWindowFixture, F1AsksForHelpWhateverTheModifiers) {
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+        Sound.Requests.clear();
+        Type({Qt::Key_F1, "", modifiers});
+        EXPECT_EQ(Sound.Played(), Played{"R30"}) << int(modifiers);
+    }
+}
+
+TEST(KeypadRoll, SetsTheHeightsOfEachStart) {
+    struct Case {
+        int Start;
+        bool Down;
+        int Count;
+        int First, Last;
+    };
+    const std::vector<Case> cases = {
+        {194, false, 38, 194, 46}, {46, true, 38, 46, 194},   {196, false, 38, 196, 48},
+        {44, true, 39, 44, 196},   {48, true, 38, 48, 196},   {194, true, 1, 194, 194},
+        {196, true, 1, 196, 196},  {46, false, 1, 46, 46},    {48, false, 1, 48, 48},
+        {44, false, 0, 0, 0},      {200, true, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> heights = RollHeights(c.Start, c.Down);
+        ASSERT_EQ(int(heights.size()), c.Count) << c.Start << (c.Down ? " down" : " up");
+        if (c.Count == 0)
+            continue;
+        EXPECT_EQ(heights.front(), c.First);
+        EXPECT_EQ(heights.back(), c.Last);
+        for (std::size_t i = 1; i < heights.size(); ++i)
+            EXPECT_EQ(heights[i] - heights[i - 1], c.Down ? 4 : -4);
+    }
+}
+
+TEST_F(MainWindowFixture, EscapeRollsUpAndDownLikeTheButton) {
+    const QPoint topLeft = Form1->pos();
+    Sound.Requests.clear();
+    Type({Qt::Key_Escape, "\x1b"});
+    EXPECT_EQ(Form1->height(), 46);
+    EXPECT_EQ(Form1->width(), 291);
+    EXPECT_EQ(Form1->pos(), topLeft);
+    Click(21);
+    EXPECT_EQ(Form1->height(), 194);
+    EXPECT_EQ(Sound.Played(), (Played{"R31", "R31"}));
+    EXPECT_FALSE(RollInProgress);
+}
+
+TEST_F(MainWindowFixture, WheelDuringARollDoesNothing) {
+    RollInProgress = true;
+    Sound.Requests.clear();
+    bool handled = false;
+    Form1->FormMouseWheelUp(handled);
+    EXPECT_TRUE(Sound.Requests.empty());
+    EXPECT_EQ(Form1->height(), 194);
+    RollInProgress = false;
+    Form1->FormMouseWheelUp(handled);
+    EXPECT_EQ(Form1->height(), 46);
+    EXPECT_EQ(Sound.Played(), Played{"R31"});
+}
+
+TEST_F(MainWindowFixture, KeysTypedDuringARollRunAfterItInOrder) {
+    struct Seen {
+        int Key;
+        bool DuringRoll;
+    };
+    std::vector<Seen> seen;
+    struct Watcher : QObject {
+        std::vector<Seen>* Log;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress)
+                Log->push_back({static_cast<QKeyEvent*>(event)->key(), RollInProgress});
+            return false;
+        }
+    } watcher;
+    watcher.Log = &seen;
+    Form1->installEventFilter(&watcher);
+
+    Sound.Requests.clear();
+    for (const Keystroke& stroke : {Keystroke{Qt::Key_Escape, "\x1b"}, Char('7'), Char('+')})
+        QCoreApplication::postEvent(Form1, new QKeyEvent(QEvent::KeyPress, stroke.Key,
+                                                         stroke.Modifiers, stroke.Text));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), std::size_t(3), 5000);
+    Form1->removeEventFilter(&watcher);
+    for (const Seen& s : seen)
+        EXPECT_FALSE(s.DuringRoll) << s.Key;
+    EXPECT_EQ(Sound.Played(), (Played{"R31", "R07", "R12"}));
+    EXPECT_EQ(Form1->height(), 46);
+}
+
+} // namespace

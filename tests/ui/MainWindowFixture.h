@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CapturingErrorBox.h"
+#include "RecordingSound.h"
+
+#include "platform/Application.h"
+#include "platform/SpeedButton.h"
+#include "ui/Unit1.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// The real main window, created as the program creates it, shown offscreen, with the
+// sound and the error box recorded.
+struct MainWindowFixture : testing::Test {
+    RecordingSound Sound;
+    CapturingErrorBox Errors;
+    TApplication TheApplication;
+
+    MainWindowFixture() {
+        TheApplication.Initialize();
+        TheApplication.CreateForm(Form1);
+        Form1->Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    TSpeedButton* Button(int number) { return Form1->SpeedButton(number); }
+    void Click(int number) { QTest::mouseClick(Button(number), Qt::LeftButton); }
+};

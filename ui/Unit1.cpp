@@ -1,0 +1,185 @@
+#include "ui/Unit1.h"
+
+#include "components/SysMenu.h"
+#include "engine/Commands.h"
+#include "engine/Entry.h"
+#include "engine/State.h"
+#include "platform/Bevel.h"
+#include "platform/Clipboard.h"
+#include "platform/Menus.h"
+#include "platform/PainterDeviceContext.h"
+#include "platform/PlaySound.h"
+#include "render/DisplayPainting.h"
+#include "platform/Shape.h"
+#include "platform/SpeedButton.h"
+#include "ui/KeyMap.h"
+#include "ui/KeypadRoll.h"
+#include "ui/MainIcon.h"
+#include "ui/MainLayout.h"
+#include "voice/Voice.h"
+
+TForm1* Form1 = nullptr;
+bool RollInProgress = false;
+
+TForm1::TForm1(TComponent* owner) : TForm(owner) {
+    Name = "Form1";
+    SetCaption(MainCaption);
+    SetClientSize(MainClientWidth, MainClientHeight);
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = false});
+    SetFormStyle(TFormStyle::fsStayOnTop);
+    SetPosition(TPosition::poScreenCenter);
+    SetColor(clBtnFace);
+    Font = TFont{"MS Sans Serif", -11, false, clWindowText};
+    setFont(Font.ToQFont());
+    setWindowIcon(MainIcon());
+    CreateControls();
+    CreatePopupMenu();
+    SetPopupMenu(PopupMenu1);
+    // Created last, so destroyed first. The position is set before the menu: setting the
+    // menu inserts the items, and a later position change would insert them again.
+    TormelSystemMenu1 = new TTormelSystemMenu(this);
+    TormelSystemMenu1->Name = "TormelSystemMenu1";
+    TormelSystemMenu1->SetPosition(0);
+    // References between components are resolved once the whole window exists.
+    TormelSystemMenu1->SetPopupMenu(PopupMenu1);
+    SetEngineHost(this);
+}
+
+TForm1::~TForm1() {
+    FormDestroy();
+    SetEngineHost(nullptr);
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::CreateControls() {
+    Shape1 = new TShape(this);
+    Shape1->Name = "Shape1";
+    Shape1->SetBounds(0, 46, 293, 151);
+    Shape1->BrushColor = clBtnHighlight;
+    Shape1->PenColor = clBtnShadow;
+    Shape1->PenStyle = TPenStyle::psClear;
+
+    Bevel1 = new TBevel(this);
+    Bevel1->Name = "Bevel1";
+    Bevel1->SetBounds(24, 4, 265, 37);
+
+    for (const ButtonLayout& layout : ButtonLayouts) {
+        auto* button = new TSpeedButton(this);
+        button->Name = "SpeedButton" + std::to_string(layout.Number);
+        button->SetBounds(layout.Left, layout.Top, layout.Width, layout.Height);
+        button->SetCaption(layout.Caption);
+        button->SetFont(ButtonFont(layout.Look));
+        button->OnClick = [this, click = layout.Click] { (this->*click)(); };
+        SpeedButtons.at(layout.Number - 1) = button;
+    }
+}
+
+void TForm1::CreatePopupMenu() {
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->Name = "PopupMenu1";
+    for (const MenuLayout& layout : MenuLayouts) {
+        auto* item = new TMenuItem(this);
+        item->Name = layout.Name;
+        item->Caption = layout.Caption;
+        if (layout.Click)
+            item->OnClick = [this, click = layout.Click] { (this->*click)(); };
+        PopupMenu1->Items().Add(item);
+        this->*layout.Item = item;
+    }
+}
+
+void TForm1::FormCreate() {
+    SoundEnabled = true;
+    MemoryText = "0";
+    RollInProgress = false;
+    Clear1Click();
+    Beeper(29, 0);
+}
+
+void TForm1::FormDestroy() {
+    // A closing clip, when the program carries one; without it the request is silent.
+    if (SoundEnabled)
+        PlaySound("RPOP", SoundResource | SoundNoDefault);
+}
+
+void TForm1::FormPaint(QPainter& painter) {
+    PainterDeviceContext dc(painter, ColorToQColor(Color()));
+    PaintDisplay(dc, DisplayText, ClientWidth(), ClientHeight());
+}
+
+void TForm1::FormKeyDown(int& key, TShiftState) {
+    if (key == VK_F1)
+        Help1Click();
+}
+
+void TForm1::FormKeyPress(char& key) {
+    if (KeyHandler handler = HandlerForKey(key))
+        (this->*handler)();
+}
+
+void TForm1::FormMouseWheelDown(bool&) { WheelRoll(*this, true); }
+
+void TForm1::FormMouseWheelUp(bool&) { WheelRoll(*this, false); }
+
+void TForm1::SpeedButton1Click() { RunCommand(Command::Digit1); }
+void TForm1::SpeedButton2Click() { RunCommand(Command::Digit3); }
+void TForm1::SpeedButton3Click() { RunCommand(Command::Digit4); }
+void TForm1::SpeedButton4Click() { RunCommand(Command::CopyButton); }
+void TForm1::SpeedButton5Click() { RunCommand(Command::Digit5); }
+void TForm1::SpeedButton6Click() { RunCommand(Command::Digit6); }
+void TForm1::SpeedButton7Click() { RunCommand(Command::Digit7); }
+void TForm1::SpeedButton8Click() { RunCommand(Command::Digit8); }
+void TForm1::SpeedButton9Click() { RunCommand(Command::Digit9); }
+void TForm1::SpeedButton10Click() { RunCommand(Command::Digit0); }
+void TForm1::SpeedButton11Click() { RunCommand(Command::SignChange); }
+void TForm1::SpeedButton12Click() { RunCommand(Command::Point); }
+void TForm1::SpeedButton13Click() { RunCommand(Command::Minus); }
+void TForm1::SpeedButton14Click() { RunCommand(Command::Times); }
+void TForm1::SpeedButton15Click() { RunCommand(Command::Divide); }
+void TForm1::SpeedButton16Click() { RunCommand(Command::Plus); }
+void TForm1::SpeedButton17Click() { RunCommand(Command::Clear); }
+void TForm1::SpeedButton18Click() { RunCommand(Command::ClearEntry); }
+void TForm1::SpeedButton19Click() { RunCommand(Command::Backspace); }
+void TForm1::SpeedButton20Click() { RunCommand(Command::Equals); }
+void TForm1::SpeedButton21Click() { RollKeypad(*this); }
+void TForm1::SpeedButton22Click() { RunCommand(Command::SquareRoot); }
+void TForm1::SpeedButton23Click() { RunCommand(Command::Power); }
+void TForm1::SpeedButton24Click() { RunCommand(Command::Percent); }
+void TForm1::SpeedButton25Click() { RunCommand(Command::Reciprocal); }
+void TForm1::SpeedButton26Click() { RunCommand(Command::Digit2); }
+void TForm1::SpeedButton27Click() { RunCommand(Command::PasteButton); }
+void TForm1::SpeedButton28Click() { RunCommand(Command::Store); }
+void TForm1::SpeedButton29Click() { RunCommand(Command::Recall); }
+void TForm1::SpeedButton30Click() { RunCommand(Command::MemoryClear); }
+
+void TForm1::Copy1Click() { RunCommand(Command::CopyMenu); }
+void TForm1::Paste1Click() { RunCommand(Command::PasteMenu); }
+void TForm1::Help1Click() { Beeper(30, 0); }
+void TForm1::About1Click() { Beeper(29, 0); }
+void TForm1::MakeNoise1Click() { MakeNoise(); }
+void TForm1::BaSilent1Click() { BeSilent(); }
+
+void TForm1::Beeper(int clip, int wait) { ::Beeper(clip, wait); }
+
+void TForm1::SpeakDisplay() { ::SpeakDisplay(); }
+
+// Qt paints only inside paint events: repaint the display's rectangle now, erasing it
+// first so that no character of a longer earlier text stays behind.
+void TForm1::RepaintNow() {
+    const TextRect area = DisplayRectangle(ClientWidth(), ClientHeight());
+    repaint(area.Left, area.Top, area.Width(), area.Height());
+}
+
+void TForm1::RequestRepaint() { update(); }
+
+void TForm1::SetStoreIndicator(bool on) {
+    SpeedButton(28)->SetFontColor(on ? clBtnHighlight : clBtnText);
+}
+
+bool TForm1::ClipboardHasText() { return Clipboard().HasText(); }
+
+std::string TForm1::ClipboardText() { return Clipboard().AsText(); }
+
+void TForm1::SetClipboardText(const std::string& text) { Clipboard().SetAsText(text); }

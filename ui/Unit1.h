@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/EngineHost.h"
+#include "platform/Form.h"
+
+#include <array>
+
+class TBevel;
+class TMenuItem;
+class TPopupMenu;
+class TShape;
+class TSpeedButton;
+class TTormelSystemMenu;
+
+// True while a keypad roll runs.
+extern bool RollInProgress;
+
+// The calculator's window: display strip, keypad and right-click menu. It forwards every
+// click, key and menu choice to the engine's commands and serves the engine as its host.
+class TForm1 : public TForm, public EngineHost {
+public:
+    explicit TForm1(TComponent* owner);
+    ~TForm1() override;
+
+    static constexpr int ButtonCount = 30;
+    // SpeedButton1 to SpeedButton30 by number.
+    TSpeedButton* SpeedButton(int number) const { return SpeedButtons.at(number - 1); }
+
+    TShape* Shape1 = nullptr;
+    TBevel* Bevel1 = nullptr;
+    TPopupMenu* PopupMenu1 = nullptr;
+    TMenuItem* Copy1 = nullptr;
+    TMenuItem* Paste1 = nullptr;
+    TMenuItem* N1 = nullptr;
+    TMenuItem* Help1 = nullptr;
+    TMenuItem* About1 = nullptr;
+    TMenuItem* N2 = nullptr;
+    TMenuItem* MakeNoise1 = nullptr;
+    TMenuItem* BaSilent1 = nullptr;
+    TMenuItem* N3 = nullptr;
+    // Mirrors PopupMenu1 into the window menu.
+    TTormelSystemMenu* TormelSystemMenu1 = nullptr;
+
+    // The window's handlers, named after their controls and events.
+    void FormCreate();
+    void FormDestroy();
+    void FormPaint(QPainter& painter);
+    void FormKeyDown(int& key, TShiftState shift);
+    void FormKeyPress(char& key);
+    void FormMouseWheelDown(bool& handled);
+    void FormMouseWheelUp(bool& handled);
+
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void SpeedButton14Click();
+    void SpeedButton15Click();
+    void SpeedButton16Click();
+    void SpeedButton17Click();
+    void SpeedButton18Click();
+    void SpeedButton19Click();
+    void SpeedButton20Click();
+    void SpeedButton21Click();
+    void SpeedButton22Click();
+    void SpeedButton23Click();
+    void SpeedButton24Click();
+    void SpeedButton25Click();
+    void SpeedButton26Click();
+    void SpeedButton27Click();
+    void SpeedButton28Click();
+    void SpeedButton29Click();
+    void SpeedButton30Click();
+
+    void Copy1Click();
+    void Paste1Click();
+    void Help1Click();
+    void About1Click();
+    void MakeNoise1Click();
+    void BaSilent1Click();
+
+    // The engine's host.
+    void Beeper(int clip, int wait) override;
+    void SpeakDisplay() override;
+    void RepaintNow() override;
+    void RequestRepaint() override;
+    void SetStoreIndicator(bool on) override;
+    bool ClipboardHasText() override;
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+
+protected:
+    void DoCreate() override { FormCreate(); }
+    void DoPaint(QPainter& painter) override { FormPaint(painter); }
+    void DoKeyDown(int& key, TShiftState shift) override { FormKeyDown(key, shift); }
+    void DoKeyPress(char& key) override { FormKeyPress(key); }
+    void DoMouseWheelDown(bool& handled) override { FormMouseWheelDown(handled); }
+    void DoMouseWheelUp(bool& handled) override { FormMouseWheelUp(handled); }
+
+private:
+    void CreateControls();
+    void CreatePopupMenu();
+
+    std::array<TSpeedButton*, ButtonCount> SpeedButtons{};
+};
+
+// The one main window.
+extern TForm1* Form1;

@@ -1,0 +1,34 @@
+#include "platform/Application.h"
+#include "platform/PlaySound.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace {
+
+// Stay-on-top needs a window manager that honours it; under Wayland that means XWayland.
+void PreferX11() {
+    if (std::getenv("QT_QPA_PLATFORM"))
+        return;
+    if (std::getenv("WAYLAND_DISPLAY") && std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    PreferX11();
+    QApplication qtApplication(argc, argv);
+    // The device opens in the background while the windows are built.
+    StartSound();
+    {
+        TApplication application;
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Application->Run();
+    }
+    StopSound();
+    return 0;
+}
