@@ -1,0 +1,88 @@
+#include "dialogs/Unit2.h"
+
+#include "dialogs/AboutLayout.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Memo.h"
+#include "platform/StaticText.h"
+
+#include <QFile>
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+std::string ResourceText(const char* resource) {
+    QFile file(QString::fromLatin1(resource));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
+
+} // namespace
+
+TForm2::TForm2(TComponent* owner) : TForm(owner) {
+    Name = "Form2";
+    SetCaption(AboutCaption);
+    SetBorderStyle(TBorderStyle::bsToolWindow);
+    SetClientSize(AboutClientWidth, AboutClientHeight);
+    SetColor(clBtnFace);
+    Font = TFont{"MS Sans Serif", -11, false, clWindowText};
+    SetFormStyle(TFormStyle::fsStayOnTop);
+    SetPosition(TPosition::poScreenCenter);
+
+    for (const AboutImageLayout& layout : AboutImages) {
+        auto* image = new TImage(this);
+        image->Name = layout.Name;
+        image->setGeometry(layout.Place);
+        image->LoadPicture(layout.Picture);
+        this->*layout.Control = image;
+    }
+    for (const AboutTextLayout& layout : AboutTexts) {
+        auto* text = new TStaticText(this);
+        text->Name = layout.Name;
+        text->setGeometry(layout.Place);
+        text->SetFont(AboutTextFont);
+        text->SetCaption(layout.Caption);
+        this->*layout.Control = text;
+    }
+    for (const AboutButtonLayout& layout : AboutButtons) {
+        auto* button = new TButton(this);
+        button->Name = layout.Name;
+        button->setGeometry(layout.Place);
+        button->SetFont(layout.Font);
+        button->SetCaption(layout.Caption);
+        button->SetDefault(layout.Default);
+        button->OnClick = [this, click = layout.Click] { (this->*click)(); };
+        this->*layout.Control = button;
+    }
+
+    Memo1 = new TMemo(this);
+    Memo1->Name = "Memo1";
+    Memo1->setGeometry(AboutAgreement.Place);
+    Memo1->SetFont(AboutAgreement.Font);
+    Memo1->SetScrollBars(TScrollStyle::ssVertical);
+    Memo1->SetReadOnly(true);
+    Memo1->SetText(ResourceText(AboutAgreement.Text));
+    Memo1->SetHint(AboutAgreement.Hint);
+    Memo1->SetShowHint(true);
+
+    // The answer to the agreement first, then the agreement, then the refusal.
+    setTabOrder(OKButton1, Memo1);
+    setTabOrder(Memo1, Button1);
+}
+
+// Every time the window's own surface is painted the focus returns to the agreement, so the
+// keyboard scrolls it.
+void TForm2::FormPaint() {
+    Memo1->SetFocus();
+}
+
+void TForm2::OKButton1Click() {
+    Hide();
+}
+
+// Ends the program the ordinary way: the event loop stops and every window is destroyed.
+void TForm2::Button1Click() {
+    Application->Terminate();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CapturingErrorBox.h"
+#include "RecordingSound.h"
+
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
+#include "platform/Application.h"
+
+#include <QEvent>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+// The program's three windows as start-up makes them: a stand-in main window first, then
+// About and Help, both hidden.
+struct DialogsFixture : testing::Test {
+    TApplication TheApplication;
+    CapturingErrorBox Errors;
+    RecordingSound Sound;
+    TForm* Main = nullptr;
+
+    DialogsFixture() {
+        TheApplication.Initialize();
+        TheApplication.CreateForm(Main);
+        TheApplication.CreateForm(Form2);
+        TheApplication.CreateForm(Form3);
+    }
+    ~DialogsFixture() override {
+        EXPECT_TRUE(Errors.Shown.empty());
+        EXPECT_TRUE(Sound.Requests.empty()) << "the windows themselves play nothing";
+        Form2 = nullptr;
+        Form3 = nullptr;
+    }
+
+    static void ShowAndWait(TForm* form) {
+        form->Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+};
+
+// Whether condition comes true within five seconds of running the event loop. (Qt's own
+// QTRY_ macros report to Qt's test log, which a GoogleTest run never reads.)
+template <class Condition> bool Eventually(Condition condition) {
+    return QTest::qWaitFor(condition, 5000);
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        Paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int Paints = 0;
+};
