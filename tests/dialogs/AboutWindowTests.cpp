@@ -140,6 +140,7 @@ TEST_F(AboutWindow, PaintingTheWindowGivesTheFocusBackToTheAgreement) {
 
 TEST_F(AboutWindow, AgreeingHidesTheWindowWhichComesBackAsItWasLeft) {
     ShowAndWait(Form2);
+    EXPECT_EQ(Form2->frameGeometry().center(), ScreenCentre()) << "centred when first shown";
     Form2->move(40, 30);
     const QPoint place = Form2->pos();
     Form2->Memo1->verticalScrollBar()->setValue(20);

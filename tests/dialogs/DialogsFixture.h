@@ -8,6 +8,8 @@
 #include "platform/Application.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -37,6 +39,9 @@ struct DialogsFixture : testing::Test {
     static void ShowAndWait(TForm* form) {
         form->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+    static QPoint ScreenCentre() {
+        return QGuiApplication::primaryScreen()->availableGeometry().center();
     }
 };
 

@@ -149,6 +149,7 @@ TEST_F(HelpWindow, AboutPassesOnToTheAboutWindowWhoseClosingLeavesHelpHidden) {
 
 TEST_F(HelpWindow, TheCloseBoxHidesItAndItComesBackWhereItWas) {
     ShowAndWait(Form3);
+    EXPECT_EQ(Form3->frameGeometry().center(), ScreenCentre()) << "centred when first shown";
     Form3->move(70, 50);
     const QPoint place = Form3->pos();
     EXPECT_TRUE(Form3->close());
