@@ -15,7 +15,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -57,7 +59,8 @@ int main(int argc, char** argv) {
     player.Play("R29", async); // the greeting, asked for while the device is still opening
     const Clock::duration firstCall = Clock::now() - before;
     if (!player.WaitFor([](const PlaybackRecord& r) { return r.Started == 1; }, 10s)) {
-        std::printf("No audio device: every request is silence; nothing to measure.\n");
+        std::printf(player.DeviceFormat() ? "The device took no clip within 10 s.\n"
+                                          : "No audio device: every request is silence.\n");
         return 1;
     }
     const double firstSound = Milliseconds(player.Record().LastStart - before);
@@ -71,10 +74,15 @@ int main(int argc, char** argv) {
                 Milliseconds(firstCall));
     std::printf("%-46s %7.3f ms\n", "first request to first frames (opens device)", firstSound);
 
-    // Requests without waiting, each cutting off the one before, as quick keys do.
+    // Requests without waiting, each cutting off the one before, as quick keys do. A random
+    // pause first, so that requests fall anywhere in the device's buffer period rather than
+    // just after the callback that reported the previous start.
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> pause(0, 25'000);
     std::vector<double> firstUse, steady;
     for (int round = 0; round < rounds; ++round) {
         const int clip = round % 31;
+        std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
         const std::uint64_t started = player.Record().Started;
         before = Clock::now();
         player.Play(Clip(clip), async);

@@ -16,7 +16,9 @@ constexpr int WantedFrequency = 48000;
 constexpr int WantedChannels = 2;
 // Small enough that a clip starts within a few milliseconds of its request.
 constexpr Uint16 DeviceFrames = 512;
-// How long past a clip's length a waiter holds on when the device stops asking for data.
+// How long past a waited clip's length, counted from its request and again from its start,
+// the player waits for a device that does not ask for data before it drops the clip, so
+// that a stalled device never holds a waiting request for ever.
 constexpr std::chrono::seconds StallAllowance{1};
 
 } // namespace
@@ -66,7 +68,7 @@ void AudioPlayer::Play(const std::string& name, unsigned flags) {
         DoneId = id;
         return;
     }
-    Pending = Request{name, std::move(wave), id};
+    Pending = Request{name, std::move(wave), id, !(flags & SoundAsync)};
     Changed.notify_all();
     if (flags & SoundAsync) return;
     Changed.wait(lock, [&] { return DoneId >= id; });
@@ -143,25 +145,29 @@ void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
             lock.lock();
             if (request.Id != LatestId || Stopping)
                 continue; // a newer request has already ended this one
-            if (!clip || clip->Samples.empty())
+            if (!clip || clip->Samples.empty()) {
                 Finish(request.Id);
-            else
-                Current = Sounding{clip, 0, request.Id, false,
-                                   Clock::now() + clip->Length + StallAllowance};
+                continue;
+            }
+            Current.emplace();
+            Current->Clip = clip;
+            Current->Id = request.Id;
+            if (request.Waited) Current->GiveUp = Clock::now() + clip->Length + StallAllowance;
             continue;
         }
-        if (Current) {
-            const std::uint64_t id = Current->Id;
-            const Clock::time_point giveUp = Current->GiveUp;
-            if (!Changed.wait_until(lock, giveUp, [&] {
-                    return Stopping || Pending || !Current || Current->Id != id;
-                })) {
+        if (Current && Current->GiveUp) {
+            const Clock::time_point giveUp = *Current->GiveUp;
+            const auto changed = [&] {
+                return Stopping || Pending || !Current || Current->GiveUp != giveUp;
+            };
+            if (!Changed.wait_until(lock, giveUp, changed)) {
+                const std::uint64_t id = Current->Id;
                 Current.reset();
                 Finish(id);
             }
             continue;
         }
-        Changed.wait(lock, [&] { return Stopping || Pending || Current; });
+        Changed.wait(lock, [&] { return Stopping || Pending; });
     }
 }
 
@@ -202,6 +208,8 @@ void AudioPlayer::Fill(Uint8* stream, int length) {
             ++Played.Started;
             Played.LastStart = Clock::now();
             Played.LastLength = sounding.Clip->Length;
+            if (sounding.GiveUp)
+                sounding.GiveUp = Played.LastStart + sounding.Clip->Length + StallAllowance;
             Changed.notify_all();
         }
         written = std::min(std::size_t(length), samples.size() - sounding.Position);

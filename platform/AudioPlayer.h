@@ -59,13 +59,15 @@ private:
         std::string Name;
         QByteArray Wave;
         std::uint64_t Id = 0;
+        bool Waited = false;
     };
     struct Sounding {
         std::shared_ptr<const AudioClip> Clip;
         std::size_t Position = 0; // bytes handed to the device
         std::uint64_t Id = 0;
         bool AllHanded = false;
-        Clock::time_point GiveUp; // a device that stops asking must not hold a waiter for ever
+        // Waited clips only: a device that stops asking must not hold the waiter for ever.
+        std::optional<Clock::time_point> GiveUp;
     };
     enum class DeviceState { Opening, Open, Missing };
 
