@@ -1,4 +1,5 @@
 #include "CapturingErrorBox.h"
+#include "Eventually.h"
 #include "SysMenuForm.h"
 
 #include "platform/Application.h"
@@ -17,8 +18,7 @@ using Lines = std::vector<std::string>;
 QAction* ActionNamed(QMenu* menu, const std::string& text) {
     if (menu)
         for (QAction* action : menu->actions())
-            if (action->text().toStdString() == text)
-                return action;
+            if (action->text().toStdString() == text) return action;
     return nullptr;
 }
 
@@ -59,7 +59,7 @@ struct MessageFixture : testing::Test {
     void Post(std::uintptr_t command) {
         const std::size_t seen = Form->Clicked.size();
         TheApplication.PostMessage(Form, {WM_SYSCOMMAND, command});
-        QTRY_VERIFY_WITH_TIMEOUT(Form->Clicked.size() > seen, 5000);
+        ASSERT_TRUE(Eventually([&] { return Form->Clicked.size() > seen; }));
     }
     Lines TakeLog() { return std::exchange(Form->Clicked, {}); }
 };
@@ -71,7 +71,7 @@ TEST_F(MessageFixture, AnItemChosenFromTheWindowMenuRunsTheSameHandlerAsFromTheP
         ASSERT_TRUE(action) << caption;
         action->trigger();
         OpenWindowMenu()->close();
-        QTRY_COMPARE_WITH_TIMEOUT(Form->Clicked, (Lines{"earlier", caption}), 5000);
+        ASSERT_TRUE(Eventually([&] { return Form->Clicked == (Lines{"earlier", caption}); }));
         TakeLog();
     }
 
@@ -80,7 +80,7 @@ TEST_F(MessageFixture, AnItemChosenFromTheWindowMenuRunsTheSameHandlerAsFromTheP
     ASSERT_TRUE(help);
     help->trigger();
     Form->Popup->OpenMenu()->close();
-    QTRY_COMPARE_WITH_TIMEOUT(Form->Clicked, Lines{"Help"}, 5000);
+    ASSERT_TRUE(Eventually([&] { return Form->Clicked == Lines{"Help"}; }));
 }
 
 TEST_F(MessageFixture, TheSearchReachesNestedAndHiddenItemsOnTheLow16BitsOnly) {

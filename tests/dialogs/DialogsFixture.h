@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CapturingErrorBox.h"
+#include "Eventually.h"
 #include "RecordingSound.h"
 
 #include "dialogs/Unit2.h"
@@ -44,12 +45,6 @@ struct DialogsFixture : testing::Test {
         return QGuiApplication::primaryScreen()->availableGeometry().center();
     }
 };
-
-// Whether condition comes true within five seconds of running the event loop. (Qt's own
-// QTRY_ macros report to Qt's test log, which a GoogleTest run never reads.)
-template <class Condition> bool Eventually(Condition condition) {
-    return QTest::qWaitFor(condition, 5000);
-}
 
 // Counts the paint events a widget receives.
 struct PaintCounter : QObject {

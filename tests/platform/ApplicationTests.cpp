@@ -1,4 +1,5 @@
 #include "CapturingErrorBox.h"
+#include "Eventually.h"
 
 #include "platform/Application.h"
 #include "platform/Dispatch.h"
@@ -16,10 +17,8 @@ namespace {
 
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstPointWithTheRestInLowerCase) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"/usr/bin/ostavin", "ostavin"},
-        {"/opt/OSTAVIN.EXE", "Ostavin"},
-        {"My.Calc.bin", "My"},
-        {"/x/a", "a"},
+        {"/usr/bin/ostavin", "ostavin"}, {"/opt/OSTAVIN.EXE", "Ostavin"},
+        {"My.Calc.bin", "My"},           {"/x/a", "a"},
         {"/x/mIXed", "mixed"},
     };
     for (const auto& [path, title] : cases)
@@ -78,7 +77,7 @@ TEST_F(ApplicationFixture, PostedMessagesPassOnMessageFirst) {
     TheApplication.PostMessage(form, {WM_SYSCOMMAND, 2});
     TheApplication.PostMessage(form, {WM_SYSCOMMAND, 3});
     EXPECT_TRUE(form->Received.empty()) << "posted, not sent";
-    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), std::size_t(3), 5000);
+    ASSERT_TRUE(Eventually([&] { return seen.size() == std::size_t(3); }));
     EXPECT_EQ(form->Received, (std::vector<std::uintptr_t>{1, 3}));
 }
 

@@ -16,8 +16,7 @@ public:
 
     void Loaded() override { LoadedCalls.push_back(Name); }
     void Notification(TComponent* component, TOperation operation) override {
-        if (operation == TOperation::opRemove)
-            Gone.push_back(component->Name);
+        if (operation == TOperation::opRemove) Gone.push_back(component->Name);
     }
 
     std::vector<std::string> Gone;

@@ -1,4 +1,5 @@
 #include "CapturingErrorBox.h"
+#include "Eventually.h"
 
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -97,8 +98,7 @@ TEST_F(FormFixture, FunctionKeysArriveAsKeyDownOnly) {
 TEST_F(FormFixture, OneWheelEventPerNotchOfAccumulatedRotation) {
     auto turn = [&](int delta) {
         QWheelEvent event(QPointF(50, 50), Form->mapToGlobal(QPointF(50, 50)), QPoint(),
-                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                          false);
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Form, &event);
     };
     turn(40);
@@ -128,7 +128,7 @@ TEST_F(FormFixture, RightClickOnAButtonOpensTheMenuAndClicksNothing) {
 
     const QPoint onButton = Form->Store->geometry().center();
     QTest::mouseClick(Form->windowHandle(), Qt::RightButton, {}, onButton);
-    QTRY_VERIFY_WITH_TIMEOUT(menu->OpenMenu() && menu->OpenMenu()->isVisible(), 5000);
+    ASSERT_TRUE(Eventually([&] { return menu->OpenMenu() && menu->OpenMenu()->isVisible(); }));
     EXPECT_EQ(TakeLog(), "");
     EXPECT_EQ(menu->OpenMenu()->actions().size(), 1);
     menu->OpenMenu()->close();

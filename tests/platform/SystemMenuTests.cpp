@@ -1,4 +1,5 @@
 #include "CapturingErrorBox.h"
+#include "Eventually.h"
 #include "SystemMenuText.h"
 
 #include "platform/Application.h"
@@ -40,8 +41,7 @@ struct WindowMenuFixture : testing::Test {
         TheApplication.Initialize();
         TheApplication.CreateForm(Form);
         TheApplication.OnMessage = [this](TMessage& message, bool&) {
-            if (message.Msg == WM_SYSCOMMAND)
-                Commands.push_back(message.WParam);
+            if (message.Msg == WM_SYSCOMMAND) Commands.push_back(message.WParam);
         };
     }
 
@@ -53,15 +53,14 @@ struct WindowMenuFixture : testing::Test {
     void PostAndWait(unsigned command) {
         const std::size_t seen = Commands.size();
         Post(command);
-        QTRY_COMPARE_WITH_TIMEOUT(Commands.size(), seen + 1, 5000);
+        ASSERT_TRUE(Eventually([&] { return Commands.size() == seen + 1; }));
     }
     TMenuHandle Menu() { return GetSystemMenu(Form, false); }
 };
 
 QAction* ActionNamed(QMenu& menu, const QString& text) {
     for (QAction* action : menu.actions())
-        if (action->text() == text)
-            return action;
+        if (action->text() == text) return action;
     return nullptr;
 }
 
@@ -73,8 +72,8 @@ TEST_F(WindowMenuFixture, StandardEntriesAreGreyedByTheWindowsState) {
 
     ShowForm();
     Form->showMinimized();
-    EXPECT_EQ(MenuText(menu), (Lines{"&Restore", "&Move~", "&Size~", "Mi&nimize~", "Ma&ximize~",
-                                     "-", "&Close"}));
+    EXPECT_EQ(MenuText(menu),
+              (Lines{"&Restore", "&Move~", "&Size~", "Mi&nimize~", "Ma&ximize~", "-", "&Close"}));
 }
 
 TEST_F(WindowMenuFixture, InsertionsGoByPositionAndKeepWhatTheyAreGiven) {
@@ -121,8 +120,7 @@ TEST_F(WindowMenuFixture, PopupEntriesAndRefusedInsertions) {
 
     EXPECT_TRUE(InsertMenuA(menu, 0, MF_BYPOSITION | MF_POPUP | MF_CHECKED,
                             static_cast<std::uintptr_t>(sub), "Parent"));
-    EXPECT_EQ(MenuEntries(menu)[0],
-              (TWindowMenuEntry{0, MF_CHECKED, 0, sub, "Parent"}));
+    EXPECT_EQ(MenuEntries(menu)[0], (TWindowMenuEntry{0, MF_CHECKED, 0, sub, "Parent"}));
 
     const std::size_t count = MenuEntries(menu).size();
     TMenuItemInfo info;
@@ -209,7 +207,7 @@ TEST_F(WindowMenuFixture, AltSpaceShowsTheWindowMenuAndAChoicePostsItsId) {
     QTest::keyClick(Form, Qt::Key_Space, Qt::AltModifier);
     QMenu* menu = OpenWindowMenu();
     ASSERT_TRUE(menu);
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
+    ASSERT_TRUE(Eventually([&] { return menu->isVisible(); }));
     EXPECT_EQ(Form->Pressed, "") << "Alt+Space is the menu's alone";
     EXPECT_EQ(menu->actions().size(), 2 + static_cast<int>(StandardText.size()));
     EXPECT_FALSE(ActionNamed(*menu, "&Restore")->isEnabled());
@@ -219,8 +217,9 @@ TEST_F(WindowMenuFixture, AltSpaceShowsTheWindowMenuAndAChoicePostsItsId) {
     ASSERT_TRUE(sub);
     ActionNamed(*sub, "Child\tCtrl+K")->trigger();
     ActionNamed(*menu, "Own")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(Commands, (std::vector<std::uintptr_t>{child->Command(), 77}),
-                              5000);
+    ASSERT_TRUE(Eventually([&] {
+        return Commands == (std::vector<std::uintptr_t>{child->Command(), 77});
+    }));
     menu->close();
 }
 
@@ -234,9 +233,9 @@ TEST_F(WindowMenuFixture, TheTrayIconsClicksBringTheWindowBackOrOpenItsMenu) {
     TrayIconActivated(*Form, QSystemTrayIcon::Context);
     QMenu* menu = OpenWindowMenu();
     ASSERT_TRUE(menu);
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
+    ASSERT_TRUE(Eventually([&] { return menu->isVisible(); }));
     ActionNamed(*menu, "Mi&nimize")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(Commands, std::vector<std::uintptr_t>{SC_MINIMIZE}, 5000);
+    ASSERT_TRUE(Eventually([&] { return Commands == std::vector<std::uintptr_t>{SC_MINIMIZE}; }));
     EXPECT_TRUE(Form->isMinimized());
     menu->close();
 }

@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "MainWindowFixture.h"
 
 #include "engine/Commands.h"
@@ -8,19 +9,24 @@
 namespace {
 
 // What the window shows now: its backing store as the last paints left it.
-QImage OnScreen() { return Form1->screen()->grabWindow(Form1->winId()).toImage(); }
+QImage OnScreen() {
+    return Form1->screen()->grabWindow(Form1->winId()).toImage();
+}
 
-bool IsDark(QRgb pixel) { return qRed(pixel) < 80 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
+bool IsDark(QRgb pixel) {
+    return qRed(pixel) < 80 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
 // The window's surface may round a white edge to 254.
-bool IsWhite(QRgb pixel) { return qRed(pixel) > 249 && qGreen(pixel) > 249 && qBlue(pixel) > 249; }
+bool IsWhite(QRgb pixel) {
+    return qRed(pixel) > 249 && qGreen(pixel) > 249 && qBlue(pixel) > 249;
+}
 
 // The bounds of the matching pixels inside the bevel around the display.
 template <class Test> QRect InkBounds(const QImage& image, Test test) {
     QRect bounds;
     for (int y = 5; y < 40; ++y)
         for (int x = 25; x < 288; ++x)
-            if (test(image.pixel(x, y)))
-                bounds |= QRect(x, y, 1, 1);
+            if (test(image.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
 
@@ -52,8 +58,7 @@ class ScreenAtEqualsClip : public RecordingSound {
 public:
     void Play(const std::string& name, unsigned flags) override {
         RecordingSound::Play(name, flags);
-        if (name == "R20")
-            InkAtClip = InkBounds(OnScreen(), IsDark);
+        if (name == "R20") InkAtClip = InkBounds(OnScreen(), IsDark);
     }
     QRect InkAtClip;
 };
@@ -76,7 +81,8 @@ TEST_F(MainWindowFixture, FullRepaintAfterBackspaceRemovesTheLastCharacter) {
     RunCommand(Command::Digit2);
     const QRect twelve = InkBounds(OnScreen(), IsDark);
     RunCommand(Command::Backspace);
-    QTRY_VERIFY_WITH_TIMEOUT(InkBounds(OnScreen(), IsDark).width() < twelve.width() - 5, 5000);
+    ASSERT_TRUE(
+        Eventually([&] { return InkBounds(OnScreen(), IsDark).width() < twelve.width() - 5; }));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "MainWindowFixture.h"
 
 #include "engine/State.h"
@@ -12,8 +13,8 @@ namespace {
 using Played = std::vector<std::string>;
 
 struct Keystroke {
-    int Key;          // a Qt key code
-    QString Text;     // the character it types
+    int Key;      // a Qt key code
+    QString Text; // the character it types
     Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
 };
 
@@ -41,7 +42,9 @@ struct KeyCase {
     Played Sounds; // asked for by the stroke
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class TypedKeyTest : public MainWindowFixture, public testing::WithParamInterface<KeyCase> {};
 
@@ -60,37 +63,37 @@ const Qt::KeyboardModifiers Alt = Qt::AltModifier;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TypedKeyTest,
-    testing::Values(
-        KeyCase{"Digit", "", Char('7'), "7", {"R07"}},
-        KeyCase{"Point", "", Char('.'), ".", {"R11"}},
-        KeyCase{"GreaterThanIsPoint", "", Char('>', Shift), ".", {"R11"}},
-        KeyCase{"Plus", "5", Char('+', Shift), "0", {"R12"}},
-        KeyCase{"Minus", "5", Char('-'), "0", {"R13"}},
-        KeyCase{"UnderscoreIsMinus", "5", Char('_', Shift), "0", {"R13"}},
-        KeyCase{"Times", "5", Char('*', Shift), "0", {"R14"}},
-        KeyCase{"Divide", "5", Char('/'), "0", {"R15"}},
-        KeyCase{"EqualsSign", "5", Char('='), "5", {"R20 waited", "R05 waited"}},
-        KeyCase{"Enter", "5", {Qt::Key_Return, "\r"}, "5", {"R20 waited", "R05 waited"}},
-        KeyCase{"PercentSign", "50", Char('%', Shift), "0.5", {"R17"}},
-        KeyCase{"LowerP", "50", Char('p'), "0.5", {"R17"}},
-        KeyCase{"UpperP", "50", Char('P', Shift), "0.5", {"R17"}},
-        KeyCase{"AltP", "50", Char('p', Alt), "0.5", {"R17"}},
-        KeyCase{"SignChange", "5", Char('n'), "-5", {"R10"}},
-        KeyCase{"Reciprocal", "4", Char('I', Shift), "0.25", {"R16"}},
-        KeyCase{"SquareRoot", "9", Char('q'), "3", {"R19"}},
-        KeyCase{"Power", "2", Char('y'), "0", {"R18"}},
-        KeyCase{"Clear", "5", Char('c'), "0", {"R21"}},
-        KeyCase{"ClearEntry", "5", Char('E', Shift), "0", {"R22"}},
-        KeyCase{"BackspaceLetter", "57", Char('b'), "5", {"R23"}},
-        KeyCase{"StoreOnce", "5", Char('s'), "5", {"R26"}},
-        KeyCase{"Recall", "5", Char('r'), "0", {"R27"}},
-        KeyCase{"MemoryClear", "5", Char('L', Shift), "5", {"R28"}},
-        KeyCase{"Copy", "5", Char('x'), "5", {"R24"}},
-        KeyCase{"AltDigitDoesNothing", "5", Char('7', Alt), "5", {}},
-        KeyCase{"BackspaceKeyDoesNothing", "57", {Qt::Key_Backspace, "\b"}, "57", {}},
-        KeyCase{"SpaceDoesNothing", "5", Char(' '), "5", {}},
-        KeyCase{"OtherLetterDoesNothing", "5", Char('z'), "5", {}},
-        KeyCase{"AltOtherLetterDoesNothing", "5", Char('z', Alt), "5", {}}));
+    testing::Values(KeyCase{"Digit", "", Char('7'), "7", {"R07"}},
+                    KeyCase{"Point", "", Char('.'), ".", {"R11"}},
+                    KeyCase{"GreaterThanIsPoint", "", Char('>', Shift), ".", {"R11"}},
+                    KeyCase{"Plus", "5", Char('+', Shift), "0", {"R12"}},
+                    KeyCase{"Minus", "5", Char('-'), "0", {"R13"}},
+                    KeyCase{"UnderscoreIsMinus", "5", Char('_', Shift), "0", {"R13"}},
+                    KeyCase{"Times", "5", Char('*', Shift), "0", {"R14"}},
+                    KeyCase{"Divide", "5", Char('/'), "0", {"R15"}},
+                    KeyCase{"EqualsSign", "5", Char('='), "5", {"R20 waited", "R05 waited"}},
+                    KeyCase{
+                        "Enter", "5", {Qt::Key_Return, "\r"}, "5", {"R20 waited", "R05 waited"}},
+                    KeyCase{"PercentSign", "50", Char('%', Shift), "0.5", {"R17"}},
+                    KeyCase{"LowerP", "50", Char('p'), "0.5", {"R17"}},
+                    KeyCase{"UpperP", "50", Char('P', Shift), "0.5", {"R17"}},
+                    KeyCase{"AltP", "50", Char('p', Alt), "0.5", {"R17"}},
+                    KeyCase{"SignChange", "5", Char('n'), "-5", {"R10"}},
+                    KeyCase{"Reciprocal", "4", Char('I', Shift), "0.25", {"R16"}},
+                    KeyCase{"SquareRoot", "9", Char('q'), "3", {"R19"}},
+                    KeyCase{"Power", "2", Char('y'), "0", {"R18"}},
+                    KeyCase{"Clear", "5", Char('c'), "0", {"R21"}},
+                    KeyCase{"ClearEntry", "5", Char('E', Shift), "0", {"R22"}},
+                    KeyCase{"BackspaceLetter", "57", Char('b'), "5", {"R23"}},
+                    KeyCase{"StoreOnce", "5", Char('s'), "5", {"R26"}},
+                    KeyCase{"Recall", "5", Char('r'), "0", {"R27"}},
+                    KeyCase{"MemoryClear", "5", Char('L', Shift), "5", {"R28"}},
+                    KeyCase{"Copy", "5", Char('x'), "5", {"R24"}},
+                    KeyCase{"AltDigitDoesNothing", "5", Char('7', Alt), "5", {}},
+                    KeyCase{"BackspaceKeyDoesNothing", "57", {Qt::Key_Backspace, "\b"}, "57", {}},
+                    KeyCase{"SpaceDoesNothing", "5", Char(' '), "5", {}},
+                    KeyCase{"OtherLetterDoesNothing", "5", Char('z'), "5", {}},
+                    KeyCase{"AltOtherLetterDoesNothing", "5", Char('z', Alt), "5", {}}));
 
 TEST_F(MainWindowFixture, PasteKeyReadsTheClipboard) {
     QGuiApplication::clipboard()->setText("12");
@@ -118,16 +121,15 @@ TEST(KeypadRoll, SetsTheHeightsOfEachStart) {
         int First, Last;
     };
     const std::vector<Case> cases = {
-        {194, false, 38, 194, 46}, {46, true, 38, 46, 194},   {196, false, 38, 196, 48},
-        {44, true, 39, 44, 196},   {48, true, 38, 48, 196},   {194, true, 1, 194, 194},
-        {196, true, 1, 196, 196},  {46, false, 1, 46, 46},    {48, false, 1, 48, 48},
+        {194, false, 38, 194, 46}, {46, true, 38, 46, 194}, {196, false, 38, 196, 48},
+        {44, true, 39, 44, 196},   {48, true, 38, 48, 196}, {194, true, 1, 194, 194},
+        {196, true, 1, 196, 196},  {46, false, 1, 46, 46},  {48, false, 1, 48, 48},
         {44, false, 0, 0, 0},      {200, true, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const std::vector<int> heights = RollHeights(c.Start, c.Down);
         ASSERT_EQ(int(heights.size()), c.Count) << c.Start << (c.Down ? " down" : " up");
-        if (c.Count == 0)
-            continue;
+        if (c.Count == 0) continue;
         EXPECT_EQ(heights.front(), c.First);
         EXPECT_EQ(heights.back(), c.Last);
         for (std::size_t i = 1; i < heights.size(); ++i)
@@ -180,9 +182,9 @@ TEST_F(MainWindowFixture, KeysTypedDuringARollRunAfterItInOrder) {
 
     Sound.Requests.clear();
     for (const Keystroke& stroke : {Keystroke{Qt::Key_Escape, "\x1b"}, Char('7'), Char('+')})
-        QCoreApplication::postEvent(Form1, new QKeyEvent(QEvent::KeyPress, stroke.Key,
-                                                         stroke.Modifiers, stroke.Text));
-    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), std::size_t(3), 5000);
+        QCoreApplication::postEvent(
+            Form1, new QKeyEvent(QEvent::KeyPress, stroke.Key, stroke.Modifiers, stroke.Text));
+    ASSERT_TRUE(Eventually([&] { return seen.size() == std::size_t(3); }));
     Form1->removeEventFilter(&watcher);
     for (const Seen& s : seen)
         EXPECT_FALSE(s.DuringRoll) << s.Key;

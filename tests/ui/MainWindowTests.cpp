@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "MainWindowFixture.h"
 
 #include "engine/State.h"
@@ -7,8 +8,8 @@
 #include "platform/Shape.h"
 #include "voice/Voice.h"
 
-#include "platform/PlaySound.h"
 #include "SystemMenuText.h"
+#include "platform/PlaySound.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -63,9 +64,9 @@ TEST_F(MainWindowFixture, KeypadStandsInItsGrid) {
 
 TEST_F(MainWindowFixture, ButtonsAreNumberedAsDesignedAndCreatedInOrder) {
     const std::vector<std::string> byNumber = {
-        "1", "3", "4", "&X Copy", "5", "6", "7", "8", "9", "0", "&neg", ".", "-", "*", "/",
-        "+", "&C", "C&e", "&B", "=", "", "s&qr", "^&y", "&p%", "&inv", "2", "&V Paste",
-        "&Store", "&Recall", "C&lear"};
+        "1",    "3",    "4",   "&X Copy", "5",    "6", "7",        "8",      "9",       "0",
+        "&neg", ".",    "-",   "*",       "/",    "+", "&C",       "C&e",    "&B",      "=",
+        "",     "s&qr", "^&y", "&p%",     "&inv", "2", "&V Paste", "&Store", "&Recall", "C&lear"};
     std::vector<std::string> names;
     for (TComponent* component : Form1->Components())
         names.push_back(component->Name);
@@ -109,10 +110,9 @@ TEST_F(MainWindowFixture, PopupMenuHoldsItsNineItems) {
     std::vector<std::string> captions;
     for (TMenuItem* item : Form1->PopupMenu1->Items().Items())
         captions.push_back(item->Name + ":" + item->Caption);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Copy1:Copy", "Paste1:Paste", "N1:-",
-                                                  "Help1:Help", "About1:About", "N2:-",
-                                                  "MakeNoise1:MakeNoise", "BaSilent1:Be Silent",
-                                                  "N3:-"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{
+                            "Copy1:Copy", "Paste1:Paste", "N1:-", "Help1:Help", "About1:About",
+                            "N2:-", "MakeNoise1:MakeNoise", "BaSilent1:Be Silent", "N3:-"}));
     EXPECT_EQ(Form1->PopupMenu, Form1->PopupMenu1);
 }
 
@@ -136,11 +136,10 @@ TEST_F(MainWindowFixture, ClickedSumIsShownAndReadAloud) {
 
 TEST_F(MainWindowFixture, RightClickOnAButtonOpensTheMenuAndClicksNothing) {
     Sound.Requests.clear();
-    QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {},
-                      Button(7)->geometry().center());
-    QTRY_VERIFY_WITH_TIMEOUT(Form1->PopupMenu1->OpenMenu() &&
-                                 Form1->PopupMenu1->OpenMenu()->isVisible(),
-                             5000);
+    QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, Button(7)->geometry().center());
+    ASSERT_TRUE(Eventually([&] {
+        return Form1->PopupMenu1->OpenMenu() && Form1->PopupMenu1->OpenMenu()->isVisible();
+    }));
     EXPECT_EQ(DisplayText, "0");
     EXPECT_TRUE(Sound.Requests.empty());
     Form1->PopupMenu1->OpenMenu()->close();
@@ -177,8 +176,8 @@ TEST_F(MainWindowFixture, StoreCaptionShowsThatMemoryWasUsed) {
 }
 
 TEST_F(MainWindowFixture, FailedCommandShowsItsMessageAndTheCalculatorGoesOn) {
-    Click(10);  // 0
-    Click(25);  // &inv
+    Click(10); // 0
+    Click(25); // &inv
     ASSERT_EQ(Errors.Shown.size(), 1u);
     EXPECT_EQ(Errors.Shown[0].Title, TheApplication.Title);
     EXPECT_EQ(Errors.Shown[0].Message, "Floating point division by zero.");
@@ -206,14 +205,35 @@ TEST_F(MainWindowFixture, ClosingTheWindowSilentlyWhenTheVoiceIsOff) {
 namespace {
 
 TEST_F(MainWindowFixture, WindowMenuStartsWithThePopupItemsThatRunTheSameHandlers) {
-    std::vector<std::string> expected = {"Copy", "Paste", "-", "Help", "About", "-",
-                                         "MakeNoise", "Be Silent", "-"};
+    std::vector<std::string> expected = {"Copy", "Paste",     "-",         "Help", "About",
+                                         "-",    "MakeNoise", "Be Silent", "-"};
     expected.insert(expected.end(), StandardText.begin(), StandardText.end());
     EXPECT_EQ(MenuText(GetSystemMenu(Form1, false)), expected);
 
     Sound.Requests.clear();
     TheApplication.PostMessage(Form1, {WM_SYSCOMMAND, Form1->Help1->Command()});
-    QTRY_COMPARE_WITH_TIMEOUT(Sound.Played(), Played{"R30"}, 5000);
+    ASSERT_TRUE(Eventually([&] { return Sound.Played() == Played{"R30"}; }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowFixture, HelpAndAboutShowTheirWindowsThenSpeak) {
+    Sound.Requests.clear();
+    Form1->Help1->Click();
+    EXPECT_TRUE(Form3->isVisible());
+    Form1->About1->Click();
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(Sound.Played(), (Played{"R30", "R29"}));
+}
+
+TEST_F(MainWindowFixture, ClosingHelpKeepsTheProgramRunning) {
+    Form1->Help1->Click();
+    Form3->close();
+    EXPECT_FALSE(TheApplication.Terminated());
+    Form1->close();
+    EXPECT_TRUE(TheApplication.Terminated());
 }
 
 } // namespace
