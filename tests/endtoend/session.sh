@@ -42,9 +42,14 @@ StartDesktop() {
   read -r -t 20 display <"$fifo" || Fail "Xvfb did not start"
   rm -f "$fifo"
   export DISPLAY=":$display"
-  openbox --sm-disable >/dev/null 2>&1 &
+  # Openbox runs its start-up command once it manages windows; a window mapped before
+  # that may never be managed.
+  local ready
+  ready=$(mktemp -u)
+  openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
   StartedPids+=($!)
-  WaitUntil 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'
+  WaitUntil 20 test -e "$ready"
+  rm -f "$ready"
 }
 
 # StartCalculator PROGRAM: runs it on the desktop and sets Window to its main window.
