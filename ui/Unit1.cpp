@@ -1,6 +1,8 @@
 #include "ui/Unit1.h"
 
 #include "components/SysMenu.h"
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
 #include "engine/Commands.h"
 #include "engine/Entry.h"
 #include "engine/State.h"
@@ -156,8 +158,15 @@ void TForm1::SpeedButton30Click() { RunCommand(Command::MemoryClear); }
 
 void TForm1::Copy1Click() { RunCommand(Command::CopyMenu); }
 void TForm1::Paste1Click() { RunCommand(Command::PasteMenu); }
-void TForm1::Help1Click() { Beeper(30, 0); }
-void TForm1::About1Click() { Beeper(29, 0); }
+void TForm1::Help1Click() {
+    Form3->Show();
+    Beeper(30, 0);
+}
+
+void TForm1::About1Click() {
+    Form2->Show();
+    Beeper(29, 0);
+}
 void TForm1::MakeNoise1Click() { MakeNoise(); }
 void TForm1::BaSilent1Click() { BeSilent(); }
 

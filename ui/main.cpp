@@ -1,4 +1,6 @@
 #include "platform/Application.h"
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
 #include "platform/PlaySound.h"
 #include "ui/Unit1.h"
 
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
         TApplication application;
         Application->Initialize();
         Application->CreateForm(Form1);
+        Application->CreateForm(Form2);
+        Application->CreateForm(Form3);
         Application->Run();
     }
     StopSound();

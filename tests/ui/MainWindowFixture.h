@@ -3,6 +3,8 @@
 #include "CapturingErrorBox.h"
 #include "RecordingSound.h"
 
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
 #include "platform/Application.h"
 #include "platform/SpeedButton.h"
 #include "ui/Unit1.h"
@@ -21,6 +23,8 @@ struct MainWindowFixture : testing::Test {
     MainWindowFixture() {
         TheApplication.Initialize();
         TheApplication.CreateForm(Form1);
+        TheApplication.CreateForm(Form2);
+        TheApplication.CreateForm(Form3);
         Form1->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form1));
     }
