@@ -2,10 +2,29 @@
 
 #include <QFontMetrics>
 
+#include <array>
 #include <cstdlib>
+#include <utility>
+
+namespace {
+
+// Faces the layouts were designed with that fontconfig would replace by a wider face:
+// the replacement with the nearest widths.
+constexpr std::array<std::pair<const char*, const char*>, 1> FaceSubstitutes = {{
+    {"MS Sans Serif", "DejaVu Sans Condensed"},
+}};
+
+QString FaceFor(const std::string& name) {
+    for (const auto& [designed, substitute] : FaceSubstitutes)
+        if (name == designed)
+            return QString::fromLatin1(substitute);
+    return QString::fromLatin1(name.c_str());
+}
+
+} // namespace
 
 QFont TFont::ToQFont() const {
-    QFont font(QString::fromLatin1(Name.c_str()));
+    QFont font(FaceFor(Name));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(Bold);
     font.setPixelSize(std::abs(Height));

@@ -7,7 +7,7 @@ ProjectRoot=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 RunPackages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libsdl2-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
 # Extra packages the tests need.
 TestPackages=(
