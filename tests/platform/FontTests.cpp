@@ -17,7 +17,8 @@ TEST(Font, DesignedFacesComeOutAsTheirNearestInstalledFaces) {
 }
 
 TEST(Font, NegativeHeightIsTheCharacterHeightAndPositiveTheCell) {
-    EXPECT_EQ(TFont{"Arial", -13}.ToQFont().pixelSize(), 13);
+    const QFont character = TFont{"Arial", -13}.ToQFont();
+    EXPECT_EQ(character.pixelSize(), 13);
     const QFont cell = TFont{"Arial", 13}.ToQFont();
     EXPECT_LE(QFontMetrics(cell).height(), 13);
     EXPECT_LT(cell.pixelSize(), 13);
