@@ -173,13 +173,16 @@ def Sound(sound, rate, channels, frames, work):
 
 
 def Quantised(samples, rate, bits, channels, work, normalise):
-    """PCM data bytes of the 16-bit samples at the given bits, dithered by sox."""
+    """PCM data bytes of the 16-bit samples at the given bits, dithered by sox except where
+    they are silent, so that the pauses stay quiet; at 8 bits the dither noise is shaped
+    towards high frequencies, where it masks speech least."""
     source, target = os.path.join(work, "in.raw"), os.path.join(work, "out.raw")
     WriteRaw(source, samples)
     encoding = ["-e", "unsigned", "-b", "8"] if bits == 8 else ["-e", "signed", "-b", "16"]
     Run(["sox", "-R", "-t", "raw", "-r", str(rate), "-e", "signed", "-b", "16",
          "-c", str(channels), source, "-t", "raw", "-L"] + encoding + [target]
-        + (["norm", PEAK] if normalise else []))
+        + (["norm", PEAK] if normalise else [])
+        + ["dither"] + (["-s"] if bits == 8 else []) + ["-a"])
     with open(target, "rb") as file:
         data = file.read()
     expected = len(samples) * bits // 8
