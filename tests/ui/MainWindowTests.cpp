@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 #include <map>
@@ -234,6 +235,20 @@ TEST_F(MainWindowFixture, ClosingHelpKeepsTheProgramRunning) {
     EXPECT_FALSE(TheApplication.Terminated());
     Form1->close();
     EXPECT_TRUE(TheApplication.Terminated());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowFixture, MenuKeyOpensTheMenuAtTheClientAreasCorner) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(50, 50),
+                            Form1->mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(Form1, &event);
+    QMenu* menu = Form1->PopupMenu1->OpenMenu();
+    ASSERT_TRUE(menu && Eventually([&] { return menu->isVisible(); }));
+    EXPECT_EQ(menu->pos(), Form1->mapToGlobal(QPoint(0, 0)));
+    menu->close();
 }
 
 } // namespace
