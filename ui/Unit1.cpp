@@ -10,7 +10,6 @@
 #include "platform/Clipboard.h"
 #include "platform/Menus.h"
 #include "platform/PainterDeviceContext.h"
-#include "platform/PlaySound.h"
 #include "render/DisplayPainting.h"
 #include "platform/Shape.h"
 #include "platform/SpeedButton.h"
@@ -101,9 +100,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormDestroy() {
-    // A closing clip, when the program carries one; without it the request is silent.
     if (SoundEnabled)
-        PlaySound("RPOP", SoundResource | SoundNoDefault);
+        PlayClosingSound();
 }
 
 void TForm1::FormPaint(QPainter& painter) {
