@@ -168,6 +168,8 @@ void TForm1::About1Click() {
 void TForm1::MakeNoise1Click() { MakeNoise(); }
 void TForm1::BaSilent1Click() { BeSilent(); }
 
+void TForm1::Clear1Click() { ::Clear1Click(); }
+
 void TForm1::Beeper(int clip, int wait) { ::Beeper(clip, wait); }
 
 void TForm1::SpeakDisplay() { ::SpeakDisplay(); }

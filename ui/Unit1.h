@@ -88,6 +88,9 @@ public:
     void MakeNoise1Click();
     void BaSilent1Click();
 
+    // The full reset.
+    void Clear1Click();
+
     // The engine's host.
     void Beeper(int clip, int wait) override;
     void SpeakDisplay() override;
