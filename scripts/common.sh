@@ -14,6 +14,7 @@ TestPackages=(
   libgtest-dev libgmock-dev
   locales
   xvfb openbox xdotool xclip x11-utils
+  desktop-file-utils appstream
 )
 # Packages the generators in tools/ need; they are run by hand, their outputs committed.
 ToolPackages=(
