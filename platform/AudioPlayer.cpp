@@ -99,6 +99,9 @@ void AudioPlayer::Run() {
     }
     if (Device) SDL_CloseAudioDevice(Device);
     if (AudioInitialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL keeps its error text in storage of its own for each thread, and frees it by itself
+    // only on threads that SDL started.
+    SDL_TLSCleanup();
 }
 
 void AudioPlayer::OpenDevice() {

@@ -1,0 +1,203 @@
+// Random command sequences on the engine, from the start-up state.
+//
+// The input is read as keys in the engine tests' notation (tests/engine/KeyNotation.h), and
+//   [text]  the clipboard offers text (up to the next ']' or the input's end)
+//   _       the clipboard offers no text
+//   #       another program takes or gives back the clipboard
+// other bytes are skipped.
+//
+// Checked after every command: it raised none but the errors its command may raise, with the
+// message of that error; the registers hold what they may hold (a pending operation, a chain
+// count, finite numbers, and as long as nothing was pasted, short numeric texts); a typed
+// entry stays within its 25 characters; results read back as numbers; copy and paste move the
+// display's text exactly.
+
+#include "FuzzCheck.h"
+
+#include "tests/engine/KeyNotation.h"
+
+#include "engine/Commands.h"
+#include "engine/Conversions.h"
+#include "engine/EngineHost.h"
+#include "engine/Entry.h"
+#include "engine/Exceptions.h"
+#include "engine/State.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Keys = "0123456789.+-*/^=CEBNPIQSRLXVxv";
+
+enum Error : unsigned {
+    Conversion = 1,
+    DivisionByZero = 2,
+    Invalid = 4,
+    Overflow = 8,
+    Clipboard = 16,
+};
+constexpr unsigned Arithmetic = Conversion | DivisionByZero | Invalid | Overflow;
+
+unsigned ErrorsOf(Command command) {
+    switch (command) {
+    case Command::SignChange:
+    case Command::Percent:
+        return Conversion;
+    case Command::Reciprocal:
+        return Conversion | DivisionByZero | Overflow;
+    case Command::SquareRoot:
+        return Conversion | Invalid;
+    case Command::Plus:
+    case Command::Minus:
+    case Command::Times:
+    case Command::Divide:
+    case Command::Power:
+    case Command::Equals:
+        return Arithmetic;
+    case Command::CopyButton:
+    case Command::PasteButton:
+    case Command::CopyMenu:
+    case Command::PasteMenu:
+        return Clipboard;
+    default:
+        return 0;
+    }
+}
+
+bool IsOneOf(Command command, std::initializer_list<Command> commands) {
+    for (const Command c : commands)
+        if (c == command) return true;
+    return false;
+}
+
+bool Converts(const std::string& text) {
+    try {
+        TextToNumber(text);
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+// Only what the calculator itself writes: digits, point, minus and the exponent's E.
+bool IsOwnText(const std::string& text) {
+    return text.size() <= MaximumEntryLength &&
+           text.find_first_not_of("0123456789.-E") == std::string::npos;
+}
+
+class FuzzHost final : public EngineHost {
+public:
+    explicit FuzzHost(const std::string& input) : Input(input) {}
+
+    void Beeper(int clip, int wait) override {
+        FUZZ_CHECK(clip >= 0 && clip <= 36, Input);
+        FUZZ_CHECK(wait == 0 || clip == 20, Input); // only equals waits, before its result
+    }
+    void SpeakDisplay() override {}
+    void RepaintNow() override {}
+    void RequestRepaint() override {}
+    void SetStoreIndicator(bool) override {}
+    bool ClipboardHasText() override {
+        if (Busy) throw ClipboardError();
+        return Offered.has_value();
+    }
+    std::string ClipboardText() override {
+        if (Busy) throw ClipboardError();
+        return Offered.value_or("");
+    }
+    void SetClipboardText(const std::string& text) override {
+        if (Busy) throw ClipboardError();
+        Copied = text;
+    }
+
+    const std::string& Input;
+    std::optional<std::string> Offered;
+    std::optional<std::string> Copied;
+    bool Busy = false;
+};
+
+// Runs one command and returns the error it raised, 0 for none; checks each error's message.
+unsigned Run(Command command, const std::string& displayBefore, const std::string& input) {
+    try {
+        RunCommand(command);
+        return 0;
+    } catch (const ConversionError& error) {
+        FUZZ_CHECK(error.Message == "'" + displayBefore + "' is not a valid floating point value",
+                   input);
+        FUZZ_CHECK(!Converts(displayBefore), input);
+        return Conversion;
+    } catch (const DivisionByZeroError& error) {
+        FUZZ_CHECK(error.Message == "Floating point division by zero", input);
+        return DivisionByZero;
+    } catch (const InvalidOperationError& error) {
+        FUZZ_CHECK(error.Message == "Invalid floating point operation", input);
+        return Invalid;
+    } catch (const OverflowError& error) {
+        FUZZ_CHECK(error.Message == "Floating point overflow", input);
+        return Overflow;
+    } catch (const ClipboardError& error) {
+        FUZZ_CHECK(error.Message == "Cannot open clipboard", input);
+        return Clipboard;
+    }
+}
+
+void CheckRegisters(bool pasted, const std::string& input) {
+    FUZZ_CHECK(std::string_view("N+-*/^").find(PendingOp) != std::string_view::npos, input);
+    FUZZ_CHECK(OpCount >= ChainModeStart, input);
+    FUZZ_CHECK(std::isfinite(FirstOperand) && std::isfinite(SecondOperand) &&
+                   std::isfinite(Accumulator),
+               input);
+    if (!pasted) FUZZ_CHECK(IsOwnText(DisplayText) && IsOwnText(MemoryText), input);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    FuzzHost host(input);
+    SetEngineHost(&host);
+    MemoryText = "0";
+    Clear1Click();
+    bool pasted = false;
+
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        const char key = input[i];
+        if (key == '[') {
+            const std::size_t end = std::min(input.find(']', i + 1), input.size());
+            host.Offered = input.substr(i + 1, end - i - 1);
+            i = end;
+            continue;
+        }
+        if (key == '_') host.Offered.reset();
+        if (key == '#') host.Busy = !host.Busy;
+        if (Keys.find(key) == std::string_view::npos) continue;
+
+        const Command command = CommandFor(key);
+        const std::string before = DisplayText;
+        host.Copied.reset();
+        const unsigned error = Run(command, before, input);
+        FUZZ_CHECK((error & ~ErrorsOf(command)) == 0, input);
+
+        const bool copy = IsOneOf(command, {Command::CopyButton, Command::CopyMenu});
+        const bool paste = IsOneOf(command, {Command::PasteButton, Command::PasteMenu});
+        if (copy || paste) FUZZ_CHECK((error == Clipboard) == host.Busy, input);
+        if (copy && !error) FUZZ_CHECK(host.Copied == before, input);
+        if (paste && !error) {
+            FUZZ_CHECK(DisplayText == host.Offered.value_or(before), input);
+            pasted = pasted || host.Offered.has_value();
+        }
+        if (command <= Command::Point && DisplayText != before)
+            FUZZ_CHECK(DisplayText.size() <= MaximumEntryLength, input);
+        const bool computes =
+            IsOneOf(command, {Command::SignChange, Command::Percent, Command::Reciprocal,
+                              Command::SquareRoot, Command::Plus, Command::Minus, Command::Times,
+                              Command::Divide, Command::Power});
+        if (computes && !error) FUZZ_CHECK(Converts(DisplayText), input);
+        CheckRegisters(pasted, input);
+    }
+    SetEngineHost(nullptr);
+    return 0;
+}
