@@ -1,5 +1,6 @@
 #include "dialogs/Unit2.h"
 
+#include "dialogs/AccessibleNames.h"
 #include "dialogs/AboutLayout.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -66,6 +67,8 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     Memo1->SetText(ResourceText(AboutAgreement.Text));
     Memo1->SetHint(AboutAgreement.Hint);
     Memo1->SetShowHint(true);
+
+    DescribeAboutWindow(*this);
 
     // The answer to the agreement first, then the agreement, then the refusal.
     setTabOrder(OKButton1, Memo1);

@@ -1,5 +1,6 @@
 #include "dialogs/Unit3.h"
 
+#include "dialogs/AccessibleNames.h"
 #include "dialogs/HelpLayout.h"
 #include "dialogs/Unit2.h"
 #include "platform/Button.h"
@@ -64,6 +65,8 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
         button->OnClick = [this, click = layout.Click] { (this->*click)(); };
         this->*layout.Control = button;
     }
+
+    DescribeHelpWindow(*this);
 }
 
 void TForm3::Button1Click() {

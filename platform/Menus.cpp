@@ -94,6 +94,7 @@ void TPopupMenu::Popup(int x, int y) {
         OpenPopup->close();
     auto* menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(QString::fromLatin1(AccessibleName.c_str()));
     FillMenu(*menu, *Root);
     OpenPopup = menu;
     menu->popup(QPoint(x, y));

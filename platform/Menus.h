@@ -50,6 +50,8 @@ public:
 
     // The top-level items, in order.
     TMenuItem& Items() { return *Root; }
+    // What assistive technology calls the open menu.
+    std::string AccessibleName;
 
     // Opens the menu at a screen position and returns at once; a chosen item is clicked
     // after the menu has closed.

@@ -61,6 +61,7 @@ void PopupWindowMenu(TForm& window, const QPoint& at) {
         OpenMenu->close();
     auto* menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(QStringLiteral("Window menu"));
     Fill(*menu, GetSystemMenu(&window, false), &window);
     OpenMenu = menu;
     menu->popup(at);

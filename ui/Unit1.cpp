@@ -13,6 +13,7 @@
 #include "render/DisplayPainting.h"
 #include "platform/Shape.h"
 #include "platform/SpeedButton.h"
+#include "ui/AccessibleNames.h"
 #include "ui/KeyMap.h"
 #include "ui/KeypadRoll.h"
 #include "ui/MainIcon.h"
@@ -37,6 +38,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     CreateControls();
     CreatePopupMenu();
     SetPopupMenu(PopupMenu1);
+    DescribeMainWindow(*this);
     // Created last, so destroyed first. The position is set before the menu: setting the
     // menu inserts the items, and a later position change would insert them again.
     TormelSystemMenu1 = new TTormelSystemMenu(this);

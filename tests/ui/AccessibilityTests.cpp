@@ -1,0 +1,160 @@
+#include "Eventually.h"
+#include "MainWindowFixture.h"
+
+#include "engine/State.h"
+#include "platform/Accessible.h"
+#include "platform/Bevel.h"
+#include "platform/Menus.h"
+#include "ui/AccessibleNames.h"
+
+#include <QAccessible>
+#include <QMenu>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct TextChange {
+    QString Removed, Inserted;
+    QObject* Object;
+};
+std::vector<TextChange> TextChanges;
+
+void RecordTextChanges(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextUpdated) {
+        auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        TextChanges.push_back({update->textRemoved(), update->textInserted(), event->object()});
+    }
+}
+
+// The main window as a screen reader sees it, with the reports of changes recorded (Qt's
+// offscreen platform has no accessibility bridge to take them).
+struct AccessibilityFixture : MainWindowFixture {
+    AccessibleUpdateSink Previous = SetAccessibleUpdateSink(RecordTextChanges);
+
+    AccessibilityFixture() { TextChanges.clear(); }
+    ~AccessibilityFixture() override { SetAccessibleUpdateSink(Previous); }
+
+    static QAccessibleInterface* Describe(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+
+    // Every interface below root, depth first.
+    static void Walk(QAccessibleInterface* root,
+                     const std::function<void(QAccessibleInterface*)>& visit) {
+        for (int i = 0; i < root->childCount(); ++i) {
+            QAccessibleInterface* child = root->child(i);
+            visit(child);
+            Walk(child, visit);
+        }
+    }
+
+    QAccessibleInterface* FindInWindow(QAccessible::Role role, const QString& name) {
+        QAccessibleInterface* found = nullptr;
+        Walk(Describe(Form1), [&](QAccessibleInterface* node) {
+            if (!found && node->role() == role && node->text(QAccessible::Name) == name)
+                found = node;
+        });
+        return found;
+    }
+};
+
+TEST_F(AccessibilityFixture, ScreenReaderFindsEveryKeypadButtonByItsOwnName) {
+    QAccessibleInterface* window = Describe(Form1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Name), "Dudivez Ostavin");
+
+    std::set<QString> names;
+    for (const ButtonName& entry : ButtonNames) {
+        const QString name = QString::fromLatin1(entry.Name);
+        names.insert(name);
+        QAccessibleInterface* button = FindInWindow(QAccessible::Button, name);
+        ASSERT_NE(button, nullptr) << entry.Name;
+        EXPECT_EQ(button->object(), Button(entry.Number)) << entry.Name;
+        EXPECT_TRUE(button->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
+    EXPECT_EQ(names.size(), ButtonNames.size()) << "two buttons share a name";
+}
+
+TEST_F(AccessibilityFixture, ButtonsSayWhatTheyDoAndWhichKeysClickThem) {
+    struct Case {
+        int Number;
+        const char* Name;
+        QStringList Keys;
+    };
+    const Case cases[] = {
+        {7, "Seven", {"7"}},
+        {16, "Plus", {"+"}},
+        {13, "Minus", {"-", "_"}},
+        {12, "Point", {".", ">"}},
+        {20, "Equals", {"=", "Enter"}},
+        {22, "Square root", {"Q"}},
+        {24, "Percent", {"P", "%"}},
+        {28, "Memory store", {"S"}},
+        {4, "Copy", {"X"}},
+        {21, "Roll keypad up or down", {"Escape"}},
+    };
+    const QString press = QAccessibleActionInterface::pressAction();
+    for (const Case& c : cases) {
+        QAccessibleInterface* button = Describe(Button(c.Number));
+        EXPECT_EQ(button->role(), QAccessible::Button) << c.Name;
+        EXPECT_EQ(button->text(QAccessible::Name), c.Name);
+        EXPECT_EQ(button->actionInterface()->keyBindingsForAction(press), c.Keys) << c.Name;
+        EXPECT_TRUE(button->text(QAccessible::Description).endsWith(c.Keys.join(" or ")))
+            << button->text(QAccessible::Description).toStdString();
+    }
+    for (const ButtonName& entry : ButtonNames)
+        EXPECT_FALSE(ButtonKeys(entry.Number).isEmpty()) << entry.Name << " has no key";
+}
+
+TEST_F(AccessibilityFixture, PressingAButtonFromTheScreenReaderRunsIt) {
+    Describe(Button(7))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Eventually([] { return DisplayText == "7"; }));
+    EXPECT_EQ(Sound.Played().back(), "R07");
+}
+
+TEST_F(AccessibilityFixture, DisplayIsReadableTextWhoseChangesAreReported) {
+    QAccessibleInterface* display = FindInWindow(QAccessible::StaticText, "Display");
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->object(), Form1->Bevel1);
+    EXPECT_EQ(display->text(QAccessible::Value), "0");
+    ASSERT_NE(display->textInterface(), nullptr);
+    EXPECT_EQ(display->textInterface()->characterCount(), 1);
+
+    QTest::keyClick(Form1, '1');
+    QTest::keyClick(Form1, '2');
+    ASSERT_TRUE(Eventually([] { return TextChanges.size() >= 2; }));
+    EXPECT_EQ(TextChanges[0].Removed, "0");
+    EXPECT_EQ(TextChanges[0].Inserted, "1");
+    EXPECT_EQ(TextChanges[1].Removed, "1");
+    EXPECT_EQ(TextChanges[1].Inserted, "12");
+    EXPECT_EQ(TextChanges[1].Object, Form1->Bevel1);
+    EXPECT_EQ(display->text(QAccessible::Value), "12");
+    EXPECT_EQ(display->textInterface()->text(0, 2), "12");
+}
+
+TEST_F(AccessibilityFixture, UnchangedDisplayIsNotReportedAgain) {
+    Form1->repaint();
+    QTest::keyClick(Form1, '0'); // "0" stays "0"
+    Form1->repaint();
+    EXPECT_TRUE(TextChanges.empty());
+}
+
+TEST_F(AccessibilityFixture, RightClickMenuAndItsItemsHaveNames) {
+    Form1->PopupMenu1->Popup(10, 10);
+    QMenu* menu = Form1->PopupMenu1->OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface* described = Describe(menu);
+    EXPECT_EQ(described->text(QAccessible::Name), "Calculator menu");
+    QStringList items;
+    for (int i = 0; i < described->childCount(); ++i)
+        if (described->child(i)->role() == QAccessible::MenuItem)
+            items << described->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(items, (QStringList{"Copy", "Paste", "Help", "About", "MakeNoise", "Be Silent"}));
+    menu->close();
+}
+
+} // namespace
