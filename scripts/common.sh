@@ -15,6 +15,7 @@ TestPackages=(
   locales
   xvfb openbox xdotool xclip x11-utils
   desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 # Packages the generators in tools/ need; they are run by hand, their outputs committed.
 ToolPackages=(

@@ -1,18 +1,21 @@
-# A real X server with a window manager for one end-to-end test, and helpers to drive
-# the calculator in it. Sourced by the tests; everything started is ended by process id.
+# A real X server with a window manager for one end-to-end test, and helpers to drive the
+# calculator in it. Sourced by the tests; everything started is ended by process id.
 
 set -euo pipefail
 
 StartedPids=()
+MadeFiles=()
 
+# Ends what the test started, newest first, so that the program goes before its X server,
+# and removes the files it made.
 StopAll() {
-  local pid
-  for pid in "${StartedPids[@]}"; do
+  local i pid
+  for ((i = ${#StartedPids[@]} - 1; i >= 0; i--)); do
+    pid=${StartedPids[i]}
     kill "$pid" 2>/dev/null || true
-  done
-  for pid in "${StartedPids[@]}"; do
     wait "$pid" 2>/dev/null || true
   done
+  rm -f "${MadeFiles[@]}"
 }
 trap StopAll EXIT
 
@@ -30,6 +33,12 @@ WaitUntil() {
     [ $SECONDS -lt $deadline ] || Fail "timed out waiting for: $*"
     sleep 0.05
   done
+}
+
+# MakeFile: sets MadeFile to a new empty file that is removed when the test ends.
+MakeFile() {
+  MadeFile=$(mktemp)
+  MadeFiles+=("$MadeFile")
 }
 
 # Starts Xvfb on a free display and openbox on it; exports DISPLAY.
@@ -52,13 +61,24 @@ StartDesktop() {
   rm -f "$ready"
 }
 
-# StartCalculator PROGRAM: runs it on the desktop and sets Window to its main window.
+# VisibleWindow TITLE: the id of the visible window with exactly this title.
+VisibleWindow() {
+  xdotool search --onlyvisible --name "^$1\$" | head -n 1
+}
+
+HasVisibleWindow() {
+  [ -n "$(VisibleWindow "$1")" ]
+}
+
+# StartCalculator PROGRAM: runs it on the desktop, sets Window to its main window and gives
+# that window the keyboard.
 StartCalculator() {
   QT_QPA_PLATFORM=xcb "$1" &
   CalculatorPid=$!
   StartedPids+=($CalculatorPid)
-  WaitUntil 30 xdotool search --onlyvisible --name '^Dudivez Ostavin$'
-  Window=$(xdotool search --onlyvisible --name '^Dudivez Ostavin$' | head -n 1)
+  WaitUntil 30 HasVisibleWindow "Dudivez Ostavin"
+  Window=$(VisibleWindow "Dudivez Ostavin")
+  xdotool windowactivate --sync "$Window"
 }
 
 # ClickAt X Y: a left click at client coordinates of the main window.
@@ -66,6 +86,63 @@ ClickAt() {
   xdotool mousemove --sync --window "$Window" "$1" "$2" click 1
 }
 
+# TypeText TEXT: types the characters at the window that has the keyboard, as a user does.
+TypeText() {
+  xdotool type --delay 20 "$1"
+}
+
+# PressKeys KEY...: presses keys by their X names (Return, Escape, F1) at that window.
+PressKeys() {
+  xdotool key --delay 20 "$@"
+}
+
 ClipboardText() {
   xclip -o -selection clipboard 2>/dev/null
+}
+
+ClipboardIs() {
+  [ "$(ClipboardText)" = "$1" ]
+}
+
+ClipboardIsNot() {
+  ! ClipboardIs "$1"
+}
+
+# OfferClipboard TEXT: another program puts TEXT on the clipboard; it serves it until the
+# next program takes the clipboard, and then ends by itself.
+OfferClipboard() {
+  printf '%s' "$1" | xclip -quiet -selection clipboard -i 2>/dev/null &
+  StartedPids+=($!)
+  WaitUntil 10 ClipboardIs "$1"
+}
+
+# ReadDisplay: sets Shown to what the display holds once every key typed so far has run,
+# read back through the calculator's own Copy key.
+ReadDisplay() {
+  local unread="<nothing copied yet>"
+  OfferClipboard "$unread"
+  TypeText x
+  WaitUntil 30 ClipboardIsNot "$unread"
+  Shown=$(ClipboardText)
+}
+
+# ClientGeometry WINDOW: "X Y WIDTH HEIGHT" of the window's client area on the screen.
+ClientGeometry() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X:/ { x = $NF }
+    /Absolute upper-left Y:/ { y = $NF }
+    /^  Width:/ { w = $NF }
+    /^  Height:/ { h = $NF }
+    END { print x, y, w, h }'
+}
+
+ClientHeightIs() {
+  local geometry
+  geometry=($(ClientGeometry "$Window"))
+  [ "${geometry[3]}" = "$1" ]
+}
+
+# ProcessEnded PID: the process has ended (it may wait to be reaped).
+ProcessEnded() {
+  ! kill -0 "$1" 2>/dev/null || [ "$(ps -o stat= -p "$1" | cut -c1)" = Z ]
 }

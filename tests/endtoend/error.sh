@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A failed command in the real program: its box, titled with the program's name, shows the
+# message with a full stop; the main window takes no keys while the box is open; after OK the
+# calculator goes on from the state the failed command left.
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
+StartDesktop
+StartCalculator "$1"
+
+TypeText "c5/="
+WaitUntil 30 HasVisibleWindow ostavin
+Box=$(VisibleWindow ostavin)
+
+# The message as a user selects it: a triple click on its line selects the whole line.
+ReadMessage() {
+  local y height
+  height=$(ClientGeometry "$Box" | cut -d' ' -f4)
+  for ((y = 6; y < height / 2; y += 3)); do # the OK button lies below the message
+    xdotool mousemove --sync --window "$Box" $(($(ClientGeometry "$Box" | cut -d' ' -f3) / 2)) $y \
+      click --repeat 3 --delay 40 1
+    Message=$(xclip -o -selection primary 2>/dev/null || true)
+    [ -z "$Message" ] || return 0
+  done
+  Fail "no message text found in the box"
+}
+ReadMessage
+[ "$Message" = "Floating point division by zero." ] || Fail "message: '$Message'"
+
+# Keys sent to the main window itself while the box is open do nothing, then or later.
+xdotool key --window "$Window" 7 8
+PressKeys Return # OK, the box's default button
+WaitUntil 10 bash -c "! xdotool search --onlyvisible --name '^ostavin\$'"
+xdotool windowactivate --sync "$Window"
+ReadDisplay
+[ "$Shown" = 0 ] || Fail "display after the failure: '$Shown'"
+
+TypeText "c2+3="
+ReadDisplay
+[ "$Shown" = 5 ] || Fail "calculating after the failure: '$Shown'"
+
+# The same keys sent the same way reach the main window when no box is open.
+xdotool key --window "$Window" 7 8
+ReadDisplay
+[ "$Shown" = 78 ] || Fail "keys sent to the main window: '$Shown'"
+echo "error: box 'ostavin' with the message, main window closed to keys, calculator goes on"
