@@ -3,7 +3,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 
-#include <QPolygon>
 
 #include <cstdlib>
 #include <utility>
@@ -55,11 +54,13 @@ void PainterCanvasSurface::LineTo(QPoint to, const TPen& pen) {
     const int stepY = from.y() < to.y() ? 1 : -1;
     const QRect device(0, 0, Painter.device()->width(), Painter.device()->height());
     const QRect within = Painter.transform().inverted().mapRect(device);
-    QPolygon pixels;
+    // Each pixel is filled as a one-pixel square rather than drawn as a point, so that on a
+    // screen of two device pixels per pixel the line is two device pixels wide, not dotted.
+    const QColor colour = ColorToQColor(pen.Color);
     int error = dx + dy;
     QPoint point = from;
     while (point != to) {
-        if (within.contains(point)) pixels << point;
+        if (within.contains(point)) Painter.fillRect(QRect(point, QSize(1, 1)), colour);
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -70,7 +71,6 @@ void PainterCanvasSurface::LineTo(QPoint to, const TPen& pen) {
             point.ry() += stepY;
         }
     }
-    Painter.drawPoints(pixels);
 }
 
 void PainterCanvasSurface::Polygon(const std::vector<QPoint>& points, const TPen& pen,

@@ -48,15 +48,16 @@ void PaintEmblem(QPainter& painter, QPointF centre, qreal radius) {
 
 } // namespace
 
-QImage PaintBanner() {
-    QImage banner(Width, Height, QImage::Format_RGB32);
+QImage PaintBanner(int ratio) {
+    QImage banner(Width * ratio, Height * ratio, QImage::Format_RGB32);
+    banner.setDevicePixelRatio(ratio);
     QPainter painter(&banner);
     painter.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient sky(0, 0, Width, Height);
     sky.setColorAt(0, Navy);
     sky.setColorAt(1, Teal);
-    painter.fillRect(banner.rect(), sky);
+    painter.fillRect(QRect(0, 0, Width, Height), sky);
 
     // Soft swells of light across the right half.
     painter.setPen(Qt::NoPen);

@@ -3,5 +3,5 @@
 #include <QImage>
 
 // The product family's banner for the About window: 478 x 128, of which the window shows
-// columns 4 to 473, so nothing that matters lies outside them.
-QImage PaintBanner();
+// columns 4 to 473, so nothing that matters lies outside them; ratio device pixels per pixel.
+QImage PaintBanner(int ratio = 1);

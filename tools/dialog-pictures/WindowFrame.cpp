@@ -16,18 +16,21 @@ const QColor Light(255, 255, 255);
 const QColor Shadow(128, 128, 128);
 const QColor DarkShadow(64, 64, 64);
 
+// A one-pixel line across or down from a to b, both ends included. Filled rather than
+// stroked, so that at two device pixels per pixel it covers exactly its two device pixels.
+void Line(QPainter& painter, QPoint a, QPoint b, const QColor& colour) {
+    painter.fillRect(QRect(a, b).normalized(), colour);
+}
+
 // A raised box: light top-left, shadowed bottom-right.
 void Raised(QPainter& painter, const QRect& box) {
     painter.fillRect(box, Face);
-    painter.setPen(Light);
-    painter.drawLine(box.topLeft(), box.topRight() - QPoint(1, 0));
-    painter.drawLine(box.topLeft(), box.bottomLeft() - QPoint(0, 1));
-    painter.setPen(DarkShadow);
-    painter.drawLine(box.bottomLeft(), box.bottomRight());
-    painter.drawLine(box.topRight(), box.bottomRight());
-    painter.setPen(Shadow);
-    painter.drawLine(box.bottomLeft() + QPoint(1, -1), box.bottomRight() - QPoint(1, 1));
-    painter.drawLine(box.topRight() + QPoint(-1, 1), box.bottomRight() - QPoint(1, 1));
+    Line(painter, box.topLeft(), box.topRight() - QPoint(1, 0), Light);
+    Line(painter, box.topLeft(), box.bottomLeft() - QPoint(0, 1), Light);
+    Line(painter, box.bottomLeft(), box.bottomRight(), DarkShadow);
+    Line(painter, box.topRight(), box.bottomRight(), DarkShadow);
+    Line(painter, box.bottomLeft() + QPoint(1, -1), box.bottomRight() - QPoint(1, 1), Shadow);
+    Line(painter, box.topRight() + QPoint(-1, 1), box.bottomRight() - QPoint(1, 1), Shadow);
 }
 
 // The symbol on a caption box, drawn within its inner square.
@@ -46,11 +49,15 @@ void CaptionBox(QPainter& painter, int left, Symbol symbol, bool enabled) {
         case Symbol::Minimize:
             painter.drawLine(r.left(), r.bottom(), r.left() + 6, r.bottom());
             break;
-        case Symbol::Maximize:
-            painter.setPen(QPen(colour, 1));
-            painter.drawRect(r.adjusted(0, 0, -1, -1));
-            painter.drawLine(r.left(), r.top() + 1, r.right() - 1, r.top() + 1);
+        case Symbol::Maximize: {
+            Line(painter, r.topLeft(), r.topRight(), colour);
+            Line(painter, r.bottomLeft(), r.bottomRight(), colour);
+            Line(painter, r.topLeft(), r.bottomLeft(), colour);
+            Line(painter, r.topRight(), r.bottomRight(), colour);
+            Line(painter, QPoint(r.left(), r.top() + 1), QPoint(r.right() - 1, r.top() + 1),
+                 colour);
             break;
+        }
         case Symbol::Close:
             painter.drawLine(r.topLeft(), r.bottomRight() + QPoint(1, 1));
             painter.drawLine(r.topRight() + QPoint(1, 0), r.bottomLeft() + QPoint(0, 1));
@@ -68,21 +75,22 @@ void CaptionBox(QPainter& painter, int left, Symbol symbol, bool enabled) {
 } // namespace
 
 QImage FramedWindow(const QImage& client, const QString& caption, const QImage& icon) {
-    const int width = client.width() + 2 * Frame;
-    QImage window(width, client.height() + Frame + TitleHeight + Frame, QImage::Format_RGB32);
+    const qreal ratio = client.devicePixelRatio();
+    const QSize clientSize = client.deviceIndependentSize().toSize();
+    const int width = clientSize.width() + 2 * Frame;
+    const int height = clientSize.height() + Frame + TitleHeight + Frame;
+    QImage window(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
+    window.setDevicePixelRatio(ratio);
     QPainter painter(&window);
 
     // The frame: face colour with a raised outer edge.
-    painter.fillRect(window.rect(), Face);
-    painter.setPen(Light);
-    painter.drawLine(1, 1, width - 3, 1);
-    painter.drawLine(1, 1, 1, window.height() - 3);
-    painter.setPen(Shadow);
-    painter.drawLine(1, window.height() - 2, width - 2, window.height() - 2);
-    painter.drawLine(width - 2, 1, width - 2, window.height() - 2);
-    painter.setPen(DarkShadow);
-    painter.drawLine(0, window.height() - 1, width - 1, window.height() - 1);
-    painter.drawLine(width - 1, 0, width - 1, window.height() - 1);
+    painter.fillRect(QRect(0, 0, width, height), Face);
+    Line(painter, QPoint(1, 1), QPoint(width - 3, 1), Light);
+    Line(painter, QPoint(1, 1), QPoint(1, height - 3), Light);
+    Line(painter, QPoint(1, height - 2), QPoint(width - 2, height - 2), Shadow);
+    Line(painter, QPoint(width - 2, 1), QPoint(width - 2, height - 2), Shadow);
+    Line(painter, QPoint(0, height - 1), QPoint(width - 1, height - 1), DarkShadow);
+    Line(painter, QPoint(width - 1, 0), QPoint(width - 1, height - 1), DarkShadow);
 
     // The title bar of the active window.
     const QRect title(Frame, Frame, width - 2 * Frame, TitleHeight - 1);

@@ -1,4 +1,5 @@
-// Writes the pictures of the Help and About windows into the folder given:
+// Writes the pictures of the Help and About windows into the folder given, each also as an
+// "@2x" version with two device pixels per pixel for HiDPI screens:
 //   HelpPicture.png  the real main window as the program shows it, in a window frame;
 //   Icon64.png       the main window's icon at 64 pixels;
 //   Banner.png       the product family's banner.
@@ -18,14 +19,39 @@
 
 namespace {
 
-bool Save(const QImage& image, const QDir& folder, const char* name) {
-    const QString path = folder.filePath(name);
+// The picture's file name at ratio device pixels per pixel: "Banner.png", "Banner@2x.png".
+QString FileName(const char* name, int ratio) {
+    QString file = QString::fromLatin1(name);
+    if (ratio > 1)
+        file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(ratio));
+    return file;
+}
+
+bool Save(const QImage& image, const QDir& folder, const char* name, int ratio) {
+    const QString path = folder.filePath(FileName(name, ratio));
     if (image.save(path, "PNG")) {
         std::printf("%s: %d x %d\n", qPrintable(path), image.width(), image.height());
         return true;
     }
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
+}
+
+// The window's client area as the screen shows it at ratio device pixels per pixel: painted
+// at that resolution, not enlarged.
+QImage Client(QWidget& window, int ratio) {
+    if (ratio == 1)
+        return window.grab().toImage();
+    QImage client(window.size() * ratio, QImage::Format_RGB32);
+    client.setDevicePixelRatio(ratio);
+    window.render(&client);
+    return client;
+}
+
+QImage Icon(int size, int ratio) {
+    QImage icon = PaintMainIcon(size * ratio);
+    icon.setDevicePixelRatio(ratio);
+    return icon;
 }
 
 } // namespace
@@ -47,11 +73,13 @@ int main(int argc, char** argv) {
         application.CreateForm(Form1);
         Form1->Show();
         QApplication::processEvents();
-        const QImage client = Form1->grab().toImage();
-        const QImage icon = PaintMainIcon(16);
-        saved &= Save(FramedWindow(client, Form1->windowTitle(), icon), folder, "HelpPicture.png");
-        saved &= Save(PaintMainIcon(64), folder, "Icon64.png");
-        saved &= Save(PaintBanner(), folder, "Banner.png");
+        for (int ratio : {1, 2}) {
+            const QImage client = Client(*Form1, ratio);
+            saved &= Save(FramedWindow(client, Form1->windowTitle(), Icon(16, ratio)), folder,
+                          "HelpPicture.png", ratio);
+            saved &= Save(Icon(64, ratio), folder, "Icon64.png", ratio);
+            saved &= Save(PaintBanner(ratio), folder, "Banner.png", ratio);
+        }
     }
     StopSound();
     return saved ? 0 : 1;

@@ -1,0 +1,132 @@
+#include "MainWindowFixture.h"
+
+#include "components/line.h"
+#include "platform/Bevel.h"
+#include "platform/Colors.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/StaticText.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// The three windows on a screen of two device pixels per pixel (QT_SCALE_FACTOR=2), read
+// back through grabs of what they paint.
+struct HiDpi : MainWindowFixture {
+    HiDpi() {
+        for (TForm* form : std::initializer_list<TForm*>{Form2, Form3}) {
+            form->Show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        }
+    }
+
+    static QImage Grab(QWidget* window) {
+        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // The device pixel at the client point (x, y), plus (dx, dy) device pixels.
+    static QRgb At(const QImage& grab, int x, int y, int dx = 0, int dy = 0) {
+        return grab.pixel(2 * x + dx, 2 * y + dy);
+    }
+    // Whether every aligned 2 x 2 block of device pixels in the client rectangle is one
+    // colour, as in a picture enlarged from one pixel per pixel.
+    static bool EnlargedLook(const QImage& grab, QRect client) {
+        for (int y = client.top(); y <= client.bottom(); ++y)
+            for (int x = client.left(); x <= client.right(); ++x) {
+                const QRgb first = grab.pixel(2 * x, 2 * y);
+                if (grab.pixel(2 * x + 1, 2 * y) != first ||
+                    grab.pixel(2 * x, 2 * y + 1) != first ||
+                    grab.pixel(2 * x + 1, 2 * y + 1) != first)
+                    return false;
+            }
+        return true;
+    }
+    // Whether the grab shows the picture pixel for pixel in the client rectangle, the
+    // picture's top-left corner standing at origin.
+    static void ExpectPictureShown(const QImage& grab, const QPixmap& picture, QPoint origin,
+                                   QRect client) {
+        const QImage pixels = picture.toImage().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 2 * client.top(); y <= 2 * client.bottom() + 1; ++y)
+            for (int x = 2 * client.left(); x <= 2 * client.right() + 1; ++x)
+                differing +=
+                    grab.pixel(x, y) != pixels.pixel(x - 2 * origin.x(), y - 2 * origin.y());
+        EXPECT_EQ(differing, 0);
+    }
+};
+
+TEST_F(HiDpi, WindowsKeepTheirSizeInPixelsAndHaveTwiceTheDevicePixels) {
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    const std::pair<TForm*, QSize> windows[] = {
+        {Form1, QSize(291, 194)}, {Form2, QSize(470, 442)}, {Form3, QSize(632, 446)}};
+    for (const auto& [form, size] : windows) {
+        EXPECT_EQ(form->size(), size) << form->Caption();
+        const QPixmap grab = form->grab();
+        EXPECT_EQ(grab.devicePixelRatio(), 2.0);
+        EXPECT_EQ(grab.size(), size * 2) << form->Caption();
+    }
+}
+
+TEST_F(HiDpi, OnePixelLinesCoverExactlyTheirTwoDevicePixels) {
+    const QImage main = Grab(Form1);
+    const QRgb shadow = ColorToQColor(clBtnShadow).rgb();
+    const QRgb face = ColorToQColor(clBtnFace).rgb();
+    // The display's bevel: its top edge at y 4 and its left edge at x 24.
+    EXPECT_EQ(At(main, 100, 4), shadow);
+    EXPECT_EQ(At(main, 100, 4, 0, 1), shadow);
+    EXPECT_NE(At(main, 100, 4, 0, 2), shadow);
+    EXPECT_EQ(At(main, 100, 4, 0, -1), face);
+    EXPECT_EQ(At(main, 24, 10), shadow);
+    EXPECT_EQ(At(main, 24, 10, 1, 0), shadow);
+    EXPECT_NE(At(main, 24, 10, 2, 0), shadow);
+    EXPECT_EQ(At(main, 24, 10, -1, 0), face);
+
+    // The Help window's connectors: "Exit" down at x 448, "Keypad" across at y 324.
+    const QImage help = Grab(Form3);
+    const QRgb paper = qRgb(245, 254, 197);
+    const QRgb black = qRgb(0, 0, 0);
+    for (int dx : {0, 1})
+        EXPECT_EQ(At(help, 448, 160, dx, 0), black) << dx;
+    for (int dy : {0, 1})
+        EXPECT_EQ(At(help, 448, 161, 0, dy), black) << "a dotted line " << dy;
+    EXPECT_EQ(At(help, 448, 160, -1, 0), paper);
+    EXPECT_EQ(At(help, 448, 160, 2, 0), paper);
+    for (int dy : {0, 1})
+        EXPECT_EQ(At(help, 480, 324, 0, dy), black) << dy;
+    EXPECT_EQ(At(help, 480, 324, 0, -1), paper);
+    EXPECT_EQ(At(help, 480, 324, 0, 2), paper);
+}
+
+TEST_F(HiDpi, TextIsPaintedAtDeviceResolutionNotEnlarged) {
+    const QImage main = Grab(Form1);
+    EXPECT_FALSE(EnlargedLook(main, QRect(255, 12, 30, 26))) << "the display's 0";
+    EXPECT_FALSE(EnlargedLook(main, Form1->SpeedButton(7)->geometry())) << "a key's caption";
+    const QImage help = Grab(Form3);
+    EXPECT_FALSE(EnlargedLook(help, Form3->Label1->geometry())) << "a label";
+    const QImage about = Grab(Form2);
+    EXPECT_FALSE(EnlargedLook(about, Form2->StaticText1->geometry())) << "a product line";
+}
+
+TEST_F(HiDpi, PicturesAreShownFromTheirDoubleResolutionVersions) {
+    const QPixmap& helpPicture = Form3->Image1->Picture();
+    EXPECT_EQ(helpPicture.devicePixelRatio(), 2.0);
+    EXPECT_EQ(helpPicture.deviceIndependentSize().toSize(), QSize(297, 224));
+    const QPoint helpOrigin = Form3->Image1->pos() + Form3->Image1->PictureOrigin();
+    EXPECT_EQ(helpOrigin, QPoint(168, 176));
+    // The title bar and display of the picture, where no connector crosses it.
+    const QRect clear(190, 180, 150, 60);
+    const QImage help = Grab(Form3);
+    ExpectPictureShown(help, helpPicture, helpOrigin, clear);
+    EXPECT_FALSE(EnlargedLook(help, clear));
+
+    const QImage about = Grab(Form2);
+    const QPixmap& banner = Form2->Image1->Picture();
+    EXPECT_EQ(banner.devicePixelRatio(), 2.0);
+    ExpectPictureShown(about, banner, Form2->Image1->pos(), QRect(0, 0, 470, 128));
+    const QPixmap& icon = Form2->Image2->Picture();
+    EXPECT_EQ(icon.devicePixelRatio(), 2.0);
+    // The icon's opaque middle; its rounded corners show the window through.
+    ExpectPictureShown(about, icon, Form2->Image2->pos(), QRect(46, 162, 44, 44));
+}
+
+} // namespace
