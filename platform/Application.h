@@ -56,5 +56,6 @@ extern TApplication* Application;
 // Title of a program file by the rule above: "/usr/bin/OSTAVIN.bin" gives "Ostavin".
 std::string ApplicationTitle(const std::string& programPath);
 // A message as the error box shows it: a full stop is added unless the text ends in a
-// character that sorts at or before ".".
+// character that sorts at or before ".". A message longer than a screen is shortened to its
+// start and its end, with "..." between them.
 std::string ErrorBoxText(const std::string& message);

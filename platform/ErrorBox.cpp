@@ -10,6 +10,8 @@ public:
         QMessageBox box(QMessageBox::Critical, QString::fromLatin1(title.c_str()),
                         QString::fromLatin1(message.data(), qsizetype(message.size())),
                         QMessageBox::Ok, parent);
+        // A pasted text quoted in a message is shown as it is, never read as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
     }

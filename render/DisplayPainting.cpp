@@ -2,6 +2,8 @@
 
 #include "render/DrawEffectText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int TextLeft = 5;
@@ -15,13 +17,54 @@ constexpr int WordBreakRight = 2;
 constexpr int PlainAntiAliased = 0;
 constexpr int HeaviestWeight = 1000;
 
+// How much of a text the display can ever show. Its rectangle is at most 276 x 186 pixels and
+// its font's characters 9.6 pixels wide and 18 high, so no more than 11 lines of 29 characters
+// show; the bounds keep several times that. The text is right-aligned and broken between
+// words: only its first lines show, and of a word wider than a line only its end.
+constexpr std::size_t VisibleLines = 32;
+constexpr std::size_t VisibleRun = 64; // wider than a line: a word or run of spaces this long
+                                       // still takes a line of its own
+constexpr std::size_t VisibleCharacters = 4096;
+
+bool IsLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
 } // namespace
+
+std::string VisibleDisplayText(std::string_view text) {
+    text = DrawnPart(text);
+    std::string visible;
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < text.size() && visible.size() < VisibleCharacters;) {
+        if (IsLineBreak(text[i])) {
+            if (++lines > VisibleLines) break;
+            const std::size_t breakLength = text.substr(i, 2) == "\r\n" ? 2 : 1;
+            visible += text.substr(i, breakLength);
+            i += breakLength;
+            continue;
+        }
+        // A run of spaces, or of other characters, within the line.
+        const bool spaces = text[i] == ' ';
+        std::size_t end = i;
+        while (end < text.size() && !IsLineBreak(text[end]) && (text[end] == ' ') == spaces)
+            ++end;
+        const std::size_t kept = std::min(end - i, VisibleRun);
+        visible += text.substr(end - kept, kept);
+        i = end;
+    }
+    return visible;
+}
 
 TextRect DisplayRectangle(int clientWidth, int clientHeight) {
     return {TextLeft, TextTop, clientWidth - RightMargin, clientHeight - BottomMargin};
 }
 
 void PaintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, int clientHeight) {
+    PaintDisplayText(dc, VisibleDisplayText(text), clientWidth, clientHeight);
+}
+
+void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight) {
     const TextRect area = DisplayRectangle(clientWidth, clientHeight);
     DrawEffectText(dc, text, OpaqueBlanksAndShadow, 0, RectangleMode, -1, area.Left, area.Top,
                    area.Right, area.Bottom, 0, 0, 0, 255, 255, 255, WordBreakRight, 0,

@@ -3,10 +3,21 @@
 #include "platform/DeviceContext.h"
 
 #include <string>
+#include <string_view>
 
 // Where the display text is laid out in a client area of the given size.
 TextRect DisplayRectangle(int clientWidth, int clientHeight);
 
 // Paints the display strip: the text right-aligned in heavy black monospaced letters with a
 // white edge to their lower right, over opaque blanks in the surface's background colour.
+// Only the part of the text that can show is laid out, so a pasted text of megabytes paints
+// as fast as a short one.
 void PaintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, int clientHeight);
+
+// The part of a display text that can show, which paints as the whole text does: its first
+// lines, with each run of characters or of spaces cut to its last few dozen. (Characters that
+// take no room, such as soft hyphens, are counted as if they did.)
+std::string VisibleDisplayText(std::string_view text);
+
+// Paints the display strip with the whole text laid out.
+void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight);

@@ -7,4 +7,5 @@
 std::optional<int> ReadOutClip(char character);
 
 // Reads DisplayText aloud, character by character, each clip waited; returns after the last.
+// Only the first 32 characters are read, more than any typed or computed display holds.
 void SpeakDisplay();

@@ -13,13 +13,15 @@ Box=$(VisibleWindow ostavin)
 
 # The message as a user selects it: a triple click on its line selects the whole line.
 ReadMessage() {
-  local y height
-  height=$(ClientGeometry "$Box" | cut -d' ' -f4)
-  for ((y = 6; y < height / 2; y += 3)); do # the OK button lies below the message
-    xdotool mousemove --sync --window "$Box" $(($(ClientGeometry "$Box" | cut -d' ' -f3) / 2)) $y \
-      click --repeat 3 --delay 40 1
-    Message=$(xclip -o -selection primary 2>/dev/null || true)
-    [ -z "$Message" ] || return 0
+  local unread="<nothing selected yet>" y geometry
+  OfferSelection primary "$unread"
+  geometry=($(ClientGeometry "$Box"))
+  for ((y = 6; y < geometry[3] / 2; y += 3)); do # the OK button lies below the message
+    xdotool mousemove --sync --window "$Box" $((geometry[2] / 2)) $y click --repeat 3 --delay 40 1
+    if SelectionIsNot primary "$unread"; then
+      Message=$(SelectionText primary)
+      return 0
+    fi
   done
   Fail "no message text found in the box"
 }
@@ -42,4 +44,13 @@ ReadDisplay
 xdotool key --window "$Window" 7 8
 ReadDisplay
 [ "$Shown" = 78 ] || Fail "keys sent to the main window: '$Shown'"
-echo "error: box 'ostavin' with the message, main window closed to keys, calculator goes on"
+
+# A pasted text in a message is shown as it is, also when it looks like markup.
+OfferClipboard "<b>5</b>"
+TypeText "cv+"
+WaitUntil 30 HasVisibleWindow ostavin
+Box=$(VisibleWindow ostavin)
+ReadMessage
+[ "$Message" = "'<b>5</b>' is not a valid floating point value." ] || Fail "message: '$Message'"
+PressKeys Return
+echo "error: box 'ostavin' with the message as plain text, main window closed to keys, calculator goes on"

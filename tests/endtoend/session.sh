@@ -96,24 +96,33 @@ PressKeys() {
   xdotool key --delay 20 "$@"
 }
 
+# SelectionText SELECTION: the text on the X selection "clipboard" or "primary".
+SelectionText() {
+  xclip -o -selection "$1" 2>/dev/null
+}
+
+SelectionIs() {
+  [ "$(SelectionText "$1")" = "$2" ]
+}
+
+SelectionIsNot() {
+  ! SelectionIs "$@"
+}
+
 ClipboardText() {
-  xclip -o -selection clipboard 2>/dev/null
+  SelectionText clipboard
 }
 
-ClipboardIs() {
-  [ "$(ClipboardText)" = "$1" ]
-}
-
-ClipboardIsNot() {
-  ! ClipboardIs "$1"
-}
-
-# OfferClipboard TEXT: another program puts TEXT on the clipboard; it serves it until the
-# next program takes the clipboard, and then ends by itself.
-OfferClipboard() {
-  printf '%s' "$1" | xclip -quiet -selection clipboard -i 2>/dev/null &
+# OfferSelection SELECTION TEXT: another program puts TEXT on the selection; it serves it
+# until the next program takes the selection, and then ends by itself.
+OfferSelection() {
+  printf '%s' "$2" | xclip -quiet -selection "$1" -i 2>/dev/null &
   StartedPids+=($!)
-  WaitUntil 10 ClipboardIs "$1"
+  WaitUntil 10 SelectionIs "$1" "$2"
+}
+
+OfferClipboard() {
+  OfferSelection clipboard "$1"
 }
 
 # ReadDisplay: sets Shown to what the display holds once every key typed so far has run,
@@ -122,7 +131,7 @@ ReadDisplay() {
   local unread="<nothing copied yet>"
   OfferClipboard "$unread"
   TypeText x
-  WaitUntil 30 ClipboardIsNot "$unread"
+  WaitUntil 30 SelectionIsNot clipboard "$unread"
   Shown=$(ClipboardText)
 }
 

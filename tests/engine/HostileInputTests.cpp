@@ -1,0 +1,97 @@
+#include "KeyNotation.h"
+#include "RecordingHost.h"
+
+#include "engine/Exceptions.h"
+#include "engine/State.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::size_t MiB = 1 << 20;
+
+struct PastedText {
+    std::string Name;
+    std::string Text;
+};
+
+std::string Cycled(const std::string& pieces, std::size_t size) {
+    std::string text(size, ' ');
+    for (std::size_t i = 0; i < size; ++i)
+        text[i] = pieces[i % pieces.size()];
+    return text;
+}
+
+// Texts of 1 MiB as another program may put them on the clipboard (the clipboard hands the
+// engine 8-bit text: characters outside Latin-1 arrive as '?').
+const std::vector<PastedText>& PastedTexts() {
+    static const std::vector<PastedText> texts = {
+        {"digits", Cycled("1234567890", MiB)},
+        {"letters", Cycled("abcdefghijklmnopqrstuvwxyz", MiB)},
+        {"line breaks", Cycled("12\n", MiB)},
+        {"NUL characters", Cycled(std::string("7\0", 2), MiB)},
+        {"Latin-1", Cycled("\xE9\xFF\xA0\xB5", MiB)},
+        {"beyond Latin-1", Cycled("5?", MiB)},
+    };
+    return texts;
+}
+
+class HostilePaste : public testing::Test {
+protected:
+    RecordingHost Recorder;
+
+    void Paste(const std::string& text) {
+        Recorder.Clipboard = text;
+        Press('V');
+    }
+};
+
+TEST_F(HostilePaste, TheDisplayTakesTheTextAndCopyGivesItBackExactly) {
+    for (const PastedText& pasted : PastedTexts()) {
+        SCOPED_TRACE(pasted.Name);
+        ResetEngine();
+        Paste(pasted.Text);
+        EXPECT_TRUE(DisplayText == pasted.Text);
+        Press('3'); // a typed entry holds 25 characters at most: the digit is refused
+        EXPECT_EQ(DisplayText.size(), MiB);
+        Recorder.Clipboard.reset();
+        Press('X');
+        EXPECT_TRUE(Recorder.Clipboard == pasted.Text);
+        PressAll("SCR"); // store, clear, recall
+        EXPECT_TRUE(DisplayText == pasted.Text);
+    }
+}
+
+TEST_F(HostilePaste, EveryComputingKeyRaisesTheConversionErrorWithTheWholeText) {
+    // Equals converts the display only with an operator pending.
+    const std::vector<std::pair<std::string, char>> keys = {
+        {"", 'N'}, {"", 'P'}, {"", 'I'}, {"", 'Q'},   {"", '+'},      {"", '-'},
+        {"", '*'}, {"", '/'}, {"", '^'}, {"5+", '='}, {"1+1+2", '+'}, {"1+1+2", '='},
+    };
+    for (const PastedText& pasted : PastedTexts()) {
+        for (const auto& [before, key] : keys) {
+            SCOPED_TRACE(pasted.Name + ": " + before + " paste " + key);
+            ResetEngine();
+            PressAll(before);
+            Paste(pasted.Text);
+            try {
+                Press(key);
+                ADD_FAILURE() << "no error";
+            } catch (const ConversionError& error) {
+                EXPECT_TRUE(error.Message ==
+                            "'" + pasted.Text + "' is not a valid floating point value");
+            }
+            EXPECT_TRUE(DisplayText == pasted.Text);
+        }
+    }
+}
+
+TEST_F(HostilePaste, EqualsWithNoOperatorReadsThePastedTextOutWithoutConverting) {
+    ResetEngine();
+    Paste(PastedTexts().front().Text);
+    Recorder.TakeLog();
+    Press('=');
+    EXPECT_TRUE(Recorder.TakeLog() == "w20 P say:" + PastedTexts().front().Text);
+}
+
+} // namespace

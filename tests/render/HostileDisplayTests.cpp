@@ -1,0 +1,87 @@
+#include "platform/PainterDeviceContext.h"
+#include "render/DisplayPainting.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A text of about size characters, made of a repeated piece.
+std::string Repeated(const std::string& piece, std::size_t size) {
+    std::string text;
+    while (text.size() < size)
+        text += piece;
+    return text;
+}
+
+struct LongText {
+    std::string Name;
+    std::string Text;
+};
+
+// Pasted texts longer than anything the display can show, in every shape it lays out
+// differently: one long word, words, many lines, long runs of spaces.
+std::vector<LongText> LongTexts(std::size_t size) {
+    return {
+        {"digits", Repeated("1234567890", size)},
+        {"letters", Repeated("abcdefghijklmnopqrstuvwxyz", size)},
+        {"Latin-1", Repeated("\xC0\xE9\xFF\xB5\xA9", size)},
+        {"words", Repeated("ab cde fghi jk lmnop ", size)},
+        {"long and short words", Repeated(std::string(100, 'x') + " 12 345 ", size)},
+        {"lines", Repeated("1\n22\n333\n", size)},
+        {"CR LF lines", Repeated("7.5\r\n", size)},
+        {"leading spaces", Repeated(std::string(300, ' ') + "7\n", size)},
+        {"spaces between", "12" + std::string(size, ' ') + "34"},
+        {"NUL", "123" + std::string(1, '\0') + Repeated("x", size)},
+    };
+}
+
+class HostileDisplay : public testing::Test {
+protected:
+    const QColor Face = QApplication::palette().color(QPalette::Button);
+
+    QImage Painted(const std::function<void(DeviceContext&)>& paint) {
+        QImage image(291, 194, QImage::Format_RGB32);
+        image.fill(Face);
+        QPainter painter(&image);
+        PainterDeviceContext dc(painter, Face);
+        paint(dc);
+        return image;
+    }
+};
+
+TEST_F(HostileDisplay, LongTextsShowWhatTheWholeTextShows) {
+    for (const LongText& c : LongTexts(10000)) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_LT(VisibleDisplayText(c.Text).size(), c.Text.size()) << "not a long text";
+        for (const int height : {194, 46}) { // keypad shown and rolled up
+            SCOPED_TRACE(height);
+            const QImage whole =
+                Painted([&](DeviceContext& dc) { PaintDisplayText(dc, c.Text, 291, height); });
+            const QImage shown =
+                Painted([&](DeviceContext& dc) { PaintDisplay(dc, c.Text, 291, height); });
+            EXPECT_TRUE(shown == whole);
+        }
+    }
+}
+
+TEST_F(HostileDisplay, AMegabyteTextIsLaidOutOnlyAsFarAsItCanShow) {
+    for (const LongText& c : LongTexts(1 << 20)) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_LE(VisibleDisplayText(c.Text).size(), 4096u + 64u);
+    }
+}
+
+TEST_F(HostileDisplay, TypedAndComputedTextsAreShownWhole) {
+    for (const std::string text :
+         {"0", "", ".", "1234567890123456789012345", "-1.23456789012345E-4951", "12 34", "a\nb"})
+        EXPECT_EQ(VisibleDisplayText(text), text);
+}
+
+} // namespace
