@@ -5,7 +5,7 @@ ProjectRoot=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12 packages needed to build and run the calculator.
 RunPackages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config libfontconfig-dev
   qt6-base-dev libsdl2-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
@@ -16,6 +16,11 @@ TestPackages=(
   xvfb openbox xdotool xclip x11-utils
   desktop-file-utils appstream
   clang libclang-rt-14-dev
+)
+# Packages the benchmark (bench/run) needs, galculator being the reference it is measured
+# against.
+BenchPackages=(
+  xvfb openbox libxdamage-dev libxtst-dev galculator
 )
 # Packages the generators in tools/ need; they are run by hand, their outputs committed.
 ToolPackages=(

@@ -2,6 +2,8 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "platform/PlaySound.h"
+#include "ui/StartUp.h"
+#include "ui/Trace.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -22,13 +24,18 @@ void PreferX11() {
 
 int main(int argc, char** argv) {
     PreferX11();
-    QApplication qtApplication(argc, argv);
+    FontConfigWarmUp fonts;
+    const auto qtApplication = CreateQtApplication(argc, argv);
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.Ostavin"));
     // The device opens in the background while the windows are built.
     StartSound();
     {
         TApplication application;
         Application->Initialize();
         Application->CreateForm(Form1);
+        fonts.Wait();
+        ShowFirstFrame(*Form1);
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
         Application->Run();

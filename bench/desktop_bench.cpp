@@ -1,0 +1,446 @@
+// Measures desktop programs in a running X server (DISPLAY), from outside, by what reaches the
+// screen: the Damage extension reports every change of the screen's pixels, XTest types keys.
+//
+//   desktop_bench start RUNS PROGRAM...
+//     Runs each program RUNS times, in turn, after one unreported warm-up run each, and
+//     reports medians of: exec to the first frame of its window (the first time the window
+//     shows what it shows once settled), and its memory once idle (resident set and
+//     proportional set). For a program that reports "ostavin-trace" lines on standard error
+//     (OSTAVIN_TRACE=1 is set for every program), also exec to main and to its own first frame.
+//
+//   desktop_bench keys PRESSES PROGRAM
+//     Starts the program, then types "7" and "b" in turn and reports medians of: a key sent
+//     to the window's repaint reaching the screen, and, from the program's own trace, the key
+//     reaching the window to the end of its handling.
+//
+// Both report figures and assert nothing; the time between runs is not part of any figure.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double QuietMs = 600; // no change on screen for this long: the window is settled
+constexpr double IdleMs = 1500; // then memory is read this much later
+constexpr double StartLimitMs = 20000;
+constexpr double KeyLimitMs = 2000;
+constexpr double KeyQuietMs = 40;
+// A frame counts as the window's first when this share of its pixels is as they settle: a
+// program may still animate small parts (a focus glow, a caret) after its first full frame.
+constexpr double FirstFrameAlike = 0.95;
+
+double NowMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void Report(const std::string& what, const std::vector<double>& values, const char* unit) {
+    if (values.empty()) {
+        std::printf("  %-44s (none)\n", what.c_str());
+        return;
+    }
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    std::printf("  %-44s median %8.2f %s   min %8.2f   max %8.2f   (%zu runs)\n", what.c_str(),
+                Median(values), unit, *low, *high, values.size());
+}
+
+int IgnoreErrors(Display*, XErrorEvent*) {
+    return 0;
+} // windows come and go while we look
+
+// The X server, its root window and a damage report of every change of the screen.
+class Screen {
+public:
+    Screen() {
+        Dpy = XOpenDisplay(nullptr);
+        if (!Dpy) Fail("cannot open the display; set DISPLAY");
+        XSetErrorHandler(IgnoreErrors);
+        Root = DefaultRootWindow(Dpy);
+        int error = 0, major = 0, minor = 0;
+        if (!XDamageQueryExtension(Dpy, &DamageEvent, &error))
+            Fail("the X server has no Damage extension");
+        if (!XTestQueryExtension(Dpy, &error, &error, &major, &minor))
+            Fail("the X server has no XTest extension");
+        Damage = XDamageCreate(Dpy, Root, XDamageReportRawRectangles);
+        // The pointer in a corner, over no program: hovering changes a window's look (a
+        // highlight, a tooltip) at times that have nothing to do with starting or typing.
+        XWarpPointer(Dpy, None, Root, 0, 0, 0, 0, 0, 0);
+        XSync(Dpy, False);
+    }
+    ~Screen() { XCloseDisplay(Dpy); }
+
+    // Ends the measurement; the programs started are ended on the way out.
+    [[noreturn]] static void Fail(const char* why) { throw std::runtime_error(why); }
+
+    int Fd() const { return ConnectionNumber(Dpy); }
+
+    // Damaged rectangles that have arrived, in root coordinates.
+    std::vector<XRectangle> TakeDamage() {
+        std::vector<XRectangle> areas;
+        while (XPending(Dpy)) {
+            XEvent event;
+            XNextEvent(Dpy, &event);
+            if (event.type == DamageEvent + XDamageNotify)
+                areas.push_back(reinterpret_cast<XDamageNotifyEvent&>(event).area);
+        }
+        return areas;
+    }
+
+    // The viewable top-level window of a process, found by the process id it carries.
+    Window FindWindow(pid_t pid) const { return Find(Root, pid); }
+
+    // What a window shows, its pixels in rows; empty when it cannot be read.
+    std::vector<std::uint32_t> Pixels(Window window) const {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(Dpy, window, &attributes)) return {};
+        XImage* image =
+            XGetImage(Dpy, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        if (!image) return {};
+        std::vector<std::uint32_t> pixels;
+        pixels.reserve(std::size_t(image->width) * image->height);
+        for (int y = 0; y < image->height; ++y)
+            for (int x = 0; x < image->width; ++x)
+                pixels.push_back(std::uint32_t(XGetPixel(image, x, y)));
+        XDestroyImage(image);
+        return pixels;
+    }
+
+    XRectangle Area(Window window) const {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(Dpy, window, &attributes);
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(Dpy, window, Root, 0, 0, &x, &y, &child);
+        return {short(x), short(y), (unsigned short)attributes.width,
+                (unsigned short)attributes.height};
+    }
+
+    void Focus(Window window) {
+        XRaiseWindow(Dpy, window);
+        XSetInputFocus(Dpy, window, RevertToParent, CurrentTime);
+        XSync(Dpy, False);
+    }
+
+    void Key(KeySym symbol, bool press) {
+        XTestFakeKeyEvent(Dpy, XKeysymToKeycode(Dpy, symbol), press, 0);
+        XFlush(Dpy);
+    }
+
+private:
+    Window Find(Window window, pid_t pid) const {
+        XWindowAttributes attributes;
+        if (window != Root && XGetWindowAttributes(Dpy, window, &attributes) &&
+            attributes.map_state == IsViewable && attributes.width > 1 && attributes.height > 1 &&
+            PidOf(window) == pid)
+            return window;
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(Dpy, window, &root, &parent, &children, &count)) return 0;
+        Window found = 0;
+        for (unsigned i = 0; i < count && !found; ++i)
+            found = Find(children[i], pid);
+        if (children) XFree(children);
+        return found;
+    }
+
+    long PidOf(Window window) const {
+        static const Atom pidAtom = XInternAtom(Dpy, "_NET_WM_PID", False);
+        Atom type;
+        int format;
+        unsigned long items, after;
+        unsigned char* data = nullptr;
+        long pid = -1;
+        if (XGetWindowProperty(Dpy, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &items, &after, &data) == Success &&
+            data && items == 1 && format == 32)
+            pid = *reinterpret_cast<long*>(data);
+        if (data) XFree(data);
+        return pid;
+    }
+
+    Display* Dpy;
+    Window Root;
+    int DamageEvent = 0;
+    ::Damage Damage;
+};
+
+// A program started for one measurement, its standard error collected.
+class Run {
+public:
+    explicit Run(const std::string& program) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) Screen::Fail("pipe");
+        ExecAt = NowMs();
+        Pid = fork();
+        if (Pid == 0) {
+            dup2(fds[1], 2);
+            execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        ErrorFd = fds[0];
+        fcntl(ErrorFd, F_SETFL, O_NONBLOCK);
+    }
+    ~Run() {
+        kill(Pid, SIGTERM);
+        for (double until = NowMs() + 3000; NowMs() < until;) {
+            if (waitpid(Pid, nullptr, WNOHANG) == Pid) {
+                close(ErrorFd);
+                return;
+            }
+            usleep(5000);
+        }
+        kill(Pid, SIGKILL);
+        waitpid(Pid, nullptr, 0);
+        close(ErrorFd);
+    }
+
+    void ReadErrors() {
+        char buffer[4096];
+        ssize_t got;
+        while ((got = read(ErrorFd, buffer, sizeof buffer)) > 0)
+            Errors.append(buffer, std::size_t(got));
+    }
+    // Times of the program's own trace lines of one kind, in milliseconds after exec.
+    std::vector<std::vector<double>> Trace(const std::string& kind) {
+        ReadErrors();
+        std::vector<std::vector<double>> lines;
+        std::istringstream in(Errors);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            std::string tag, what;
+            words >> tag >> what;
+            if (tag != "ostavin-trace" || what != kind) continue;
+            std::vector<double> times;
+            long long microseconds;
+            while (words >> microseconds)
+                times.push_back(microseconds / 1e3 - ExecAt);
+            lines.push_back(times);
+        }
+        return lines;
+    }
+
+    // Resident and proportional set sizes in megabytes.
+    std::pair<double, double> Memory() const {
+        const std::string proc = "/proc/" + std::to_string(Pid);
+        return {Field(proc + "/status", "VmRSS:"), Field(proc + "/smaps_rollup", "Pss:")};
+    }
+
+    pid_t Pid;
+    double ExecAt;
+    int ErrorFd;
+    std::string Errors;
+
+private:
+    static double Field(const std::string& file, const std::string& name) {
+        std::ifstream in(file);
+        std::string word;
+        while (in >> word)
+            if (word == name) {
+                double kilobytes = 0;
+                in >> kilobytes;
+                return kilobytes / 1024;
+            }
+        return 0;
+    }
+};
+
+// The share of pixels two looks of a window have in common; 0 for looks of different sizes.
+double Alike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.size() != b.size() || a.empty()) return 0;
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        same += a[i] == b[i];
+    return double(same) / double(a.size());
+}
+
+bool Overlaps(const XRectangle& a, const XRectangle& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Waits for the program's window to settle; returns it and when it first showed its settled
+// look, in milliseconds after exec.
+std::pair<Window, double> Settle(Screen& screen, Run& run) {
+    struct Sample {
+        double At;
+        std::vector<std::uint32_t> Pixels;
+    };
+    std::vector<Sample> samples;
+    Window window = 0;
+    double lastChange = NowMs();
+    for (;;) {
+        const double now = NowMs();
+        if (now - run.ExecAt > StartLimitMs) Screen::Fail("no settled window within 20 s");
+        if (window && !samples.empty() && now - lastChange > QuietMs) break;
+        pollfd fds[2] = {{screen.Fd(), POLLIN, 0}, {run.ErrorFd, POLLIN, 0}};
+        poll(fds, 2, 20);
+        run.ReadErrors();
+        const double at = NowMs();
+        if (screen.TakeDamage().empty()) continue;
+        lastChange = at;
+        if (!window) window = screen.FindWindow(run.Pid);
+        if (window)
+            if (auto pixels = screen.Pixels(window); !pixels.empty())
+                samples.push_back({at, std::move(pixels)});
+    }
+    const std::vector<std::uint32_t> settled = screen.Pixels(window);
+    const bool verbose = std::getenv("DESKTOP_BENCH_VERBOSE");
+    std::optional<double> first;
+    for (const Sample& sample : samples) {
+        const double alike = Alike(sample.Pixels, settled);
+        if (verbose)
+            std::fprintf(stderr, "  change at %8.2f ms, %6.2f %% of pixels as settled\n",
+                         sample.At - run.ExecAt, 100 * alike);
+        if (!first && alike >= FirstFrameAlike) first = sample.At - run.ExecAt;
+    }
+    return {window, first.value_or(lastChange - run.ExecAt)};
+}
+
+int Start(int runs, const std::vector<std::string>& programs) {
+    Screen screen;
+    struct Figures {
+        std::vector<double> FirstFrame, Rss, Pss, TraceMain, TraceFrame;
+    };
+    std::map<std::string, Figures> figures;
+    for (int round = 0; round <= runs; ++round) {
+        for (const std::string& program : programs) {
+            Run run(program);
+            const double firstFrame = Settle(screen, run).second;
+            for (const double until = NowMs() + IdleMs; NowMs() < until;) {
+                screen.TakeDamage();
+                usleep(10000);
+            }
+            const auto [rss, pss] = run.Memory();
+            if (round == 0) continue; // warm-up: caches filled, nothing reported
+            Figures& f = figures[program];
+            f.FirstFrame.push_back(firstFrame);
+            f.Rss.push_back(rss);
+            f.Pss.push_back(pss);
+            for (const auto& line : run.Trace("main"))
+                f.TraceMain.push_back(line.at(0));
+            for (const auto& line : run.Trace("first-frame"))
+                f.TraceFrame.push_back(line.at(0));
+        }
+    }
+    for (const std::string& program : programs) {
+        const Figures& f = figures[program];
+        std::printf("%s\n", program.c_str());
+        Report("exec to first frame on screen", f.FirstFrame, "ms");
+        if (!f.TraceMain.empty()) {
+            Report("exec to main (own trace)", f.TraceMain, "ms");
+            Report("exec to first frame painted (own trace)", f.TraceFrame, "ms");
+        }
+        Report("idle resident set (VmRSS)", f.Rss, "MB");
+        Report("idle proportional set (Pss)", f.Pss, "MB");
+    }
+    if (programs.size() >= 2) {
+        const Figures& a = figures[programs[0]];
+        const Figures& b = figures[programs[1]];
+        std::printf("ratio %s / %s\n", programs[0].c_str(), programs[1].c_str());
+        std::printf("  first frame %.2f   resident set %.2f   proportional set %.2f\n",
+                    Median(a.FirstFrame) / Median(b.FirstFrame), Median(a.Rss) / Median(b.Rss),
+                    Median(a.Pss) / Median(b.Pss));
+    }
+    return 0;
+}
+
+int Keys(int presses, const std::string& program) {
+    Screen screen;
+    Run run(program);
+    const Window window = Settle(screen, run).first;
+    screen.Focus(window);
+    const XRectangle area = screen.Area(window);
+    auto quiet = [&](double ms) {
+        double last = NowMs();
+        while (NowMs() - last < ms) {
+            pollfd fd{screen.Fd(), POLLIN, 0};
+            poll(&fd, 1, 5);
+            if (!screen.TakeDamage().empty()) last = NowMs();
+        }
+    };
+    quiet(200);
+    std::vector<double> toPixels;
+    int missed = 0;
+    for (int i = 0; i < presses; ++i) {
+        const KeySym key = i % 2 == 0 ? XK_7 : XK_b;
+        const double sent = NowMs();
+        screen.Key(key, true);
+        bool seen = false;
+        while (!seen && NowMs() - sent < KeyLimitMs) {
+            pollfd fd{screen.Fd(), POLLIN, 0};
+            poll(&fd, 1, 50);
+            const double at = NowMs();
+            for (const XRectangle& damaged : screen.TakeDamage())
+                if (Overlaps(damaged, area)) {
+                    toPixels.push_back(at - sent);
+                    seen = true;
+                    break;
+                }
+        }
+        missed += !seen;
+        screen.Key(key, false);
+        quiet(KeyQuietMs);
+    }
+    std::vector<double> handling;
+    for (const auto& line : run.Trace("key"))
+        if (line.size() == 2) handling.push_back(line[1] - line[0]);
+    std::printf("%s\n", program.c_str());
+    Report("key sent to display repainted on screen", toPixels, "ms");
+    Report("key reaching window to handled (own trace)", handling, "ms");
+    if (missed) std::printf("  %d keys changed nothing on screen within 2 s\n", missed);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("OSTAVIN_TRACE", "1", 1);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    try {
+        if (mode == "start" && argc >= 4)
+            return Start(std::max(1, std::atoi(argv[2])),
+                         std::vector<std::string>(argv + 3, argv + argc));
+        if (mode == "keys" && argc == 4) return Keys(std::max(1, std::atoi(argv[2])), argv[3]);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "desktop_bench: %s\n", error.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: %s start RUNS PROGRAM...\n       %s keys PRESSES PROGRAM\n",
+                 argv[0], argv[0]);
+    return 2;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <thread>
+
+class TForm;
+
+// Fontconfig reads and parses its whole configuration the first time any font is needed: the
+// largest single cost before the first frame. Begun on a thread of its own at the start of
+// the program, it overlaps with connecting to the display and building the main window.
+class FontConfigWarmUp {
+public:
+    FontConfigWarmUp();
+    ~FontConfigWarmUp() { Wait(); }
+    FontConfigWarmUp(const FontConfigWarmUp&) = delete;
+    FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
+
+    // Returns once the configuration is loaded, so that nothing loads it twice.
+    void Wait();
+
+private:
+    std::thread Loader;
+};
+
+// Shows the window and runs the event loop, holding user input back, until its first frame
+// is out or a second has passed. The windows built after it stay hidden until asked for;
+// building them first, their fonts above all, would only delay the first frame.
+void ShowFirstFrame(TForm& form);

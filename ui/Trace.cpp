@@ -1,0 +1,63 @@
+#include "ui/Trace.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+long long Microseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000LL + now.tv_nsec / 1000;
+}
+
+class TracingApplication : public QApplication {
+public:
+    TracingApplication(int& argc, char** argv, long long started) : QApplication(argc, argv) {
+        std::fprintf(stderr, "ostavin-trace main %lld\n", started);
+    }
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        // A key reaches the window first; the window hands it on to the widget that takes it.
+        if (type == QEvent::KeyPress && receiver->isWindowType()) {
+            const long long start = Microseconds();
+            const bool handled = QApplication::notify(receiver, event);
+            std::fprintf(stderr, "ostavin-trace key %lld %lld\n", start, Microseconds());
+            return handled;
+        }
+        if (type == QEvent::Paint && receiver->isWidgetType() &&
+            static_cast<QWidget*>(receiver)->isWindow())
+            WindowPainted = true;
+        // Painting and flushing a window's frame happen inside its expose or update request.
+        if (!FrameReported && receiver->isWindowType() &&
+            (type == QEvent::Expose || type == QEvent::UpdateRequest)) {
+            const bool handled = QApplication::notify(receiver, event);
+            if (WindowPainted) {
+                FrameReported = true;
+                std::fprintf(stderr, "ostavin-trace first-frame %lld\n", Microseconds());
+            }
+            return handled;
+        }
+        return QApplication::notify(receiver, event);
+    }
+
+private:
+    bool WindowPainted = false;
+    bool FrameReported = false;
+};
+
+} // namespace
+
+std::unique_ptr<QApplication> CreateQtApplication(int& argc, char** argv) {
+    const long long started = Microseconds();
+    const char* trace = std::getenv("OSTAVIN_TRACE");
+    if (trace && std::strcmp(trace, "1") == 0)
+        return std::make_unique<TracingApplication>(argc, argv, started);
+    return std::make_unique<QApplication>(argc, argv);
+}

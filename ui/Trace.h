@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+// The program's Qt application object. With OSTAVIN_TRACE=1 in the environment it also
+// reports, for the benchmark in bench/, on standard error and in microseconds of the
+// monotonic clock: "ostavin-trace main T" when main began, "ostavin-trace first-frame T" when
+// the first frame of a window painted by the program had been painted and handed to the
+// window system, and "ostavin-trace key T0 T1" for each key from reaching a window to the
+// end of its handling, repaints included. Without it nothing is reported and nothing is
+// measured.
+std::unique_ptr<QApplication> CreateQtApplication(int& argc, char** argv);
