@@ -10,15 +10,23 @@
 
 namespace {
 
-// Notes the first paint of a window.
+// Notes the first paint of a window, and has the font configuration ready for it.
 class PaintWatcher : public QObject {
 public:
-    explicit PaintWatcher(QObject& window) { window.installEventFilter(this); }
+    PaintWatcher(QObject& window, FontConfigWarmUp& fonts) : Fonts(fonts) {
+        window.installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override {
-        Painted = Painted || event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint && !Painted) {
+            Fonts.Wait();
+            Painted = true;
+        }
         return false;
     }
     bool Painted = false;
+
+private:
+    FontConfigWarmUp& Fonts;
 };
 
 } // namespace
@@ -26,11 +34,12 @@ public:
 FontConfigWarmUp::FontConfigWarmUp() : Loader([] { FcInit(); }) {}
 
 void FontConfigWarmUp::Wait() {
-    if (Loader.joinable()) Loader.join();
+    if (Loader.joinable())
+        Loader.join();
 }
 
-void ShowFirstFrame(TForm& form) {
-    PaintWatcher watcher(form);
+void ShowFirstFrame(TForm& form, FontConfigWarmUp& fonts) {
+    PaintWatcher watcher(form, fonts);
     bool late = false;
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -41,7 +50,7 @@ void ShowFirstFrame(TForm& form) {
     while (!watcher.Painted && !late)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
+    fonts.Wait();
     // Input held back meanwhile would otherwise wait for the next event from the display.
-    QMetaObject::invokeMethod(
-        qApp, [] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
 }

@@ -23,5 +23,6 @@ private:
 
 // Shows the window and runs the event loop, holding user input back, until its first frame
 // is out or a second has passed. The windows built after it stay hidden until asked for;
-// building them first, their fonts above all, would only delay the first frame.
-void ShowFirstFrame(TForm& form);
+// building them first, their fonts above all, would only delay the first frame. The first
+// font is needed when the window first paints: only then does it wait for fonts.
+void ShowFirstFrame(TForm& form, FontConfigWarmUp& fonts);

@@ -34,8 +34,7 @@ int main(int argc, char** argv) {
         TApplication application;
         Application->Initialize();
         Application->CreateForm(Form1);
-        fonts.Wait();
-        ShowFirstFrame(*Form1);
+        ShowFirstFrame(*Form1, fonts);
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
         Application->Run();
