@@ -11,22 +11,26 @@ TypeText "c5/="
 WaitUntil 30 HasVisibleWindow ostavin
 Box=$(VisibleWindow ostavin)
 
-# The message as a user selects it: a triple click on its line selects the whole line.
-ReadMessage() {
+# ExpectMessage TEXT: the box shows TEXT, as a user selects it: a triple click on the
+# message's line selects the whole line (the clicks before it select nothing, then a word).
+ExpectMessage() {
   local unread="<nothing selected yet>" y geometry
   OfferSelection primary "$unread"
   geometry=($(ClientGeometry "$Box"))
   for ((y = 6; y < geometry[3] / 2; y += 3)); do # the OK button lies below the message
     xdotool mousemove --sync --window "$Box" $((geometry[2] / 2)) $y click --repeat 3 --delay 40 1
     if SelectionIsNot primary "$unread"; then
-      Message=$(SelectionText primary)
+      local deadline=$((SECONDS + 10))
+      until SelectionIs primary "$1"; do
+        [ $SECONDS -lt $deadline ] || Fail "message: '$(SelectionText primary)', not '$1'"
+        sleep 0.05
+      done
       return 0
     fi
   done
   Fail "no message text found in the box"
 }
-ReadMessage
-[ "$Message" = "Floating point division by zero." ] || Fail "message: '$Message'"
+ExpectMessage "Floating point division by zero."
 
 # Keys sent to the main window itself while the box is open do nothing, then or later.
 xdotool key --window "$Window" 7 8
@@ -50,7 +54,6 @@ OfferClipboard "<b>5</b>"
 TypeText "cv+"
 WaitUntil 30 HasVisibleWindow ostavin
 Box=$(VisibleWindow ostavin)
-ReadMessage
-[ "$Message" = "'<b>5</b>' is not a valid floating point value." ] || Fail "message: '$Message'"
+ExpectMessage "'<b>5</b>' is not a valid floating point value."
 PressKeys Return
 echo "error: box 'ostavin' with the message as plain text, main window closed to keys, calculator goes on"
