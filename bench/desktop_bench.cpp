@@ -119,8 +119,27 @@ public:
         return areas;
     }
 
-    // The viewable top-level window of a process, found by the process id it carries.
-    Window FindWindow(pid_t pid) const { return Find(Root, pid); }
+    // The viewable top-level window of a process, found by the process id it carries: among
+    // the window manager's clients where there is one (a few round trips), else anywhere.
+    Window FindWindow(pid_t pid) const {
+        static const Atom clientList = XInternAtom(Dpy, "_NET_CLIENT_LIST", False);
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(Dpy, Root, clientList, 0, 1024, False, XA_WINDOW, &type, &format,
+                               &count, &after, &data) != Success ||
+            !data) {
+            if (data) XFree(data);
+            return Find(Root, pid);
+        }
+        Window found = 0;
+        const auto* clients = reinterpret_cast<const Window*>(data);
+        for (unsigned long i = 0; i < count && !found; ++i)
+            if (Viewable(clients[i]) && PidOf(clients[i]) == pid) found = clients[i];
+        XFree(data);
+        return found;
+    }
 
     // What a window shows, its pixels in rows; empty when it cannot be read.
     std::vector<std::uint32_t> Pixels(Window window) const {
@@ -160,12 +179,14 @@ public:
     }
 
 private:
-    Window Find(Window window, pid_t pid) const {
+    bool Viewable(Window window) const {
         XWindowAttributes attributes;
-        if (window != Root && XGetWindowAttributes(Dpy, window, &attributes) &&
-            attributes.map_state == IsViewable && attributes.width > 1 && attributes.height > 1 &&
-            PidOf(window) == pid)
-            return window;
+        return XGetWindowAttributes(Dpy, window, &attributes) &&
+               attributes.map_state == IsViewable && attributes.width > 1 && attributes.height > 1;
+    }
+
+    Window Find(Window window, pid_t pid) const {
+        if (window != Root && Viewable(window) && PidOf(window) == pid) return window;
         Window root, parent, *children = nullptr;
         unsigned count = 0;
         if (!XQueryTree(Dpy, window, &root, &parent, &children, &count)) return 0;
@@ -310,13 +331,14 @@ std::pair<Window, double> Settle(Screen& screen, Run& run) {
         pollfd fds[2] = {{screen.Fd(), POLLIN, 0}, {run.ErrorFd, POLLIN, 0}};
         poll(fds, 2, 20);
         run.ReadErrors();
-        const double at = NowMs();
         if (screen.TakeDamage().empty()) continue;
-        lastChange = at;
+        lastChange = NowMs();
         if (!window) window = screen.FindWindow(run.Pid);
-        if (window)
-            if (auto pixels = screen.Pixels(window); !pixels.empty())
-                samples.push_back({at, std::move(pixels)});
+        if (!window) continue;
+        // The window showed these pixels by the time they are read: that time counts.
+        const double at = NowMs();
+        if (auto pixels = screen.Pixels(window); !pixels.empty())
+            samples.push_back({at, std::move(pixels)});
     }
     const std::vector<std::uint32_t> settled = screen.Pixels(window);
     const bool verbose = std::getenv("DESKTOP_BENCH_VERBOSE");
