@@ -5,6 +5,7 @@
 #include "platform/Accessible.h"
 #include "platform/Bevel.h"
 #include "platform/Menus.h"
+#include "platform/SystemMenuView.h"
 #include "ui/AccessibleNames.h"
 
 #include <QAccessible>
@@ -155,6 +156,11 @@ TEST_F(AccessibilityFixture, RightClickMenuAndItsItemsHaveNames) {
             items << described->child(i)->text(QAccessible::Name);
     EXPECT_EQ(items, (QStringList{"Copy", "Paste", "Help", "About", "MakeNoise", "Be Silent"}));
     menu->close();
+
+    PopupWindowMenu(*Form1, QPoint(10, 10));
+    ASSERT_NE(OpenWindowMenu(), nullptr);
+    EXPECT_EQ(Describe(OpenWindowMenu())->text(QAccessible::Name), "Window menu");
+    OpenWindowMenu()->close();
 }
 
 } // namespace
