@@ -4,9 +4,10 @@
 //   desktop_bench start RUNS PROGRAM...
 //     Runs each program RUNS times, in turn, after one unreported warm-up run each, and
 //     reports medians of: exec to the first frame of its window (the first time the window
-//     shows what it shows once settled), and its memory once idle (resident set and
-//     proportional set). For a program that reports "ostavin-trace" lines on standard error
-//     (OSTAVIN_TRACE=1 is set for every program), also exec to main and to its own first frame.
+//     shows at least 95 % of its pixels as they are once nothing changes any more), and its
+//     memory once idle (resident set and proportional set). For a program that reports
+//     "ostavin-trace" lines on standard error (OSTAVIN_TRACE=1 is set for every program), also exec
+//     to main and to its own first frame.
 //
 //   desktop_bench keys PRESSES PROGRAM
 //     Starts the program, then types "7" and "b" in turn and reports medians of: a key sent
@@ -50,6 +51,7 @@ constexpr double IdleMs = 1500; // then memory is read this much later
 constexpr double StartLimitMs = 20000;
 constexpr double KeyLimitMs = 2000;
 constexpr double KeyQuietMs = 40;
+constexpr double BetweenRunsMs = 300;
 // A frame counts as the window's first when this share of its pixels is as they settle: a
 // program may still animate small parts (a focus glow, a caret) after its first full frame.
 constexpr double FirstFrameAlike = 0.95;
@@ -314,6 +316,16 @@ bool Overlaps(const XRectangle& a, const XRectangle& b) {
            b.y < a.y + a.height;
 }
 
+// Returns once nothing on the screen has changed for ms milliseconds.
+void Quiet(Screen& screen, double ms) {
+    double last = NowMs();
+    while (NowMs() - last < ms) {
+        pollfd fd{screen.Fd(), POLLIN, 0};
+        poll(&fd, 1, 5);
+        if (!screen.TakeDamage().empty()) last = NowMs();
+    }
+}
+
 // Waits for the program's window to settle; returns it and when it first showed its settled
 // look, in milliseconds after exec.
 std::pair<Window, double> Settle(Screen& screen, Run& run) {
@@ -361,6 +373,8 @@ int Start(int runs, const std::vector<std::string>& programs) {
     std::map<std::string, Figures> figures;
     for (int round = 0; round <= runs; ++round) {
         for (const std::string& program : programs) {
+            // The window manager and the X server are done with the program before.
+            Quiet(screen, BetweenRunsMs);
             Run run(program);
             const double firstFrame = Settle(screen, run).second;
             for (const double until = NowMs() + IdleMs; NowMs() < until;) {
@@ -407,15 +421,7 @@ int Keys(int presses, const std::string& program) {
     const Window window = Settle(screen, run).first;
     screen.Focus(window);
     const XRectangle area = screen.Area(window);
-    auto quiet = [&](double ms) {
-        double last = NowMs();
-        while (NowMs() - last < ms) {
-            pollfd fd{screen.Fd(), POLLIN, 0};
-            poll(&fd, 1, 5);
-            if (!screen.TakeDamage().empty()) last = NowMs();
-        }
-    };
-    quiet(200);
+    Quiet(screen, 200);
     std::vector<double> toPixels;
     int missed = 0;
     for (int i = 0; i < presses; ++i) {
@@ -436,7 +442,7 @@ int Keys(int presses, const std::string& program) {
         }
         missed += !seen;
         screen.Key(key, false);
-        quiet(KeyQuietMs);
+        Quiet(screen, KeyQuietMs);
     }
     std::vector<double> handling;
     for (const auto& line : run.Trace("key"))

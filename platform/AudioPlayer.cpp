@@ -29,7 +29,13 @@ AudioPlayer::~AudioPlayer() {
 
 void AudioPlayer::Start() {
     std::lock_guard lock(Lock);
+    Held = false;
     StartLocked();
+}
+
+void AudioPlayer::Hold() {
+    std::lock_guard lock(Lock);
+    Held = true;
 }
 
 void AudioPlayer::StartLocked() {
@@ -57,7 +63,7 @@ void AudioPlayer::Play(const std::string& name, unsigned flags) {
     QByteArray wave = (flags & SoundResource) ? FindSoundResource(name) : QByteArray();
     std::unique_lock lock(Lock);
     if (Stopping) return;
-    StartLocked();
+    if (!Held || !(flags & SoundAsync)) StartLocked();
     const std::uint64_t id = ++LatestId;
     // Every request first stops the clip still sounding, found or not.
     if (Current && Current->Position > 0 && !Current->AllHanded) ++Played.CutOff;

@@ -41,6 +41,9 @@ public:
 
     // Starts the audio thread and returns at once; does nothing once started or stopped.
     void Start();
+    // Until Start, a request that does not wait is kept, not served: the device opens and
+    // the clip is decoded only then. A waited request starts the thread as ever.
+    void Hold();
     // Stops playing and closes the device; requests after this are silent.
     void Stop();
 
@@ -84,6 +87,7 @@ private:
     mutable std::condition_variable Changed;
     std::thread Worker;
     bool Started = false;
+    bool Held = false;
     bool Stopping = false;
     DeviceState State = DeviceState::Opening;
     SDL_AudioSpec Format{};

@@ -11,6 +11,10 @@ void StartSound() {
     TheAudioPlayer().Start();
 }
 
+void HoldSound() {
+    TheAudioPlayer().Hold();
+}
+
 void StopSound() {
     TheAudioPlayer().Stop();
 }

@@ -28,13 +28,17 @@ int main(int argc, char** argv) {
     const auto qtApplication = CreateQtApplication(argc, argv);
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.Ostavin"));
-    // The device opens in the background while the windows are built.
-    StartSound();
+    // The main window asks for the greeting as it is built, but the device opens and the clip
+    // is decoded only once the window's first frame is out: with few processors that work
+    // would delay the frame. They then go on in the background while the other windows are
+    // built.
+    HoldSound();
     {
         TApplication application;
         Application->Initialize();
         Application->CreateForm(Form1);
         ShowFirstFrame(*Form1, fonts);
+        StartSound();
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
         Application->Run();
