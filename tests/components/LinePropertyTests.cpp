@@ -1,4 +1,5 @@
 #include "CapturingErrorBox.h"
+#include "PaintCounter.h"
 
 #include "components/line.h"
 #include "platform/Application.h"
@@ -50,16 +51,6 @@ TEST(LineProperties, AnArrowHeadForcesAndKeepsTheWidthAtOne) {
     line.SetLineWidth(0);
     EXPECT_EQ(line.LineWidth(), 0);
 }
-
-// Counts the paint events a widget receives.
-struct PaintCounter : QObject {
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        Paints += event->type() == QEvent::Paint;
-        return false;
-    }
-    int Paints = 0;
-};
 
 struct LineRepaint : testing::Test {
     TApplication TheApplication;

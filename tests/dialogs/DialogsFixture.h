@@ -2,6 +2,7 @@
 
 #include "CapturingErrorBox.h"
 #include "Eventually.h"
+#include "PaintCounter.h"
 #include "RecordingSound.h"
 
 #include "dialogs/Unit2.h"
@@ -46,12 +47,3 @@ struct DialogsFixture : testing::Test {
     }
 };
 
-// Counts the paint events a widget receives.
-struct PaintCounter : QObject {
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        Paints += event->type() == QEvent::Paint;
-        return false;
-    }
-    int Paints = 0;
-};
