@@ -34,8 +34,7 @@ private:
 FontConfigWarmUp::FontConfigWarmUp() : Loader([] { FcInit(); }) {}
 
 void FontConfigWarmUp::Wait() {
-    if (Loader.joinable())
-        Loader.join();
+    if (Loader.joinable()) Loader.join();
 }
 
 void ShowFirstFrame(TForm& form, FontConfigWarmUp& fonts) {
@@ -52,5 +51,6 @@ void ShowFirstFrame(TForm& form, FontConfigWarmUp& fonts) {
                                         QEventLoop::WaitForMoreEvents);
     fonts.Wait();
     // Input held back meanwhile would otherwise wait for the next event from the display.
-    QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] {}, Qt::QueuedConnection);
 }
