@@ -20,6 +20,8 @@
 #include "ui/MainLayout.h"
 #include "voice/Voice.h"
 
+#include <algorithm>
+
 TForm1* Form1 = nullptr;
 bool RollInProgress = false;
 
@@ -180,7 +182,10 @@ void TForm1::SpeakDisplay() { ::SpeakDisplay(); }
 // first so that no character of a longer earlier text stays behind.
 void TForm1::RepaintNow() {
     const TextRect area = DisplayRectangle(ClientWidth(), ClientHeight());
-    repaint(area.Left, area.Top, area.Width(), area.Height());
+    // Text below the strip lies under the keypad panel, which hides it: repainting only the
+    // strip spares the keypad's buttons on every key.
+    const int bottom = std::min(area.Bottom, Shape1->Top());
+    repaint(area.Left, area.Top, area.Width(), bottom - area.Top);
 }
 
 void TForm1::RequestRepaint() { update(); }
