@@ -6,8 +6,8 @@
 //   moment the waited request returns.
 // Usage: voice_latency [rounds]
 
-#include "platform/AudioPlayer.h"
-#include "platform/PlaySound.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/audio/PlaySound.h"
 
 #include <SDL.h>
 

@@ -1,9 +1,9 @@
 #include "components/SysMenu.h"
 
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/Menus.h"
-#include "platform/SystemMenuItems.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Menus.h"
+#include "platform/windowmenu/SystemMenuItems.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Messages.h"
-#include "platform/SystemMenu.h"
+#include "platform/widgets/Component.h"
+#include "platform/widgets/Messages.h"
+#include "platform/windowmenu/SystemMenu.h"
 
 #include <functional>
 #include <stdexcept>

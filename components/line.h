@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GraphicControl.h"
+#include "platform/widgets/GraphicControl.h"
 
 #include <cstdint>
 

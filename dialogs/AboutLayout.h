@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Font.h"
+#include "platform/widgets/Font.h"
 
 #include <QRect>
 

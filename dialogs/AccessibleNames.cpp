@@ -3,8 +3,8 @@
 #include "dialogs/AboutLayout.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
-#include "platform/Accessible.h"
-#include "platform/Memo.h"
+#include "platform/widgets/Accessible.h"
+#include "platform/widgets/Memo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/line.h"
-#include "platform/Font.h"
+#include "platform/widgets/Font.h"
 
 #include <QRect>
 

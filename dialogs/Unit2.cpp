@@ -2,11 +2,11 @@
 
 #include "dialogs/AccessibleNames.h"
 #include "dialogs/AboutLayout.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Memo.h"
-#include "platform/StaticText.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/StaticText.h"
 
 #include <QFile>
 
@@ -28,7 +28,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     SetBorderStyle(TBorderStyle::bsToolWindow);
     SetClientSize(AboutClientWidth, AboutClientHeight);
     SetColor(clBtnFace);
-    Font = TFont{"MS Sans Serif", -11, false, clWindowText};
+    SetFont(TFont{"MS Sans Serif", -11, false, clWindowText});
     SetFormStyle(TFormStyle::fsStayOnTop);
     SetPosition(TPosition::poScreenCenter);
 

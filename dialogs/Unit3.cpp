@@ -3,9 +3,9 @@
 #include "dialogs/AccessibleNames.h"
 #include "dialogs/HelpLayout.h"
 #include "dialogs/Unit2.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 
 TForm3* Form3 = nullptr;
 
@@ -42,7 +42,7 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
     SetBorderStyle(TBorderStyle::bsToolWindow);
     SetClientSize(HelpClientWidth, HelpClientHeight);
     SetColor(HelpColor);
-    Font = TFont{"MS Sans Serif", -11, false, clWindowText};
+    SetFont(TFont{"MS Sans Serif", -11, false, clWindowText});
     SetFormStyle(TFormStyle::fsStayOnTop);
     SetPosition(TPosition::poScreenCenter);
 
@@ -59,7 +59,7 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
         auto* button = new TButton(this);
         button->Name = layout.Name;
         button->setGeometry(layout.Place);
-        button->SetFont(Font);
+        button->SetFont(Font());
         button->SetCaption(layout.Caption);
         button->SetDefault(layout.Default);
         button->OnClick = [this, click = layout.Click] { (this->*click)(); };

@@ -1,5 +1,6 @@
 #include "engine/Commands.h"
 
+#include "engine/Clips.h"
 #include "engine/Entry.h"
 #include "engine/Functions.h"
 #include "engine/Operators.h"
@@ -17,9 +18,9 @@ constexpr std::array<Handler, static_cast<std::size_t>(Command::Count)> Handlers
     [] { DigitCommand(6); }, [] { DigitCommand(7); }, [] { DigitCommand(8); },
     [] { DigitCommand(9); },
     PointCommand, BackspaceCommand, ClearCommand, ClearEntryCommand,
-    [] { OperatorCommand('+', 12); }, [] { OperatorCommand('-', 13); },
-    [] { OperatorCommand('*', 14); }, [] { OperatorCommand('/', 15); },
-    [] { OperatorCommand('^', 18); }, EqualsCommand,
+    [] { OperatorCommand('+', Clip::Plus); }, [] { OperatorCommand('-', Clip::Minus); },
+    [] { OperatorCommand('*', Clip::Times); }, [] { OperatorCommand('/', Clip::Divide); },
+    [] { OperatorCommand('^', Clip::Power); }, EqualsCommand,
     SignChangeCommand, PercentCommand, ReciprocalCommand, SquareRootCommand,
     StoreCommand, RecallCommand, MemoryClearCommand,
     CopyCommand, PasteCommand, Copy1Click, Paste1Click,

@@ -1,5 +1,6 @@
 #include "engine/Entry.h"
 
+#include "engine/Clips.h"
 #include "engine/EngineHost.h"
 #include "engine/State.h"
 
@@ -19,11 +20,11 @@ void Clear1Click() {
 
 void ClearCommand() {
     Clear1Click();
-    Host().Beeper(21, 0);
+    Host().Beeper(Clip::Clear, 0);
 }
 
 void ClearEntryCommand() {
-    Host().Beeper(22, 0);
+    Host().Beeper(Clip::ClearEntry, 0);
     DisplayText = "0";
     AwaitingFirst = false;
     PointEntered = false;
@@ -48,14 +49,14 @@ bool AcceptEntryChar() {
 
 void DigitCommand(int digit) {
     if (AcceptEntryChar()) {
-        Host().Beeper(digit, 0);
+        Host().Beeper(Clip::Digit(digit), 0);
         DisplayText += static_cast<char>('0' + digit);
     }
     Host().RepaintNow();
 }
 
 void PointCommand() {
-    Host().Beeper(11, 0);
+    Host().Beeper(Clip::Point, 0);
     if (PointEntered)
         return;
     if (AcceptEntryChar()) {
@@ -66,7 +67,7 @@ void PointCommand() {
 }
 
 void BackspaceCommand() {
-    Host().Beeper(23, 0);
+    Host().Beeper(Clip::Backspace, 0);
     if (!DisplayText.empty())
         DisplayText.pop_back();
     Host().RequestRepaint();

@@ -1,5 +1,6 @@
 #include "engine/Functions.h"
 
+#include "engine/Clips.h"
 #include "engine/Conversions.h"
 #include "engine/EngineHost.h"
 #include "engine/FloatingPoint.h"
@@ -19,36 +20,36 @@ void ReplaceDisplay(int clip, long double (*function)(long double)) {
 } // namespace
 
 void SignChangeCommand() {
-    ReplaceDisplay(10, [](long double x) { return -x; });
+    ReplaceDisplay(Clip::SignChange, [](long double x) { return -x; });
 }
 
 void PercentCommand() {
-    ReplaceDisplay(17, [](long double x) { return x / 100; });
+    ReplaceDisplay(Clip::Percent, [](long double x) { return x / 100; });
 }
 
 void ReciprocalCommand() {
-    ReplaceDisplay(16, [](long double x) { return Divide(1, x); });
+    ReplaceDisplay(Clip::Reciprocal, [](long double x) { return Divide(1, x); });
 }
 
-void SquareRootCommand() { ReplaceDisplay(19, SquareRoot); }
+void SquareRootCommand() { ReplaceDisplay(Clip::SquareRoot, SquareRoot); }
 
 void StoreCommand() {
     MemoryText = DisplayText;
     Host().SetStoreIndicator(true);
-    Host().Beeper(26, 0);
+    Host().Beeper(Clip::Store, 0);
     ResultShown = true;
 }
 
 void RecallCommand() {
     DisplayText = MemoryText;
     Host().RepaintNow();
-    Host().Beeper(27, 0);
+    Host().Beeper(Clip::Recall, 0);
 }
 
 void MemoryClearCommand() {
     Host().SetStoreIndicator(false);
     MemoryText = "0";
-    Host().Beeper(28, 0);
+    Host().Beeper(Clip::MemoryClear, 0);
 }
 
 void Copy1Click() { Host().SetClipboardText(DisplayText); }
@@ -61,10 +62,10 @@ void Paste1Click() {
 
 void CopyCommand() {
     Copy1Click();
-    Host().Beeper(24, 0);
+    Host().Beeper(Clip::Copy, 0);
 }
 
 void PasteCommand() {
     Paste1Click();
-    Host().Beeper(25, 0);
+    Host().Beeper(Clip::Paste, 0);
 }

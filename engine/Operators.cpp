@@ -1,5 +1,6 @@
 #include "engine/Operators.h"
 
+#include "engine/Clips.h"
 #include "engine/Conversions.h"
 #include "engine/EngineHost.h"
 #include "engine/FloatingPoint.h"
@@ -64,15 +65,15 @@ void EqualsCommand() {
         SecondOperand = DisplayValue();
         Compute(Accumulator);
         ShowAccumulator();
-        Host().Beeper(20, 1);
+        Host().Beeper(Clip::Equals, 1);
         Host().SpeakDisplay();
     } else if (ResultShown && AwaitingFirst) {
         // A repeated equals repeats the last operation with the last number.
         Compute(Accumulator);
         ShowAccumulator();
-        Host().Beeper(34, 0);
+        Host().Beeper(Clip::RepeatedEquals, 0);
     } else {
-        Host().Beeper(20, 1);
+        Host().Beeper(Clip::Equals, 1);
         ApplyOperator();
         Host().SpeakDisplay();
     }

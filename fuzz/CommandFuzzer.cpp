@@ -1,6 +1,6 @@
 // Random command sequences on the engine, from the start-up state.
 //
-// The input is read as keys in the engine tests' notation (tests/engine/KeyNotation.h), and
+// The input is read as keys in the engine tests' notation (engine/KeyNotation.h), and
 //   [text]  the clipboard offers text (up to the next ']' or the input's end)
 //   _       the clipboard offers no text
 //   #       another program takes or gives back the clipboard
@@ -14,13 +14,12 @@
 
 #include "FuzzCheck.h"
 
-#include "tests/engine/KeyNotation.h"
-
 #include "engine/Commands.h"
 #include "engine/Conversions.h"
 #include "engine/EngineHost.h"
 #include "engine/Entry.h"
 #include "engine/Exceptions.h"
+#include "engine/KeyNotation.h"
 #include "engine/State.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DeviceContext.h"
+#include "platform/text/DeviceContext.h"
 
 #include <optional>
 #include <span>

@@ -15,7 +15,7 @@ TestPackages=(
   locales
   xvfb openbox xdotool xclip x11-utils
   desktop-file-utils appstream
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format python3
 )
 # Packages the benchmark (bench/run) needs, galculator being the reference it is measured
 # against.
@@ -45,13 +45,16 @@ EnsurePackages() {
   AsRoot env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures the build folder given once, then builds incrementally.
+# Configures the build folder, again whenever the options differ from those it was configured
+# with, then builds incrementally.
 # Usage: BuildProject FOLDER [cmake options...]
 BuildProject() {
   local folder=$1
   shift
-  if [ ! -f "$folder/build.ninja" ]; then
+  local options="-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $*"
+  if [ ! -f "$folder/build.ninja" ] || [ "$(cat "$folder/.configured-with" 2>/dev/null)" != "$options" ]; then
     cmake -S "$ProjectRoot" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    echo "$options" >"$folder/.configured-with"
   fi
   cmake --build "$folder" --parallel
 }

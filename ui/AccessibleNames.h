@@ -2,18 +2,7 @@
 
 #include <QStringList>
 
-#include <array>
-
 class TForm1;
-
-// What a screen reader calls each keypad button: what it does, in words.
-struct ButtonName {
-    int Number; // SpeedButton<Number>
-    const char* Name;
-};
-
-// In the order of the button layout.
-extern const std::array<ButtonName, 30> ButtonNames;
 
 // The keys that click a button: its caption letter, then the characters the key map gives its
 // handler, then Enter and Escape.

@@ -3,6 +3,6 @@
 class TForm1;
 
 // The handler that a typed character runs, when no caption letter took it; nullptr for a
-// character that does nothing.
+// character that does nothing. Made from the keypad's layout rows.
 using KeyHandler = void (TForm1::*)();
 KeyHandler HandlerForKey(char key);

@@ -1,6 +1,7 @@
 #include "ui/KeypadRoll.h"
 
-#include "platform/Sleep.h"
+#include "engine/Clips.h"
+#include "platform/widgets/Sleep.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::vector<int> RollHeights(int start, bool down) {
 
 void RollKeypad(TForm1& form) {
     const bool down = form.ClientHeight() <= RollDownBelow || RollInProgress;
-    form.Beeper(31, 0);
+    form.Beeper(Clip::KeypadRoll, 0);
     Roll(form, down);
 }
 
@@ -46,6 +47,6 @@ void WheelRoll(TForm1& form, bool down) {
     if (RollInProgress)
         return;
     RollInProgress = true;
-    form.Beeper(31, 0);
+    form.Beeper(Clip::KeypadRoll, 0);
     Roll(form, down);
 }

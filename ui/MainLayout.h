@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Font.h"
+#include "platform/widgets/Font.h"
 
 #include <array>
 
@@ -18,12 +18,17 @@ enum class ButtonLook { Digit, Operator, Plain, Column };
 
 TFont ButtonFont(ButtonLook look);
 
+// One row per key: where it is, how it looks, what it does, what a screen reader calls it
+// and which typed characters run it. A key is typed as its one-character caption or its
+// caption letter in either case, and as each of its extra keys.
 struct ButtonLayout {
     int Number; // SpeedButton<Number>
     const char* Caption;
     int Left, Top, Width, Height;
     ButtonLook Look;
     void (TForm1::*Click)();
+    const char* AccessibleName; // what the key does, in words
+    const char* ExtraKeys;      // further characters that run it: Enter, Escape, ">", ...
 };
 
 // In creation order: a later button lies above an earlier one.

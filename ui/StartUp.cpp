@@ -1,6 +1,6 @@
 #include "ui/StartUp.h"
 
-#include "platform/Form.h"
+#include "platform/widgets/Form.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -3,16 +3,17 @@
 #include "components/SysMenu.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
+#include "engine/Clips.h"
 #include "engine/Commands.h"
 #include "engine/Entry.h"
 #include "engine/State.h"
-#include "platform/Bevel.h"
-#include "platform/Clipboard.h"
-#include "platform/Menus.h"
-#include "platform/PainterDeviceContext.h"
+#include "platform/widgets/Bevel.h"
+#include "platform/widgets/Clipboard.h"
+#include "platform/widgets/Menus.h"
+#include "platform/text/PainterDeviceContext.h"
 #include "render/DisplayPainting.h"
-#include "platform/Shape.h"
-#include "platform/SpeedButton.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/SpeedButton.h"
 #include "ui/AccessibleNames.h"
 #include "ui/KeyMap.h"
 #include "ui/KeypadRoll.h"
@@ -34,8 +35,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     SetFormStyle(TFormStyle::fsStayOnTop);
     SetPosition(TPosition::poScreenCenter);
     SetColor(clBtnFace);
-    Font = TFont{"MS Sans Serif", -11, false, clWindowText};
-    setFont(Font.ToQFont());
+    SetFont(TFont{"MS Sans Serif", -11, false, clWindowText});
     setWindowIcon(MainIcon());
     CreateControls();
     CreatePopupMenu();
@@ -100,7 +100,7 @@ void TForm1::FormCreate() {
     MemoryText = "0";
     RollInProgress = false;
     Clear1Click();
-    Beeper(29, 0);
+    Beeper(Clip::Greeting, 0);
 }
 
 void TForm1::FormDestroy() {
@@ -162,12 +162,12 @@ void TForm1::Copy1Click() { RunCommand(Command::CopyMenu); }
 void TForm1::Paste1Click() { RunCommand(Command::PasteMenu); }
 void TForm1::Help1Click() {
     Form3->Show();
-    Beeper(30, 0);
+    Beeper(Clip::Help, 0);
 }
 
 void TForm1::About1Click() {
     Form2->Show();
-    Beeper(29, 0);
+    Beeper(Clip::Greeting, 0);
 }
 void TForm1::MakeNoise1Click() { MakeNoise(); }
 void TForm1::BaSilent1Click() { BeSilent(); }
@@ -176,7 +176,7 @@ void TForm1::Clear1Click() { ::Clear1Click(); }
 
 void TForm1::Beeper(int clip, int wait) { ::Beeper(clip, wait); }
 
-void TForm1::SpeakDisplay() { ::SpeakDisplay(); }
+void TForm1::SpeakDisplay() { ::SpeakDisplay(DisplayText); }
 
 // Qt paints only inside paint events: repaint the display's rectangle now, erasing it
 // first so that no character of a longer earlier text stays behind.

@@ -1,7 +1,8 @@
-#include "platform/Application.h"
+#include "platform/widgets/Application.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
-#include "platform/PlaySound.h"
+#include "platform/audio/PlaySound.h"
+#include "platform/windowmenu/SystemMenuView.h"
 #include "ui/StartUp.h"
 #include "ui/Trace.h"
 #include "ui/Unit1.h"
@@ -37,10 +38,13 @@ int main(int argc, char** argv) {
         TApplication application;
         Application->Initialize();
         Application->CreateForm(Form1);
+        InstallWindowMenu(*Form1);
         ShowFirstFrame(*Form1, fonts);
         StartSound();
         Application->CreateForm(Form2);
+        InstallWindowMenu(*Form2);
         Application->CreateForm(Form3);
+        InstallWindowMenu(*Form3);
         Application->Run();
     }
     StopSound();

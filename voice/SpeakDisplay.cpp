@@ -1,9 +1,6 @@
 #include "voice/SpeakDisplay.h"
 
-#include "engine/State.h"
 #include "voice/Voice.h"
-
-#include <string>
 
 namespace {
 
@@ -23,12 +20,12 @@ std::optional<int> ReadOutClip(char character) {
     return std::nullopt;
 }
 
-void SpeakDisplay() {
+void SpeakDisplay(const std::string& display) {
     // No typed entry (25 characters) or computed result (23) is longer; a pasted text may be
     // megabytes long, and reading it all would hold the window for hours.
     constexpr std::size_t ReadOutLength = 32;
     // A copy, so that the walk never depends on what happens while a clip is waited for.
-    const std::string text = DisplayText.substr(0, ReadOutLength);
+    const std::string text = display.substr(0, ReadOutLength);
     for (char character : text)
         if (const std::optional<int> clip = ReadOutClip(character)) Beeper(*clip, 1);
 }

@@ -1,9 +1,16 @@
 #include "voice/Voice.h"
 
-#include "platform/PlaySound.h"
-#include "voice/ClipCatalogue.h"
+#include "platform/audio/PlaySound.h"
+#include "voice/ClipNames.h"
 
 bool SoundEnabled = true;
+
+namespace {
+
+// The voice answers its switching on with the keypad roll's clip.
+constexpr int VoiceOnClip = 31;
+
+} // namespace
 
 void Beeper(int clip, int wait) {
     if (!SoundEnabled) return;
@@ -12,7 +19,7 @@ void Beeper(int clip, int wait) {
 
 void MakeNoise() {
     SoundEnabled = true;
-    Beeper(31, 0);
+    Beeper(VoiceOnClip, 0);
 }
 
 void BeSilent() {

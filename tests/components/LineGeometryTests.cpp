@@ -1,7 +1,7 @@
 #include "RecordingCanvas.h"
 
 #include "components/line.h"
-#include "platform/Form.h"
+#include "platform/widgets/Form.h"
 
 #include <gtest/gtest.h>
 

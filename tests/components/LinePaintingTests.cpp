@@ -1,5 +1,5 @@
 #include "components/line.h"
-#include "platform/Form.h"
+#include "platform/widgets/Form.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,8 +2,8 @@
 #include "PaintCounter.h"
 
 #include "components/line.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/Form.h"
 
 #include <QEvent>
 #include <QTest>

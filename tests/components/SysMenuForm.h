@@ -1,8 +1,8 @@
 #pragma once
 
 #include "components/SysMenu.h"
-#include "platform/Form.h"
-#include "platform/Menus.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Menus.h"
 
 #include <functional>
 #include <string>

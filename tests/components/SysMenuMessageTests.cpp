@@ -2,9 +2,9 @@
 #include "Eventually.h"
 #include "SysMenuForm.h"
 
-#include "platform/Application.h"
-#include "platform/SystemMenu.h"
-#include "platform/SystemMenuView.h"
+#include "platform/widgets/Application.h"
+#include "platform/windowmenu/SystemMenu.h"
+#include "platform/windowmenu/SystemMenuView.h"
 
 #include <QMenu>
 #include <QTest>
@@ -51,6 +51,7 @@ struct MessageFixture : testing::Test {
             f.ResolveReferences();
         });
         Form->AfterConstruction();
+        InstallWindowMenu(*Form);
         Form->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
     }

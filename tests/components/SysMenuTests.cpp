@@ -3,8 +3,8 @@
 #include "SystemMenuText.h"
 
 #include "components/SysMenu.h"
-#include "platform/Application.h"
-#include "platform/SystemMenuItems.h"
+#include "platform/widgets/Application.h"
+#include "platform/windowmenu/SystemMenuItems.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "MainWindowFixture.h"
 
 #include "components/line.h"
-#include "platform/Bevel.h"
-#include "platform/Colors.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/StaticText.h"
+#include "platform/widgets/Bevel.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/StaticText.h"
 
 #include <QGuiApplication>
 

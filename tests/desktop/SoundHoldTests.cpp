@@ -1,5 +1,5 @@
-#include "platform/AudioPlayer.h"
-#include "platform/PlaySound.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/audio/PlaySound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "DialogsFixture.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Memo.h"
-#include "platform/StaticText.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/StaticText.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -1,9 +1,9 @@
 #include "DialogsFixture.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Memo.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Memo.h"
 
 #include <QAccessible>
 

@@ -7,7 +7,7 @@
 
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
-#include "platform/Application.h"
+#include "platform/widgets/Application.h"
 
 #include <QEvent>
 #include <QGuiApplication>

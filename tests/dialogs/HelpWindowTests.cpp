@@ -3,9 +3,9 @@
 #include "RecordingCanvas.h"
 
 #include "components/line.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 
 #include <QImage>
 

@@ -5,9 +5,9 @@
 // sound that is no whole clip (a clip cut off, or anything else) is printed as "?" and ends
 // the trace.
 
-#include "platform/AudioClip.h"
-#include "platform/AudioPlayer.h"
-#include "platform/SoundResources.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/audio/SoundResources.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "KeyNotation.h"
+#include "engine/KeyNotation.h"
 #include "RecordingHost.h"
 
 #include "engine/State.h"

@@ -1,6 +1,6 @@
 #include "Pixels.h"
 
-#include "platform/PainterDeviceContext.h"
+#include "platform/text/PainterDeviceContext.h"
 #include "render/DrawEffectText.h"
 
 #include <QApplication>

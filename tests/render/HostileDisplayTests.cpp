@@ -1,4 +1,4 @@
-#include "platform/PainterDeviceContext.h"
+#include "platform/text/PainterDeviceContext.h"
 #include "render/DisplayPainting.h"
 
 #include <QApplication>

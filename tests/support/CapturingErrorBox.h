@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ErrorBox.h"
+#include "platform/widgets/ErrorBox.h"
 
 #include <string>
 #include <vector>

@@ -4,10 +4,73 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
 
-// The main of every test executable that needs Qt: headless unless told otherwise, and a
-// watchdog that fails the running test and closes any modal box that opens for real.
+namespace {
+
+// No test takes near this long, even under the sanitizers: one that does is stuck.
+constexpr std::chrono::seconds TestBound{60};
+
+// Ends the run when a test outlives its bound, naming the test: a hang on the UI thread
+// cannot be caught by anything running on that thread.
+class HangWatchdog : public testing::EmptyTestEventListener {
+public:
+    HangWatchdog() : Watcher([this] { Watch(); }) {}
+    ~HangWatchdog() override {
+        {
+            std::lock_guard lock(Lock);
+            Stopping = true;
+        }
+        Changed.notify_one();
+        Watcher.join();
+    }
+
+    void OnTestStart(const testing::TestInfo& test) override {
+        std::lock_guard lock(Lock);
+        Running = std::string(test.test_suite_name()) + "." + test.name();
+        Deadline = std::chrono::steady_clock::now() + TestBound;
+        Changed.notify_one();
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        std::lock_guard lock(Lock);
+        Running.clear();
+        Changed.notify_one();
+    }
+
+private:
+    void Watch() {
+        std::unique_lock lock(Lock);
+        while (!Stopping) {
+            if (Running.empty()) {
+                Changed.wait(lock);
+            } else if (Changed.wait_until(lock, Deadline) == std::cv_status::timeout &&
+                       !Running.empty() && std::chrono::steady_clock::now() >= Deadline) {
+                std::fprintf(stderr, "%s has run for over %lld s: it hangs\n", Running.c_str(),
+                             static_cast<long long>(TestBound.count()));
+                std::abort();
+            }
+        }
+    }
+
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::string Running;
+    std::chrono::steady_clock::time_point Deadline;
+    bool Stopping = false;
+    std::thread Watcher;
+};
+
+} // namespace
+
+// The main of every test executable that needs Qt: headless unless told otherwise, a
+// watchdog that fails the running test and closes any modal box that opens for real, and a
+// bound on each test's time.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -22,6 +85,7 @@ int main(int argc, char** argv) {
         }
     });
     watchdog.start(50);
+    testing::UnitTest::GetInstance()->listeners().Append(new HangWatchdog);
 
     return RUN_ALL_TESTS();
 }

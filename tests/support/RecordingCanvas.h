@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 
 #include <string>
 #include <vector>

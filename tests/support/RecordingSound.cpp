@@ -1,6 +1,6 @@
 #include "RecordingSound.h"
 
-#include "platform/PlaySound.h"
+#include "platform/audio/PlaySound.h"
 
 RecordingSound::RecordingSound() {
     SetSoundService(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SoundService.h"
+#include "platform/audio/SoundService.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SystemMenu.h"
+#include "platform/windowmenu/SystemMenu.h"
 
 #include <string>
 #include <vector>

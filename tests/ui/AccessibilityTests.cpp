@@ -2,11 +2,12 @@
 #include "MainWindowFixture.h"
 
 #include "engine/State.h"
-#include "platform/Accessible.h"
-#include "platform/Bevel.h"
-#include "platform/Menus.h"
-#include "platform/SystemMenuView.h"
+#include "platform/widgets/Accessible.h"
+#include "platform/widgets/Bevel.h"
+#include "platform/widgets/Menus.h"
+#include "platform/windowmenu/SystemMenuView.h"
 #include "ui/AccessibleNames.h"
+#include "ui/MainLayout.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -68,16 +69,16 @@ TEST_F(AccessibilityFixture, ScreenReaderFindsEveryKeypadButtonByItsOwnName) {
     EXPECT_EQ(window->text(QAccessible::Name), "Dudivez Ostavin");
 
     std::set<QString> names;
-    for (const ButtonName& entry : ButtonNames) {
-        const QString name = QString::fromLatin1(entry.Name);
+    for (const ButtonLayout& entry : ButtonLayouts) {
+        const QString name = QString::fromLatin1(entry.AccessibleName);
         names.insert(name);
         QAccessibleInterface* button = FindInWindow(QAccessible::Button, name);
-        ASSERT_NE(button, nullptr) << entry.Name;
-        EXPECT_EQ(button->object(), Button(entry.Number)) << entry.Name;
+        ASSERT_NE(button, nullptr) << entry.AccessibleName;
+        EXPECT_EQ(button->object(), Button(entry.Number)) << entry.AccessibleName;
         EXPECT_TRUE(button->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
     }
-    EXPECT_EQ(names.size(), ButtonNames.size()) << "two buttons share a name";
+    EXPECT_EQ(names.size(), ButtonLayouts.size()) << "two buttons share a name";
 }
 
 TEST_F(AccessibilityFixture, ButtonsSayWhatTheyDoAndWhichKeysClickThem) {
@@ -107,8 +108,8 @@ TEST_F(AccessibilityFixture, ButtonsSayWhatTheyDoAndWhichKeysClickThem) {
         EXPECT_TRUE(button->text(QAccessible::Description).endsWith(c.Keys.join(" or ")))
             << button->text(QAccessible::Description).toStdString();
     }
-    for (const ButtonName& entry : ButtonNames)
-        EXPECT_FALSE(ButtonKeys(entry.Number).isEmpty()) << entry.Name << " has no key";
+    for (const ButtonLayout& entry : ButtonLayouts)
+        EXPECT_FALSE(ButtonKeys(entry.Number).isEmpty()) << entry.AccessibleName << " has no key";
 }
 
 TEST_F(AccessibilityFixture, PressingAButtonFromTheScreenReaderRunsIt) {

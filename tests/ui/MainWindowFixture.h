@@ -5,8 +5,9 @@
 
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
-#include "platform/Application.h"
-#include "platform/SpeedButton.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/SpeedButton.h"
+#include "platform/windowmenu/SystemMenuView.h"
 #include "ui/Unit1.h"
 
 #include <QTest>
@@ -25,6 +26,9 @@ struct MainWindowFixture : testing::Test {
         TheApplication.CreateForm(Form1);
         TheApplication.CreateForm(Form2);
         TheApplication.CreateForm(Form3);
+        for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2),
+                            static_cast<TForm*>(Form3)})
+            InstallWindowMenu(*form);
         Form1->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form1));
     }

@@ -2,14 +2,14 @@
 #include "MainWindowFixture.h"
 
 #include "engine/State.h"
-#include "platform/Bevel.h"
-#include "platform/Clipboard.h"
-#include "platform/Menus.h"
-#include "platform/Shape.h"
+#include "platform/widgets/Bevel.h"
+#include "platform/widgets/Clipboard.h"
+#include "platform/widgets/Menus.h"
+#include "platform/widgets/Shape.h"
 #include "voice/Voice.h"
 
 #include "SystemMenuText.h"
-#include "platform/PlaySound.h"
+#include "platform/audio/PlaySound.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -83,25 +83,31 @@ TEST_F(MainWindowFixture, ButtonsAreNumberedAsDesignedAndCreatedInOrder) {
 
 TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
     struct Look {
-        std::vector<int> Buttons;
         int Height;
         bool Bold;
         TColor Color;
     };
-    const std::vector<Look> looks = {
-        {{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 26}, -13, true, 10747904},
-        {{13, 14, 15, 16, 22, 23, 24, 25}, -13, false, 125},
-        {{17, 18, 19, 20, 21}, -13, false, clBtnText},
-        {{4, 27, 28, 29, 30}, -11, false, clBtnText},
+    const Look digits{-13, true, 10747904};
+    const Look operators{-13, false, 125};
+    const Look plain{-13, false, clBtnText};
+    const Look memory{-11, false, clBtnText};
+    // The keypad's columns decide a caption's look: three of digits, one of editing keys, two
+    // of operators; the memory keys stand in a column of their own left of the keypad, and
+    // the roll button looks like an editing key.
+    const auto lookAt = [&](const QRect& place) {
+        const int keypadLeft = Button(7)->x();
+        const int pitch = Button(8)->x() - keypadLeft;
+        if (place.x() < keypadLeft) return place.width() > place.height() ? memory : plain;
+        const int column = (place.x() - keypadLeft) / pitch;
+        return column < 3 ? digits : column == 3 ? plain : operators;
     };
-    for (const Look& look : looks) {
-        for (int number : look.Buttons) {
-            const TFont& font = Button(number)->Font();
-            EXPECT_EQ(font.Name, "Arial") << number;
-            EXPECT_EQ(font.Height, look.Height) << number;
-            EXPECT_EQ(font.Bold, look.Bold) << number;
-            EXPECT_EQ(font.Color, look.Color) << number;
-        }
+    for (int number = 1; number <= TForm1::ButtonCount; ++number) {
+        const TFont& font = Button(number)->Font();
+        const Look look = lookAt(Button(number)->geometry());
+        EXPECT_EQ(font.Name, "Arial") << number;
+        EXPECT_EQ(font.Height, look.Height) << number;
+        EXPECT_EQ(font.Bold, look.Bold) << number;
+        EXPECT_EQ(font.Color, look.Color) << number;
     }
     // Arial comes out as its metric twin.
     EXPECT_EQ(QFontInfo(Button(7)->font()).family(), "Liberation Sans");

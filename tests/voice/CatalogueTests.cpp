@@ -1,6 +1,7 @@
-#include "platform/AudioClip.h"
-#include "platform/SoundResources.h"
-#include "voice/ClipCatalogue.h"
+#include "ClipCatalogue.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundResources.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

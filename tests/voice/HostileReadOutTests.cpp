@@ -1,6 +1,5 @@
 #include "RecordingSound.h"
 
-#include "engine/State.h"
 #include "voice/Voice.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +10,10 @@ namespace {
 std::vector<std::string> ReadOutOf(std::size_t length) {
     RecordingSound sound;
     SoundEnabled = true;
-    DisplayText.clear();
+    std::string display;
     for (std::size_t i = 0; i < length; ++i)
-        DisplayText += char('1' + i % 9);
-    SpeakDisplay();
+        display += char('1' + i % 9);
+    SpeakDisplay(display);
     return sound.Played();
 }
 

@@ -1,7 +1,6 @@
 #include "RecordingSound.h"
 
-#include "engine/State.h"
-#include "platform/PlaySound.h"
+#include "platform/audio/PlaySound.h"
 #include "voice/Voice.h"
 
 #include <gmock/gmock.h>
@@ -49,8 +48,7 @@ TEST_F(VoiceTest, SilentVoiceMakesNoRequestAtAll) {
     BeSilent();
     Beeper(7, 0);
     Beeper(20, 1);
-    DisplayText = "-12.5";
-    SpeakDisplay();
+    SpeakDisplay("-12.5");
     BeSilent();
     EXPECT_FALSE(SoundEnabled);
     // Not even the request that would cut off a clip still sounding: it plays on.
@@ -88,10 +86,8 @@ TEST_F(VoiceTest, ReadOutSpeaksEachCharacterThatHasAClipWaitingForEach) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Display);
         Sound.Requests.clear();
-        DisplayText = c.Display;
-        SpeakDisplay();
+        SpeakDisplay(c.Display);
         EXPECT_THAT(Sound.Played(), ElementsAreArray(c.Expected));
-        EXPECT_EQ(DisplayText, c.Display);
     }
 }
 

@@ -6,8 +6,8 @@
 #include "Banner.h"
 #include "WindowFrame.h"
 
-#include "platform/Application.h"
-#include "platform/PlaySound.h"
+#include "platform/widgets/Application.h"
+#include "platform/audio/PlaySound.h"
 #include "ui/MainIcon.h"
 #include "ui/Unit1.h"
 

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/audio/SoundService.h"
+
+#include <QByteArray>
+
+#include <SDL_audio.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+struct AudioClip;
+
+// What the device has been handed so far, for tests and measurements.
+struct PlaybackRecord {
+    using Clock = std::chrono::steady_clock;
+    std::uint64_t Started = 0;             // clips whose first frames went to the device
+    std::uint64_t Ended = 0;               // clips that played to their end
+    std::uint64_t CutOff = 0;              // clips that a later request stopped while they sounded
+    Clock::time_point LastStart;           // when the latest clip's first frames were handed over
+    std::chrono::nanoseconds LastLength{}; // and that clip's playing time
+};
+
+// Plays sound resources on SDL's default audio device. A thread of its own opens the device
+// and decodes clips, so no request waits for either; SDL's audio thread feeds the device.
+// A waited request returns once the device has asked for more after taking the clip's end.
+class AudioPlayer final : public SoundService {
+public:
+    AudioPlayer() = default;
+    ~AudioPlayer() override;
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+    // Starts the audio thread and returns at once; does nothing once started or stopped.
+    void Start();
+    // Until Start, a request that does not wait is kept, not served: the device opens and
+    // the clip is decoded only then. A waited request starts the thread as ever.
+    void Hold();
+    // Stops playing and closes the device; requests after this are silent.
+    void Stop();
+
+    void Play(const std::string& name, unsigned flags) override;
+
+    PlaybackRecord Record() const;
+    // Waits until condition holds for the record or timeout passes; false on timeout.
+    bool WaitFor(const std::function<bool(const PlaybackRecord&)>& condition,
+                 std::chrono::milliseconds timeout) const;
+    // The device's sample format once it is open; nothing while opening or without a device.
+    std::optional<SDL_AudioSpec> DeviceFormat() const;
+
+private:
+    using Clock = PlaybackRecord::Clock;
+    struct Request {
+        std::string Name;
+        QByteArray Wave;
+        std::uint64_t Id = 0;
+        bool Waited = false;
+    };
+    struct Sounding {
+        std::shared_ptr<const AudioClip> Clip;
+        std::size_t Position = 0; // bytes handed to the device
+        std::uint64_t Id = 0;
+        bool AllHanded = false;
+        // Waited clips only: a device that stops asking must not hold the waiter for ever.
+        std::optional<Clock::time_point> GiveUp;
+    };
+    enum class DeviceState { Opening, Open, Missing };
+
+    void StartLocked();
+    void Run();
+    void OpenDevice();
+    void Serve(std::unique_lock<std::mutex>& lock);
+    std::shared_ptr<const AudioClip> Decoded(const Request& request);
+    void Finish(std::uint64_t id);
+    static void FillCallback(void* player, Uint8* stream, int length);
+    void Fill(Uint8* stream, int length);
+
+    mutable std::mutex Lock;
+    mutable std::condition_variable Changed;
+    std::thread Worker;
+    bool Started = false;
+    bool Held = false;
+    bool Stopping = false;
+    DeviceState State = DeviceState::Opening;
+    SDL_AudioSpec Format{};
+    SDL_AudioDeviceID Device = 0;
+    bool AudioInitialised = false; // worker thread only
+    std::uint64_t LatestId = 0;
+    std::uint64_t DoneId = 0; // every request up to this one has ended or was cut off
+    std::optional<Request> Pending;
+    std::optional<Sounding> Current;
+    PlaybackRecord Played;
+    std::map<std::string, std::shared_ptr<const AudioClip>> Cache; // worker thread only
+};
+
+// The program's one audio player, made on first use and stopped at exit.
+AudioPlayer& TheAudioPlayer();

@@ -1,0 +1,21 @@
+#include "platform/audio/PlaySound.h"
+
+#include "platform/audio/AudioPlayer.h"
+#include "platform/audio/SoundService.h"
+
+void PlaySound(const std::string& name, unsigned flags) {
+    SoundService* installed = InstalledSoundService();
+    (installed ? *installed : TheAudioPlayer()).Play(name, flags);
+}
+
+void StartSound() {
+    TheAudioPlayer().Start();
+}
+
+void HoldSound() {
+    TheAudioPlayer().Hold();
+}
+
+void StopSound() {
+    TheAudioPlayer().Stop();
+}

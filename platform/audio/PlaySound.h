@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/audio/SoundService.h"
+
+#include <string>
+
+// Plays a sound by name through the sound service in use. Every request first stops the
+// clip still sounding, so clips never overlap. Nothing is reported: a name that is not
+// found, or a missing or failing audio device, is silence.
+void PlaySound(const std::string& name, unsigned flags);
+
+// Starts the audio thread, which opens the device in the background; returns at once.
+// Optional: the first request starts it too, but starting early has the device open by then.
+void StartSound();
+// Until StartSound, requests that do not wait are kept rather than served, so that opening
+// the device and decoding take no processor time from what must come first (the program's
+// first frame); StartSound then serves the latest of them.
+void HoldSound();
+// Ends playing, closes the device and leaves audio; every later request is silent. Call it
+// before the application goes; the player also stops by itself at exit.
+void StopSound();

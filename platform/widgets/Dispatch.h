@@ -1,0 +1,13 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+
+// Runs program code for an event from the window system. Nothing thrown ever reaches Qt's
+// event loop: a failure ends the command and goes to the failure handler.
+void Dispatch(const std::function<void()>& action);
+
+// What Dispatch hands a failure to (the application object installs its error box); with
+// none installed a failure is dropped.
+using TFailureHandler = std::function<void(const std::exception& error)>;
+void SetFailureHandler(TFailureHandler handler);

@@ -1,0 +1,37 @@
+#include "platform/widgets/Font.h"
+
+#include <QFontMetrics>
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// Faces the layouts were designed with that fontconfig would replace by a wider face:
+// the replacement with the nearest widths.
+constexpr std::array<std::pair<const char*, const char*>, 1> FaceSubstitutes = {{
+    {"MS Sans Serif", "DejaVu Sans Condensed"},
+}};
+
+QString FaceFor(const std::string& name) {
+    for (const auto& [designed, substitute] : FaceSubstitutes)
+        if (name == designed)
+            return QString::fromLatin1(substitute);
+    return QString::fromLatin1(name.c_str());
+}
+
+} // namespace
+
+QFont TFont::ToQFont() const {
+    QFont font(FaceFor(Name));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(Bold);
+    font.setPixelSize(std::abs(Height));
+    if (Height > 0) {
+        // A cell height includes the internal leading: shrink until the cell fits.
+        while (font.pixelSize() > 1 && QFontMetrics(font).height() > Height)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}

@@ -1,0 +1,103 @@
+#include "platform/widgets/Menus.h"
+
+#include "platform/widgets/Dispatch.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// Command numbers of the live items; a new item takes the lowest free one.
+std::set<unsigned short>& UsedCommands() {
+    static std::set<unsigned short> used;
+    return used;
+}
+
+unsigned short AllocateCommand() {
+    unsigned short number = 1;
+    for (unsigned short used : UsedCommands()) {
+        if (used != number)
+            break;
+        ++number;
+    }
+    UsedCommands().insert(number);
+    return number;
+}
+
+void FillMenu(QMenu& menu, const TMenuItem& parent) {
+    for (TMenuItem* item : parent.Items()) {
+        if (!item->Visible)
+            continue;
+        if (item->IsLine()) {
+            menu.addSeparator();
+            continue;
+        }
+        const QString caption = QString::fromLatin1(item->Caption.c_str());
+        if (!item->Items().empty()) {
+            QMenu* sub = menu.addMenu(caption);
+            sub->setEnabled(item->Enabled);
+            FillMenu(*sub, *item);
+            continue;
+        }
+        QAction* action = menu.addAction(caption);
+        action->setEnabled(item->Enabled);
+        action->setCheckable(item->Checked);
+        action->setChecked(item->Checked);
+        if (item->Default) {
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+        }
+        // The chosen item runs once the menu has closed, never inside the menu's loop.
+        QObject::connect(action, &QAction::triggered, &menu, [item] {
+            QMetaObject::invokeMethod(qApp, [item] { Dispatch([item] { item->Click(); }); },
+                                      Qt::QueuedConnection);
+        });
+    }
+}
+
+QPointer<QMenu> OpenPopup;
+
+} // namespace
+
+TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), CommandNumber(AllocateCommand()) {}
+
+TMenuItem::~TMenuItem() {
+    if (ParentItem) {
+        auto& siblings = ParentItem->SubItems;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    for (TMenuItem* item : SubItems)
+        item->ParentItem = nullptr;
+    UsedCommands().erase(CommandNumber);
+}
+
+void TMenuItem::Add(TMenuItem* item) {
+    item->ParentItem = this;
+    SubItems.push_back(item);
+}
+
+void TMenuItem::Click() {
+    if (Enabled && OnClick)
+        OnClick();
+}
+
+TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), Root(new TMenuItem(this)) {}
+
+void TPopupMenu::Popup(int x, int y) {
+    if (OpenPopup)
+        OpenPopup->close();
+    auto* menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(QString::fromLatin1(AccessibleName.c_str()));
+    FillMenu(*menu, *Root);
+    OpenPopup = menu;
+    menu->popup(QPoint(x, y));
+}
+
+QMenu* TPopupMenu::OpenMenu() const { return OpenPopup; }

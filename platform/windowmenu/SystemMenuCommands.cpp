@@ -1,0 +1,156 @@
+#include "platform/windowmenu/SystemMenuCommands.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <array>
+
+namespace {
+
+// The low four bits of a standard command are free for the caller.
+constexpr unsigned CommandMask = 0xFFF0;
+
+bool Resizable(const QWidget& window) { return window.minimumSize() != window.maximumSize(); }
+
+bool Normal(const QWidget& window) { return !window.isMinimized() && !window.isMaximized(); }
+
+// Moves the window with the arrow keys until Enter or a click keeps the place or Escape
+// puts it back: the move of a desktop that offers none to programs.
+class KeyboardMove : public QObject {
+public:
+    static constexpr const char* Name = "KeyboardMove";
+
+    explicit KeyboardMove(QWidget& window) : QObject(&window), Window(window), Start(window.pos()) {
+        setObjectName(Name);
+        window.installEventFilter(this);
+        window.grabKeyboard();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            Finish();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        for (const Step& step : Steps)
+            if (step.Key == key)
+                Window.move(Window.pos() + QPoint(step.Dx, step.Dy));
+        if (key == Qt::Key_Escape)
+            Window.move(Start);
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+            Finish();
+        // Every key belongs to the move while it lasts.
+        return true;
+    }
+
+private:
+    struct Step {
+        int Key, Dx, Dy;
+    };
+    static constexpr int Pixels = 8;
+    static constexpr std::array<Step, 4> Steps = {{
+        {Qt::Key_Left, -Pixels, 0},
+        {Qt::Key_Right, Pixels, 0},
+        {Qt::Key_Up, 0, -Pixels},
+        {Qt::Key_Down, 0, Pixels},
+    }};
+
+    void Finish() {
+        // Over at once, though the object goes later: a new move may start before that.
+        setObjectName(QString());
+        Window.removeEventFilter(this);
+        Window.releaseKeyboard();
+        deleteLater();
+    }
+
+    QWidget& Window;
+    const QPoint Start;
+};
+
+void Move(QWidget& window) {
+    BringToFront(window);
+    // The desktop's own move where it has one; it follows the mouse.
+    if (QWindow* handle = window.windowHandle(); handle && handle->startSystemMove())
+        return;
+    if (!window.findChild<QObject*>(KeyboardMove::Name, Qt::FindDirectChildrenOnly))
+        new KeyboardMove(window);
+}
+
+void Size(QWidget& window) {
+    if (QWindow* handle = window.windowHandle())
+        handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+}
+
+struct StandardCommand {
+    unsigned Id;
+    const char* Text;
+    bool (*Applies)(const QWidget&);
+    void (*Run)(QWidget&);
+};
+
+const std::array<StandardCommand, 6> StandardCommands = {{
+    {SC_RESTORE, "&Restore", [](const QWidget& w) { return !Normal(w); },
+     [](QWidget& w) {
+         w.showNormal();
+         BringToFront(w);
+     }},
+    {SC_MOVE, "&Move", Normal, Move},
+    {SC_SIZE, "&Size", [](const QWidget& w) { return Normal(w) && Resizable(w); }, Size},
+    {SC_MINIMIZE, "Mi&nimize",
+     [](const QWidget& w) {
+         return bool(w.windowFlags() & Qt::WindowMinimizeButtonHint) && !w.isMinimized();
+     },
+     [](QWidget& w) { w.showMinimized(); }},
+    {SC_MAXIMIZE, "Ma&ximize",
+     [](const QWidget& w) {
+         return bool(w.windowFlags() & Qt::WindowMaximizeButtonHint) && Resizable(w) &&
+                !w.isMaximized();
+     },
+     [](QWidget& w) { w.showMaximized(); }},
+    {SC_CLOSE, "&Close",
+     [](const QWidget& w) { return bool(w.windowFlags() & Qt::WindowCloseButtonHint); },
+     [](QWidget& w) { w.close(); }},
+}};
+
+const StandardCommand* Find(unsigned command) {
+    for (const StandardCommand& standard : StandardCommands)
+        if (standard.Id == (command & CommandMask))
+            return &standard;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<TWindowMenuEntry> StandardEntries() {
+    std::vector<TWindowMenuEntry> entries;
+    for (const StandardCommand& standard : StandardCommands) {
+        if (standard.Id == SC_CLOSE)
+            entries.push_back({.Type = MFT_SEPARATOR, .Text = ""});
+        entries.push_back({.Id = standard.Id, .Text = standard.Text});
+    }
+    return entries;
+}
+
+bool IsStandardCommand(unsigned command) { return Find(command) != nullptr; }
+
+bool StandardCommandApplies(const QWidget& window, unsigned command) {
+    const StandardCommand* standard = Find(command);
+    return standard && standard->Applies(window);
+}
+
+void RunStandardCommand(QWidget& window, unsigned command) {
+    const StandardCommand* standard = Find(command);
+    if (standard && standard->Applies(window))
+        standard->Run(window);
+}
+
+void BringToFront(QWidget& window) {
+    if (window.isMinimized())
+        window.showNormal();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
