@@ -92,8 +92,10 @@ private:
 } // namespace
 
 void InstallWindowMenu(TForm& window) {
-    if (!window.findChild<WindowMenuFilter*>(QString(), Qt::FindDirectChildrenOnly))
-        new WindowMenuFilter(window);
+    for (QObject* child : window.children())
+        if (dynamic_cast<WindowMenuFilter*>(child))
+            return;
+    new WindowMenuFilter(window);
 }
 
 void PopupWindowMenu(TForm& window, const QPoint& at) {
