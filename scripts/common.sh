@@ -14,6 +14,7 @@ TestPackages=(
   libgtest-dev libgmock-dev
   locales
   xvfb openbox xdotool xclip x11-utils
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format python3
 )

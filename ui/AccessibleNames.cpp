@@ -28,6 +28,11 @@ void AddKey(QStringList& keys, const QString& key) {
     if (!keys.contains(key, Qt::CaseInsensitive)) keys.append(key);
 }
 
+QString KeysDescription(const QStringList& keys) {
+    return (keys.size() == 1 ? QStringLiteral("Key: ") : QStringLiteral("Keys: ")) +
+           keys.join(QStringLiteral(" or "));
+}
+
 } // namespace
 
 QStringList ButtonKeys(int number) {
@@ -55,9 +60,13 @@ void DescribeMainWindow(TForm1& form) {
         // The keys first: they make the button known as one before its name is announced.
         SetAccessibleKeys(*button, keys);
         button->setAccessibleName(QString::fromLatin1(layout.AccessibleName));
-        button->setAccessibleDescription(
-            (keys.size() == 1 ? QStringLiteral("Key: ") : QStringLiteral("Keys: ")) +
-            keys.join(QStringLiteral(" or ")));
+        SetAccessibleDescription(*button, KeysDescription(keys));
     }
     SetAccessibleNames(form, MenuNames);
+}
+
+void DescribeStoreIndicator(TSpeedButton& store, bool on) {
+    QString description = KeysDescription(AccessibleKeys(store));
+    if (on) description += QStringLiteral(", memory in use");
+    SetAccessibleDescription(store, description);
 }

@@ -191,7 +191,9 @@ void TForm1::RepaintNow() {
 void TForm1::RequestRepaint() { update(); }
 
 void TForm1::SetStoreIndicator(bool on) {
-    SpeedButton(28)->SetFontColor(on ? clBtnHighlight : clBtnText);
+    TSpeedButton* store = SpeedButton(28);
+    store->SetFontColor(on ? clBtnHighlight : clBtnText);
+    DescribeStoreIndicator(*store, on);
 }
 
 bool TForm1::ClipboardHasText() { return Clipboard().HasText(); }

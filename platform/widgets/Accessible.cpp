@@ -2,9 +2,11 @@
 
 #include "platform/widgets/Component.h"
 #include "platform/widgets/Dispatch.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Menus.h"
+#include "platform/widgets/ReadingOrder.h"
 #include "platform/widgets/SpeedButton.h"
 
 #include <QAccessibleWidget>
@@ -12,7 +14,9 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -164,9 +168,56 @@ private:
     }
 };
 
+// A window, as every application's top-level window is to assistive technology. Its controls
+// come in the order a sighted reader takes them in; Qt would give them in the order they were
+// made, which only decides which lies above which.
+class AccessibleForm : public QAccessibleWidget {
+public:
+    explicit AccessibleForm(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> controls = InReadingOrder();
+        return index >= 0 && index < int(controls.size())
+                   ? QAccessible::queryAccessibleInterface(controls[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QWidget*> controls = InReadingOrder();
+        const auto found = std::find(controls.begin(), controls.end(), child->object());
+        return found == controls.end() ? -1 : int(found - controls.begin());
+    }
+    // The control that shows at a point on the screen: the topmost, the last made.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = QAccessibleWidget::childCount() - 1; i >= 0; --i) {
+            QAccessibleInterface* control = QAccessibleWidget::child(i);
+            if (control->rect().contains(x, y)) return control;
+        }
+        return nullptr;
+    }
+
+private:
+    // The text the window paints (a display) leads: it is what the window is there to show.
+    std::vector<QWidget*> InReadingOrder() const {
+        std::vector<QWidget*> made;
+        std::vector<QRect> places;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            auto* control = static_cast<QWidget*>(QAccessibleWidget::child(i)->object());
+            made.push_back(control);
+            places.push_back(control->geometry());
+        }
+        std::vector<QWidget*> controls;
+        for (int index : ReadingOrder(places))
+            controls.push_back(made[index]);
+        std::stable_partition(controls.begin(), controls.end(),
+                              [](const QWidget* control) { return WatcherOf(control); });
+        return controls;
+    }
+};
+
 QAccessibleInterface* DescribeControl(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (auto* form = dynamic_cast<TForm*>(widget)) return new AccessibleForm(form);
     if (WatcherOf(widget)) return new AccessiblePaintedText(widget);
     if (auto* button = dynamic_cast<TSpeedButton*>(widget))
         return new AccessibleSpeedButton(button);
@@ -219,6 +270,16 @@ void SetAccessibleText(QWidget& control, const QString& name, std::function<QStr
     InstallDescriptions();
     new TextWatcher(control, std::move(text));
     control.setAccessibleName(name);
+}
+
+void SetAccessibleDescription(QWidget& control, const QString& description) {
+    // Qt reports every setting, a change or not, and only to its own accessibility.
+    if (control.accessibleDescription() == description) return;
+    control.setAccessibleDescription(description);
+    if (UpdateSink) {
+        QAccessibleEvent changed(&control, QAccessible::DescriptionChanged);
+        UpdateSink(&changed);
+    }
 }
 
 AccessibleUpdateSink SetAccessibleUpdateSink(AccessibleUpdateSink sink) {

@@ -13,8 +13,10 @@ class TComponent;
 // What assistive technology (a screen reader) learns of the program's own controls through
 // Qt's accessibility. Qt describes its standard widgets itself; the windowless controls are
 // described here: a speed button is a push button that can be pressed, with the keys that
-// click it; a label is static text; an image is a graphic. Each function below installs these
-// descriptions the first time it runs.
+// click it; a label is static text; an image is a graphic. A form is a window (a frame, on
+// the desktop's accessibility bus) whose controls come in reading order: the text it paints
+// first, then row by row as they stand. Each function below installs these descriptions the
+// first time it runs, so the first form made must call one before it is shown.
 
 // A name, and optionally a description, for the owner's component of that name.
 struct AccessibleName {
@@ -36,8 +38,12 @@ QStringList AccessibleKeys(const QWidget& control);
 // control: Qt keeps the first description it makes of a control.
 void SetAccessibleText(QWidget& control, const QString& name, std::function<QString()> text);
 
-// Where the reports of SetAccessibleText go: to Qt's accessibility while assistive technology
-// listens (QAccessible::updateAccessibility), or to a recorder that tests install. Returns
-// the sink it replaces; nullptr restores Qt's.
+// Sets control's description for assistive technology, which hears of the change; setting
+// the description it has already changes nothing and reports nothing.
+void SetAccessibleDescription(QWidget& control, const QString& description);
+
+// Where the reports of SetAccessibleText and SetAccessibleDescription go: to Qt's
+// accessibility while assistive technology listens (QAccessible::updateAccessibility), or to
+// a recorder that tests install. Returns the sink it replaces; nullptr restores Qt's.
 using AccessibleUpdateSink = void (*)(QAccessibleEvent* event);
 AccessibleUpdateSink SetAccessibleUpdateSink(AccessibleUpdateSink sink);

@@ -4,10 +4,12 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Memo.h"
+#include "platform/widgets/StaticText.h"
 
 #include <QAccessible>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -44,8 +46,18 @@ void ExpectEveryStopNamed(TForm* form) {
     EXPECT_GT(stops, 0);
 }
 
+// The objects a window's reading gives, in order.
+std::vector<QObject*> ReadingOf(TForm* form) {
+    std::vector<QObject*> read;
+    QAccessibleInterface* window = Describe(form);
+    for (int i = 0; i < window->childCount(); ++i)
+        read.push_back(window->child(i)->object());
+    return read;
+}
+
 TEST_F(DialogAccessibility, HelpWindowItsPictureAndEveryLabelAreNamed) {
     EXPECT_EQ(Describe(Form3)->text(QAccessible::Name), "Ostavin Help");
+    EXPECT_EQ(Describe(Form3)->role(), QAccessible::Window);
     QAccessibleInterface* picture = Describe(Form3->Image1);
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_TRUE(picture->text(QAccessible::Name).startsWith("Picture of the calculator"));
@@ -61,6 +73,7 @@ TEST_F(DialogAccessibility, HelpWindowItsPictureAndEveryLabelAreNamed) {
 
 TEST_F(DialogAccessibility, AboutWindowItsPicturesAndTheAgreementAreNamed) {
     EXPECT_EQ(Describe(Form2)->text(QAccessible::Name), "About Corvane");
+    EXPECT_EQ(Describe(Form2)->role(), QAccessible::Window);
     EXPECT_EQ(Describe(Form2->Image1)->text(QAccessible::Name), "Corvane banner");
     EXPECT_EQ(Describe(Form2->Image2)->role(), QAccessible::Graphic);
     EXPECT_TRUE(Describe(Form2->Image2)->text(QAccessible::Name).contains("icon"));
@@ -69,6 +82,17 @@ TEST_F(DialogAccessibility, AboutWindowItsPicturesAndTheAgreementAreNamed) {
     EXPECT_EQ(Describe(Form2->OKButton1)->text(QAccessible::Name), "Yes I Agree. [OK]");
     EXPECT_EQ(Describe(Form2->Button1)->text(QAccessible::Name), "No. I Don't Agree.");
     ExpectEveryStopNamed(Form2);
+}
+
+// Made in another order, the window is read as it stands: the banner, the product lines from
+// top to bottom with the icon beside them, the agreement, then its answers from left to right.
+TEST_F(DialogAccessibility, AboutWindowIsReadFromTopToBottom) {
+    const std::vector<QObject*> expected = {
+        Form2->Image1,      Form2->StaticText1, Form2->Image2,      Form2->StaticText2,
+        Form2->StaticText4, Form2->StaticText3, Form2->StaticText5, Form2->Memo1,
+        Form2->Button1,     Form2->OKButton1,
+    };
+    EXPECT_EQ(ReadingOf(Form2), expected);
 }
 
 } // namespace

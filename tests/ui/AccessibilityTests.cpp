@@ -5,6 +5,7 @@
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Bevel.h"
 #include "platform/widgets/Menus.h"
+#include "platform/widgets/Shape.h"
 #include "platform/windowmenu/SystemMenuView.h"
 #include "ui/AccessibleNames.h"
 #include "ui/MainLayout.h"
@@ -23,20 +24,26 @@ struct TextChange {
     QObject* Object;
 };
 std::vector<TextChange> TextChanges;
+std::vector<QObject*> DescriptionChanges;
 
-void RecordTextChanges(QAccessibleEvent* event) {
+void RecordChanges(QAccessibleEvent* event) {
     if (event->type() == QAccessible::TextUpdated) {
         auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
         TextChanges.push_back({update->textRemoved(), update->textInserted(), event->object()});
+    } else if (event->type() == QAccessible::DescriptionChanged) {
+        DescriptionChanges.push_back(event->object());
     }
 }
 
 // The main window as a screen reader sees it, with the reports of changes recorded (Qt's
 // offscreen platform has no accessibility bridge to take them).
 struct AccessibilityFixture : MainWindowFixture {
-    AccessibleUpdateSink Previous = SetAccessibleUpdateSink(RecordTextChanges);
+    AccessibleUpdateSink Previous = SetAccessibleUpdateSink(RecordChanges);
 
-    AccessibilityFixture() { TextChanges.clear(); }
+    AccessibilityFixture() {
+        TextChanges.clear();
+        DescriptionChanges.clear();
+    }
     ~AccessibilityFixture() override { SetAccessibleUpdateSink(Previous); }
 
     static QAccessibleInterface* Describe(QObject* object) {
@@ -62,6 +69,68 @@ struct AccessibilityFixture : MainWindowFixture {
         return found;
     }
 };
+
+TEST_F(AccessibilityFixture, MainWindowIsAWindowReadRowByRowWithTheDisplayFirst) {
+    QAccessibleInterface* window = Describe(Form1);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+
+    // The display first, then the controls as they stand in the window's rows; a key of the
+    // memory column at the left joins the row it overlaps most. The nameless panel behind
+    // the keys comes before them.
+    const std::vector<QStringList> rows = {
+        {"Display", "Roll keypad up or down", ""},
+        {"Copy", "Seven", "Eight", "Nine", "Backspace", "Divide", "Square root"},
+        {"Paste", "Four", "Five", "Six", "Clear entry", "Times", "Percent"},
+        {"Memory store"},
+        {"Memory recall", "One", "Two", "Three", "Clear", "Minus", "Reciprocal"},
+        {"Memory clear", "Zero", "Change sign", "Point", "Equals", "Plus", "Power"},
+    };
+    QStringList inRows;
+    for (const QStringList& row : rows)
+        inRows << row;
+    QStringList read;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        read << child->text(QAccessible::Name);
+        // How a screen reader finds a control's place among its siblings.
+        EXPECT_EQ(window->indexOfChild(child), i);
+        EXPECT_EQ(child->parent()->object(), Form1);
+    }
+    EXPECT_EQ(read, inRows);
+    EXPECT_EQ(window->child(read.indexOf("")), Describe(Form1->Shape1));
+}
+
+TEST_F(AccessibilityFixture, ThePointerFindsTheKeyAboveThePanel) {
+    for (int number : {7, 21, 28, 30}) {
+        const QPoint centre = Button(number)->mapToGlobal(Button(number)->rect().center());
+        QAccessibleInterface* found = Describe(Form1)->childAt(centre.x(), centre.y());
+        ASSERT_NE(found, nullptr) << number;
+        EXPECT_EQ(found->object(), Button(number)) << number;
+    }
+}
+
+TEST_F(AccessibilityFixture, StoreKeyTellsWhenTheMemoryIsInUse) {
+    QAccessibleInterface* store = Describe(Button(28));
+    const auto described = [&] { return store->text(QAccessible::Description); };
+    EXPECT_EQ(described(), "Key: S");
+
+    struct Step {
+        char Key;
+        const char* Description;
+        int Reports; // of a changed description, so far
+    };
+    const Step steps[] = {
+        {'s', "Key: S, memory in use", 1},
+        {'s', "Key: S, memory in use", 1}, // stored again: nothing new to tell
+        {'r', "Key: S, memory in use", 1},
+        {'l', "Key: S", 2},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(Form1, step.Key);
+        EXPECT_EQ(described(), step.Description) << step.Key;
+        EXPECT_EQ(DescriptionChanges, std::vector<QObject*>(step.Reports, Button(28))) << step.Key;
+    }
+}
 
 TEST_F(AccessibilityFixture, ScreenReaderFindsEveryKeypadButtonByItsOwnName) {
     QAccessibleInterface* window = Describe(Form1);
