@@ -6,14 +6,14 @@ ProjectRoot=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian 12 packages needed to build and run the calculator.
 RunPackages=(
   g++ cmake ninja-build pkg-config libfontconfig-dev
-  qt6-base-dev libsdl2-dev
+  qt6-base-dev libxcb1-dev qt6-wayland libsdl2-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
 # Extra packages the tests need.
 TestPackages=(
   libgtest-dev libgmock-dev
   locales
-  xvfb openbox xdotool xclip x11-utils
+  xvfb openbox xdotool xclip x11-utils weston
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format python3

@@ -9,24 +9,54 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-// Stay-on-top needs a window manager that honours it; under Wayland that means XWayland.
-void PreferX11() {
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Chooses the window system before Qt starts, which would otherwise end the program with an
+// abort and a message that does not say what is missing. Stay-on-top needs an X11 window
+// manager that honours it; under Wayland that means XWayland, so X11 wins where both are
+// there. A platform the user names is taken as it is.
+bool ChooseWindowSystem() {
     if (std::getenv("QT_QPA_PLATFORM"))
-        return;
-    if (std::getenv("WAYLAND_DISPLAY") && std::getenv("DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        return true;
+    if (IsSet("DISPLAY")) {
+        if (IsSet("WAYLAND_DISPLAY"))
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+        return true;
+    }
+    if (IsSet("WAYLAND_DISPLAY")) {
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+        return true;
+    }
+    std::fputs("ostavin: no display to show the calculator on: neither DISPLAY (X11) nor "
+               "WAYLAND_DISPLAY is set; start it from a desktop session, or set DISPLAY\n",
+               stderr);
+    return false;
+}
+
+// Wayland lets no program keep its window above the others.
+void TellWhatTheDesktopLacks() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        std::fputs("ostavin: this Wayland desktop does not let the calculator stay on top of "
+                   "other windows\n",
+                   stderr);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    PreferX11();
+    if (!ChooseWindowSystem())
+        return EXIT_FAILURE;
     FontConfigWarmUp fonts;
     const auto qtApplication = CreateQtApplication(argc, argv);
+    TellWhatTheDesktopLacks();
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.Ostavin"));
     // The main window asks for the greeting as it is built, but the device opens and the clip

@@ -1,15 +1,14 @@
 #include "platform/widgets/Form.h"
 
+#include "platform/widgets/Centring.h"
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/GraphicControl.h"
 #include "platform/widgets/Menus.h"
 
 #include <QCoreApplication>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QWheelEvent>
 
 namespace {
@@ -187,13 +186,8 @@ void TForm::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TForm::showEvent(QShowEvent* event) {
-    if (!ShownBefore && Position == TPosition::poScreenCenter) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
+    if (!ShownBefore && Position == TPosition::poScreenCenter)
+        CentreOnScreen(*this);
     ShownBefore = true;
     QWidget::showEvent(event);
 }

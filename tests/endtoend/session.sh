@@ -41,12 +41,13 @@ MakeFile() {
   MadeFiles+=("$MadeFile")
 }
 
-# Starts Xvfb on a free display and openbox on it; exports DISPLAY.
+# StartDesktop [WIDTHxHEIGHT]: starts Xvfb with a screen of that size (1024x768 unless told)
+# on a free display and openbox on it; exports DISPLAY.
 StartDesktop() {
-  local fifo display
+  local size=${1:-1024x768} fifo display
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" 2>/dev/null &
   StartedPids+=($!)
   read -r -t 20 display <"$fifo" || Fail "Xvfb did not start"
   rm -f "$fifo"
@@ -143,6 +144,32 @@ ClientGeometry() {
     /^  Width:/ { w = $NF }
     /^  Height:/ { h = $NF }
     END { print x, y, w, h }'
+}
+
+# FrameGeometry WINDOW: "X Y WIDTH HEIGHT" of the window with the frame the window manager
+# draws around it.
+FrameGeometry() {
+  local geometry extents
+  geometry=($(ClientGeometry "$1"))
+  extents=($(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d ',' | awk '{ print $3, $4, $5, $6 }'))
+  [ ${#extents[@]} = 4 ] || Fail "no frame extents on window $1"
+  echo $((geometry[0] - extents[0])) $((geometry[1] - extents[2])) \
+    $((geometry[2] + extents[0] + extents[1])) $((geometry[3] + extents[2] + extents[3]))
+}
+
+# ScreenSize: "WIDTH HEIGHT" of the X screen.
+ScreenSize() {
+  xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }'
+}
+
+# IsCentred X Y WIDTH HEIGHT: the rectangle is centred on the screen to within a pixel of
+# rounding.
+IsCentred() {
+  local screen dx dy
+  screen=($(ScreenSize))
+  dx=$((2 * $1 + $3 - screen[0]))
+  dy=$((2 * $2 + $4 - screen[1]))
+  [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ]
 }
 
 ClientHeightIs() {
