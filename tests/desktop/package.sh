@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Checks the Debian package beyond lintian: it puts every file in place as the CMake install
+# does, it depends on what the program needs at run time but dpkg-shlibdeps cannot see, and
+# its program shows the package's version in the About window.
+# Usage: package.sh PACKAGE.deb
+set -euo pipefail
+deb=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../../scripts/common.sh"
+
+bash "$here/install.sh" "$deb" org.corvane.Ostavin
+
+failures=0
+Fail() {
+  echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+
+# SDL, which the program loads itself on its first sound; the faces the windows ask for,
+# the fonts the run packages install; and Qt, which only dpkg-shlibdeps adds.
+required=(libsdl2-2.0-0 libqt6widgets6)
+for package in "${RunPackages[@]}"; do
+  [[ $package == fonts-* ]] && required+=("$package")
+done
+# One package name a line, without versions; alternatives count.
+depends=$(dpkg-deb --field "$deb" Depends | tr ',|' '\n\n' | sed -e 's/(.*//' -e 's/ //g')
+for package in "${required[@]}"; do
+  grep -qx "$package" <<<"$depends" || Fail "Depends lacks $package"
+done
+
+version=$(dpkg-deb --field "$deb" Version)
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/ostavin | grep -acF "Version $version (" >/dev/null ||
+  Fail "the About window does not show the package's version $version"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package $version: files in place, run-time packages in Depends, About shows the version"
