@@ -32,5 +32,12 @@ version=$(dpkg-deb --field "$deb" Version)
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/ostavin | grep -acF "Version $version (" >/dev/null ||
   Fail "the About window does not show the package's version $version"
 
+# The licence the package states is the agreement the program shows.
+agreement="$here/../../resources/dialogs/Agreement.txt"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/ostavin/copyright |
+  awk -v RS= '/^License: LicenseRef-proprietary\n/' | sed -e 1d -e 's/^ //' -e 's/^\.$//' |
+  cmp -s - "$agreement" || Fail "the copyright file's licence text is not $agreement"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "package $version: files in place, run-time packages in Depends, About shows the version"
+echo "package $version: files in place, run-time packages in Depends, About shows the version," \
+  "licence is the agreement"
