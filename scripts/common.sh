@@ -23,6 +23,11 @@ TestPackages=(
 BenchPackages=(
   xvfb openbox libxdamage-dev libxtst-dev galculator
 )
+# Packages scripts/package needs to build the Debian package and check it; rsync refreshes
+# its copy of the source tree without touching unchanged files, so the build stays incremental.
+PackagePackages=(
+  debhelper dpkg-dev lintian rsync
+)
 # Packages the generators in tools/ need; they are run by hand, their outputs committed.
 ToolPackages=(
   festival festvox-us-slt-hts sox python3

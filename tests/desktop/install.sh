@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix and checks that every file is in place and that
-# the files name each other correctly.
-# Usage: install.sh BUILD_FOLDER APP_ID
+# the files name each other correctly. Given a Debian package instead of a build folder, it
+# checks the files the package puts under /usr the same way.
+# Usage: install.sh BUILD_FOLDER|PACKAGE.deb APP_ID
 set -euo pipefail
 build=$1
 id=$2
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+if [[ $build == *.deb ]]; then
+  dpkg-deb --extract "$build" "$root"
+  prefix=$root/usr
+else
+  cmake --install "$build" --prefix "$root" >/dev/null
+  prefix=$root
+fi
 
 failures=0
 Fail() {
