@@ -17,8 +17,9 @@ Fail() {
 }
 
 # SDL, which the program loads itself on its first sound; the faces the windows ask for,
-# the fonts the run packages install; and Qt, which only dpkg-shlibdeps adds.
-required=(libsdl2-2.0-0 libqt6widgets6)
+# the fonts the run packages install; Qt's Wayland platform, loaded where there is no X11;
+# and Qt, which only dpkg-shlibdeps adds.
+required=(libsdl2-2.0-0 libqt6widgets6 qt6-wayland)
 for package in "${RunPackages[@]}"; do
   [[ $package == fonts-* ]] && required+=("$package")
 done
