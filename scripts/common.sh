@@ -8,6 +8,7 @@ RunPackages=(
   g++ cmake ninja-build pkg-config libfontconfig-dev
   qt6-base-dev libsdl2-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+  fonts-symbola # pictures of the control characters that an error message may quote
 )
 # Extra packages the tests need.
 TestPackages=(
