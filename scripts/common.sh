@@ -14,7 +14,7 @@ RunPackages=(
 TestPackages=(
   libgtest-dev libgmock-dev
   locales
-  xvfb openbox xdotool xclip x11-utils
+  xvfb openbox xdotool xclip x11-utils x11-apps
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format python3
 )
