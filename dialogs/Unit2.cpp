@@ -1,7 +1,7 @@
 #include "dialogs/Unit2.h"
 
-#include "dialogs/AccessibleNames.h"
 #include "dialogs/AboutLayout.h"
+#include "dialogs/AccessibleNames.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -75,9 +75,14 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     setTabOrder(Memo1, Button1);
 }
 
-// Every time the window's own surface is painted the focus returns to the agreement, so the
-// keyboard scrolls it.
-void TForm2::FormPaint() {
+void TForm2::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    FormShow();
+}
+
+// The window opens on the agreement, so the keyboard scrolls it. Only showing it moves the
+// focus there: a repaint leaves the focus where the user put it.
+void TForm2::FormShow() {
     Memo1->SetFocus();
 }
 

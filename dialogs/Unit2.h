@@ -24,12 +24,12 @@ public:
     TButton* Button1 = nullptr;
     TStaticText* StaticText5 = nullptr;
 
-    void FormPaint();
+    void FormShow();
     void OKButton1Click();
     void Button1Click();
 
 protected:
-    void DoPaint(QPainter&) override { FormPaint(); }
+    void showEvent(QShowEvent* event) override;
 };
 
 // The one About window.

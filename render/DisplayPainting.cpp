@@ -1,6 +1,7 @@
 #include "render/DisplayPainting.h"
 
 #include "render/DrawEffectText.h"
+#include "render/EffectTables.h"
 
 #include <algorithm>
 
@@ -58,6 +59,19 @@ std::string VisibleDisplayText(std::string_view text) {
 
 TextRect DisplayRectangle(int clientWidth, int clientHeight) {
     return {TextLeft, TextTop, clientWidth - RightMargin, clientHeight - BottomMargin};
+}
+
+TextRect DisplayPaintedArea(int clientWidth, int clientHeight) {
+    const TextRect area = DisplayRectangle(clientWidth, clientHeight);
+    TextRect painted = area;
+    // The main copy lies in the rectangle itself; the display's effect has no rings.
+    for (const CopyOffset offset : EffectPlanFor(OpaqueBlanksAndShadow).ShadowCopies) {
+        painted.Left = std::min(painted.Left, area.Left + offset.Dx);
+        painted.Top = std::min(painted.Top, area.Top + offset.Dy);
+        painted.Right = std::max(painted.Right, area.Right + offset.Dx);
+        painted.Bottom = std::max(painted.Bottom, area.Bottom + offset.Dy);
+    }
+    return painted;
 }
 
 void PaintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, int clientHeight) {

@@ -8,6 +8,10 @@
 // Where the display text is laid out in a client area of the given size.
 TextRect DisplayRectangle(int clientWidth, int clientHeight);
 
+// All that painting the display can change: its rectangle, and the same rectangle under each
+// copy of the text drawn moved off it (the white edge reaches a pixel further right and down).
+TextRect DisplayPaintedArea(int clientWidth, int clientHeight);
+
 // Paints the display strip: the text right-aligned in heavy black monospaced letters with a
 // white edge to their lower right, over opaque blanks in the surface's background colour.
 // Only the part of the text that can show is laid out, so a pasted text of megabytes paints

@@ -8,12 +8,13 @@ RunPackages=(
   g++ cmake ninja-build pkg-config libfontconfig-dev
   qt6-base-dev libxcb1-dev qt6-wayland libsdl2-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+  fonts-symbola # pictures of the control characters that an error message may quote
 )
 # Extra packages the tests need.
 TestPackages=(
   libgtest-dev libgmock-dev
   locales
-  xvfb openbox xdotool xclip x11-utils weston
+  xvfb openbox xdotool xclip x11-utils x11-apps weston
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format python3

@@ -178,10 +178,10 @@ void TForm1::Beeper(int clip, int wait) { ::Beeper(clip, wait); }
 
 void TForm1::SpeakDisplay() { ::SpeakDisplay(DisplayText); }
 
-// Qt paints only inside paint events: repaint the display's rectangle now, erasing it
-// first so that no character of a longer earlier text stays behind.
+// Qt paints only inside paint events: repaint all the display can cover now, erasing it
+// first so that no character of a longer earlier text, nor its edge, stays behind.
 void TForm1::RepaintNow() {
-    const TextRect area = DisplayRectangle(ClientWidth(), ClientHeight());
+    const TextRect area = DisplayPaintedArea(ClientWidth(), ClientHeight());
     // Text below the strip lies under the keypad panel, which hides it: repainting only the
     // strip spares the keypad's buttons on every key.
     const int bottom = std::min(area.Bottom, Shape1->Top());

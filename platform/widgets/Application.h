@@ -39,7 +39,9 @@ public:
     std::function<void(TMessage& message, bool& handled)> OnMessage;
     void PostMessage(TForm* target, const TMessage& message);
 
-    // Shows the failure in the error box and lets the program carry on.
+    // Shows the failure in the error box and lets the program carry on. Its what() is read
+    // as UTF-8, with NUL written as the bytes C0 80, when it is such text of characters
+    // below 256, else byte for byte.
     void HandleException(const std::exception& error);
     void ShowException(const std::string& message);
 

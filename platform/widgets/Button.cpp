@@ -3,12 +3,29 @@
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/Form.h"
 
+#include <QKeyEvent>
+
+namespace {
+
+// Return, or Enter on the keypad, without modifiers: the key that answers a window.
+bool IsReturn(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           modifiers == Qt::NoModifier;
+}
+
+} // namespace
+
 TButton::TButton(TForm* owner) : QPushButton(owner), TComponent(owner) {
-    setAutoDefault(true);
+    // Outside a dialog, a button that is default only while it has the focus takes that
+    // look from the real default button for good once the focus leaves it: Return is
+    // handled here instead.
+    setAutoDefault(false);
     // Painted over its whole rectangle, like any windowed control: its repaints leave the
     // form's own surface alone.
     setAutoFillBackground(true);
     connect(this, &QPushButton::clicked, this, [this] { Dispatch([this] { Click(); }); });
+    if (owner) owner->installEventFilter(this);
 }
 
 void TButton::SetBounds(int left, int top, int width, int height) {
@@ -34,4 +51,21 @@ void TButton::SetDefault(bool on) {
 
 void TButton::Click() {
     if (OnClick) OnClick();
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    if (IsReturn(event)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+// Sees the keys the form receives: its own, and those its focused control left unused.
+bool TButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window() || event->type() != QEvent::KeyPress || !isDefault() || !isVisible() ||
+        !isEnabled() || !IsReturn(static_cast<QKeyEvent*>(event)))
+        return false;
+    click();
+    return true;
 }

@@ -10,8 +10,9 @@
 
 class TForm;
 
-// A push button that takes the focus. Return or Enter clicks the focused button; the
-// form's default button is drawn as such.
+// A push button that takes the focus. Return or Enter clicks the focused button. The
+// form's default button keeps its look while the focus moves, and Return or Enter that
+// reaches the form unused (no focused control took it) clicks it.
 class TButton : public QPushButton, public TComponent {
 public:
     explicit TButton(TForm* owner);
@@ -25,4 +26,8 @@ public:
 
     std::function<void()> OnClick;
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

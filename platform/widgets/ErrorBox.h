@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 class QWidget;
@@ -15,3 +17,8 @@ public:
 // The box in use; nullptr restores the real one.
 ErrorBox& CurrentErrorBox();
 void SetErrorBox(ErrorBox* box);
+
+// An 8-bit message as the real box shows it: every character of a refused text can be seen,
+// each control character other than a line break standing as its picture (NUL as U+2400,
+// DEL as U+2421). A line break is a line feed, with or without a carriage return before it.
+QString VisibleMessage(const std::string& message);

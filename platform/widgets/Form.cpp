@@ -49,7 +49,10 @@ char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A'
 } // namespace
 
 TForm::TForm(TComponent* owner) : QWidget(nullptr), TComponent(owner) {
-    setFocusPolicy(Qt::StrongFocus);
+    // The window is no Tab stop of its own: keys go to its focused control, and to the
+    // window itself while none has the focus, as in the main window, whose controls never
+    // take it.
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_KeyCompression, false);
     setAutoFillBackground(true);
     SetColor(clBtnFace);

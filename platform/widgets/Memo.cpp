@@ -2,6 +2,8 @@
 
 #include "platform/widgets/Form.h"
 
+#include <QKeyEvent>
+
 TMemo::TMemo(TForm* owner) : QPlainTextEdit(owner), TComponent(owner) {
     setAutoFillBackground(true);
     setTabChangesFocus(true);
@@ -43,6 +45,11 @@ void TMemo::SetScrollBars(TScrollStyle style) {
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+    QPlainTextEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
 }
 
 void TMemo::SetHint(const std::string& hint) {

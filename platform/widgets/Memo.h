@@ -12,7 +12,8 @@ class TForm;
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // A multi-line text box. Read-only, its text can still be selected, copied and scrolled with
-// the mouse and the keyboard. Lines wrap at its width unless it scrolls sideways.
+// the mouse and the keyboard. Lines wrap at its width unless it scrolls sideways. Return
+// belongs to it, as to any box of several lines: it never reaches the window's default button.
 class TMemo : public QPlainTextEdit, public TComponent {
 public:
     explicit TMemo(TForm* owner);
@@ -30,6 +31,9 @@ public:
     void SetHint(const std::string& hint);
     void SetShowHint(bool on);
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void UpdateToolTip();

@@ -21,8 +21,7 @@ std::set<unsigned short>& UsedCommands() {
 unsigned short AllocateCommand() {
     unsigned short number = 1;
     for (unsigned short used : UsedCommands()) {
-        if (used != number)
-            break;
+        if (used != number) break;
         ++number;
     }
     UsedCommands().insert(number);
@@ -30,9 +29,11 @@ unsigned short AllocateCommand() {
 }
 
 void FillMenu(QMenu& menu, const TMenuItem& parent) {
+    // Qt drops a separator at either end of a menu and runs of them; ours shows each one
+    // its items have, the last item too.
+    menu.setSeparatorsCollapsible(false);
     for (TMenuItem* item : parent.Items()) {
-        if (!item->Visible)
-            continue;
+        if (!item->Visible) continue;
         if (item->IsLine()) {
             menu.addSeparator();
             continue;
@@ -55,8 +56,8 @@ void FillMenu(QMenu& menu, const TMenuItem& parent) {
         }
         // The chosen item runs once the menu has closed, never inside the menu's loop.
         QObject::connect(action, &QAction::triggered, &menu, [item] {
-            QMetaObject::invokeMethod(qApp, [item] { Dispatch([item] { item->Click(); }); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [item] { Dispatch([item] { item->Click(); }); }, Qt::QueuedConnection);
         });
     }
 }
@@ -83,15 +84,13 @@ void TMenuItem::Add(TMenuItem* item) {
 }
 
 void TMenuItem::Click() {
-    if (Enabled && OnClick)
-        OnClick();
+    if (Enabled && OnClick) OnClick();
 }
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), Root(new TMenuItem(this)) {}
 
 void TPopupMenu::Popup(int x, int y) {
-    if (OpenPopup)
-        OpenPopup->close();
+    if (OpenPopup) OpenPopup->close();
     auto* menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAccessibleName(QString::fromLatin1(AccessibleName.c_str()));
@@ -100,4 +99,6 @@ void TPopupMenu::Popup(int x, int y) {
     menu->popup(QPoint(x, y));
 }
 
-QMenu* TPopupMenu::OpenMenu() const { return OpenPopup; }
+QMenu* TPopupMenu::OpenMenu() const {
+    return OpenPopup;
+}

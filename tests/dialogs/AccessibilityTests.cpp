@@ -55,33 +55,49 @@ std::vector<QObject*> ReadingOf(TForm* form) {
     return read;
 }
 
-TEST_F(DialogAccessibility, HelpWindowItsPictureAndEveryLabelAreNamed) {
-    EXPECT_EQ(Describe(Form3)->text(QAccessible::Name), "Ostavin Help");
-    EXPECT_EQ(Describe(Form3)->role(), QAccessible::Window);
-    QAccessibleInterface* picture = Describe(Form3->Image1);
-    EXPECT_EQ(picture->role(), QAccessible::Graphic);
-    EXPECT_TRUE(picture->text(QAccessible::Name).startsWith("Picture of the calculator"));
-    for (TLabel* label : {Form3->Label1, Form3->Label6, Form3->Label11, Form3->Label12}) {
-        QAccessibleInterface* text = Describe(label);
-        EXPECT_EQ(text->role(), QAccessible::StaticText);
-        EXPECT_EQ(text->text(QAccessible::Name).toStdString(), label->Caption());
-    }
-    EXPECT_EQ(Describe(Form3->Button1)->text(QAccessible::Name), "Close Help");
-    EXPECT_EQ(Describe(Form3->Button2)->role(), QAccessible::Button);
-    ExpectEveryStopNamed(Form3);
-}
+struct NamedPart {
+    QObject* Part;
+    QAccessible::Role Role;
+    QString Name; // the name, or how it begins when it ends in "..."
+};
 
-TEST_F(DialogAccessibility, AboutWindowItsPicturesAndTheAgreementAreNamed) {
-    EXPECT_EQ(Describe(Form2)->text(QAccessible::Name), "About Corvane");
-    EXPECT_EQ(Describe(Form2)->role(), QAccessible::Window);
-    EXPECT_EQ(Describe(Form2->Image1)->text(QAccessible::Name), "Corvane banner");
-    EXPECT_EQ(Describe(Form2->Image2)->role(), QAccessible::Graphic);
-    EXPECT_TRUE(Describe(Form2->Image2)->text(QAccessible::Name).contains("icon"));
-    EXPECT_EQ(Describe(Form2->Memo1)->text(QAccessible::Name),
-              "Dudivez Ostavin End-User License Agreement");
-    EXPECT_EQ(Describe(Form2->OKButton1)->text(QAccessible::Name), "Yes I Agree. [OK]");
-    EXPECT_EQ(Describe(Form2->Button1)->text(QAccessible::Name), "No. I Don't Agree.");
-    ExpectEveryStopNamed(Form2);
+TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
+    const std::vector<std::pair<TForm*, std::vector<NamedPart>>> windows = {
+        {Form2,
+         {
+             {Form2, QAccessible::Window, "About Corvane"},
+             {Form2->Image1, QAccessible::Graphic, "Corvane banner"},
+             {Form2->Image2, QAccessible::Graphic, "Dudivez Ostavin icon..."},
+             {Form2->Memo1, QAccessible::EditableText,
+              "Dudivez Ostavin End-User License Agreement"},
+             {Form2->OKButton1, QAccessible::Button, "Yes I Agree. [OK]"},
+             {Form2->Button1, QAccessible::Button, "No. I Don't Agree."},
+         }},
+        {Form3,
+         {
+             {Form3, QAccessible::Window, "Ostavin Help"},
+             {Form3->Image1, QAccessible::Graphic, "Picture of the calculator..."},
+             {Form3->Label1, QAccessible::StaticText, "Exit"},
+             {Form3->Label6, QAccessible::StaticText, "Data Display"},
+             {Form3->Label11, QAccessible::StaticText, "(Also works with Mouse Wheel)"},
+             {Form3->Label12, QAccessible::StaticText, "Tormel's Dudivez Ostavin can be..."},
+             {Form3->Button1, QAccessible::Button, "Close Help"},
+             {Form3->Button2, QAccessible::Button, "About"},
+         }},
+    };
+    for (const auto& [form, parts] : windows) {
+        for (const NamedPart& part : parts) {
+            QAccessibleInterface* described = Describe(part.Part);
+            const QString name = described->text(QAccessible::Name);
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(described->role(), part.Role);
+            if (part.Name.endsWith("..."))
+                EXPECT_TRUE(name.startsWith(part.Name.chopped(3)));
+            else
+                EXPECT_EQ(name, part.Name);
+        }
+        ExpectEveryStopNamed(form);
+    }
 }
 
 // Made in another order, the window is read as it stands: the banner, the product lines from

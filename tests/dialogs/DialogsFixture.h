@@ -9,6 +9,7 @@
 #include "dialogs/Unit3.h"
 #include "platform/widgets/Application.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,19 +20,19 @@
 
 // The program's three windows as start-up makes them: a stand-in main window first, then
 // About and Help, both hidden.
-struct DialogsFixture : testing::Test {
+struct DialogWindows {
     TApplication TheApplication;
     CapturingErrorBox Errors;
     RecordingSound Sound;
     TForm* Main = nullptr;
 
-    DialogsFixture() {
+    DialogWindows() {
         TheApplication.Initialize();
         TheApplication.CreateForm(Main);
         TheApplication.CreateForm(Form2);
         TheApplication.CreateForm(Form3);
     }
-    ~DialogsFixture() override {
+    ~DialogWindows() {
         EXPECT_TRUE(Errors.Shown.empty());
         EXPECT_TRUE(Sound.Requests.empty()) << "the windows themselves play nothing";
         Form2 = nullptr;
@@ -42,8 +43,28 @@ struct DialogsFixture : testing::Test {
         form->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
     }
+    // Shown and holding the keyboard, as after the user opened it.
+    static void ShowActive(TForm* form) {
+        ShowAndWait(form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    // A key as the keyboard delivers it: to the window's focused control, else the window.
+    static void Press(TForm* form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* focused = form->focusWidget();
+        QTest::keyClick(focused ? focused : form, key, modifiers);
+    }
     static QPoint ScreenCentre() {
         return QGuiApplication::primaryScreen()->availableGeometry().center();
     }
 };
 
+struct DialogsFixture : testing::Test, DialogWindows {};
+
+// A window's controls of one kind, in creation order. (Qt's findChildren cannot tell our
+// control classes apart: they declare no meta-object of their own.)
+template <class Control> std::vector<Control*> ControlsOf(const TForm* form) {
+    std::vector<Control*> controls;
+    for (TComponent* component : form->Components())
+        if (auto* control = dynamic_cast<Control*>(component)) controls.push_back(control);
+    return controls;
+}

@@ -56,4 +56,16 @@ WaitUntil 30 HasVisibleWindow ostavin
 Box=$(VisibleWindow ostavin)
 ExpectMessage "'<b>5</b>' is not a valid floating point value."
 PressKeys Return
-echo "error: box 'ostavin' with the message as plain text, main window closed to keys, calculator goes on"
+
+# A pasted NUL does not end the message: the box quotes the whole text, the NUL as its
+# picture (U+2400).
+WaitUntil 10 bash -c "! xdotool search --onlyvisible --name '^ostavin\$'"
+printf '12\0003' | xclip -quiet -selection clipboard -i 2>/dev/null &
+StartedPids+=($!)
+WaitUntil 10 bash -c "xclip -o -selection clipboard | cmp -s - <(printf '12\\0003')"
+TypeText "cv+"
+WaitUntil 30 HasVisibleWindow ostavin
+Box=$(VisibleWindow ostavin)
+ExpectMessage "'12␀3' is not a valid floating point value."
+PressKeys Return
+echo "error: box 'ostavin' with the message as plain text, whole and with its control characters shown, main window closed to keys, calculator goes on"

@@ -69,16 +69,11 @@ TEST_F(HostilePaste, ComputingKeysShowTheConversionErrorShortenedForTheScreen) {
             Errors.Shown.clear();
             Click(key);
             ASSERT_EQ(Errors.Shown.size(), 1u);
+            // The whole message, NUL characters and all, shortened for the screen.
             const std::string& message = Errors.Shown[0].Message;
-            if (text.Display.find('\0') != std::string::npos) {
-                // The box takes the message as a C string, as the display takes its text:
-                // both end at the first NUL.
-                EXPECT_EQ(message, "'" + text.Display.substr(0, text.Display.find('\0')) + ".");
-            } else {
-                EXPECT_LE(message.size(), 1001u);
-                EXPECT_TRUE(message.starts_with("'" + text.Display.substr(0, 20)));
-                EXPECT_TRUE(message.ends_with(Suffix));
-            }
+            EXPECT_LE(message.size(), 1001u);
+            EXPECT_TRUE(message.starts_with("'" + text.Display.substr(0, 20)));
+            EXPECT_TRUE(message.ends_with(Suffix));
             EXPECT_TRUE(DisplayText == text.Display);
         }
     }

@@ -1,0 +1,147 @@
+#include "DialogsFixture.h"
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Memo.h"
+
+#include <functional>
+
+namespace {
+
+using DialogKeyboard = DialogsFixture;
+
+using Key = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+const Key Tab{Qt::Key_Tab, Qt::NoModifier};
+const Key BackTab{Qt::Key_Tab, Qt::ShiftModifier};
+const Key Return{Qt::Key_Return, Qt::NoModifier};
+const Key Enter{Qt::Key_Enter, Qt::KeypadModifier};
+const Key Space{Qt::Key_Space, Qt::NoModifier};
+
+// The windows are made anew for each test: the cases name them through these.
+using FormOf = std::function<TForm*()>;
+const FormOf About = [] { return Form2; };
+const FormOf Help = [] { return Form3; };
+
+// The name of the control that has the window's focus.
+std::string Focused(const TForm* form) {
+    const QWidget* focused = form->focusWidget();
+    if (!focused) return "nothing";
+    const auto* control = dynamic_cast<const TComponent*>(focused);
+    return control ? control->Name : focused->metaObject()->className();
+}
+
+struct TabCase {
+    FormOf Window;
+    std::vector<std::string> Stops; // from the control the window opens on, in Tab order
+    std::string DefaultButton;
+};
+
+// Tab runs through the controls and only them, Shift+Tab back; the default button keeps its
+// look all the while and no other button takes it.
+TEST_F(DialogKeyboard, TabAndShiftTabRunThroughTheControlsInTheirOrder) {
+    const std::vector<TabCase> cases = {
+        {About, {"Memo1", "Button1", "OKButton1"}, "OKButton1"},
+        {Help, {"Button1", "Button2"}, "Button1"},
+    };
+    for (const TabCase& c : cases) {
+        TForm* form = c.Window();
+        SCOPED_TRACE(form->Caption());
+        ShowActive(form);
+        const std::size_t stops = c.Stops.size();
+        std::vector<std::string> forward, back, expectedBack;
+        for (std::size_t i = 0; i <= stops; ++i) {
+            forward.push_back(Focused(form));
+            Press(form, Tab.first);
+        }
+        for (std::size_t i = 0; i <= stops; ++i) {
+            back.push_back(Focused(form));
+            expectedBack.push_back(c.Stops[(2 * stops - i + 1) % stops]);
+            Press(form, BackTab.first, BackTab.second);
+        }
+        std::vector<std::string> expectedForward = c.Stops;
+        expectedForward.push_back(c.Stops.front());
+        EXPECT_EQ(forward, expectedForward);
+        EXPECT_EQ(back, expectedBack);
+        for (TButton* button : ControlsOf<TButton>(form))
+            EXPECT_EQ(button->Default(), button->Name == c.DefaultButton) << button->Name;
+        form->Hide();
+    }
+}
+
+struct Shown {
+    bool About = false;
+    bool Help = false;
+    bool Terminated = false;
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+    return out << "About " << (shown.About ? "shown" : "hidden") << ", Help "
+               << (shown.Help ? "shown" : "hidden") << (shown.Terminated ? ", terminated" : "");
+}
+
+struct AnswerCase {
+    std::string Name;
+    FormOf Window;
+    std::vector<Key> Keys; // typed once the window has opened
+    Shown After;
+};
+
+// Return or Space presses the focused button; Return elsewhere presses the default button,
+// except in the agreement, which keeps Return.
+TEST(DialogAnswers, KeysPressTheButtonsAsTheFocusSays) {
+    const std::vector<AnswerCase> cases = {
+        {"About: Tab Tab Return from the agreement agrees", About, {Tab, Tab, Return}, {}},
+        {"About: Tab Tab Space from the agreement agrees", About, {Tab, Tab, Space}, {}},
+        {"About: Shift+Tab Enter agrees", About, {BackTab, Enter}, {}},
+        {"About: Return in the agreement does nothing", About, {Return}, {.About = true}},
+        {"About: Tab Return refuses", About, {Tab, Return}, {.About = true, .Terminated = true}},
+        {"Help: Return closes it", Help, {Return}, {}},
+        {"Help: Tab Tab Return closes it", Help, {Tab, Tab, Return}, {}},
+        {"Help: Tab Return goes on to About", Help, {Tab, Return}, {.About = true}},
+        {"Help: Tab Space goes on to About", Help, {Tab, Space}, {.About = true}},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DialogWindows windows;
+        TForm* form = c.Window();
+        DialogWindows::ShowActive(form);
+        const std::string agreement = Form2->Memo1->Text();
+        for (const auto& [key, modifiers] : c.Keys)
+            DialogWindows::Press(form, key, modifiers);
+        EXPECT_EQ(
+            (Shown{Form2->isVisible(), Form3->isVisible(), windows.TheApplication.Terminated()}),
+            c.After);
+        EXPECT_EQ(Form2->Memo1->Text(), agreement);
+    }
+}
+
+TEST_F(DialogKeyboard, ReturnToAWindowWithNoFocusedControlPressesItsDefaultButton) {
+    for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {
+        SCOPED_TRACE(form->Caption());
+        ShowActive(form);
+        if (QWidget* focused = form->focusWidget()) focused->clearFocus();
+        // Return typed in another window presses nothing here.
+        QTest::keyClick(Main, Qt::Key_Return);
+        EXPECT_TRUE(form->isVisible());
+        QTest::keyClick(form, Qt::Key_Return);
+        EXPECT_FALSE(form->isVisible());
+    }
+    EXPECT_FALSE(TheApplication.Terminated());
+}
+
+TEST_F(DialogKeyboard, RepaintingTheAboutWindowLeavesTheFocusWhereItIs) {
+    ShowActive(Form2);
+    EXPECT_EQ(Form2->focusWidget(), Form2->Memo1) << "it opens on the agreement";
+    Form2->OKButton1->setFocus();
+    PaintCounter window(Form2);
+    Form2->update(); // as when uncovered
+    ASSERT_TRUE(Eventually([&] { return window.Paints > 0; }));
+    EXPECT_EQ(Form2->focusWidget(), Form2->OKButton1);
+
+    // Opening it again puts the focus back in the agreement.
+    Form2->Hide();
+    ShowActive(Form2);
+    EXPECT_EQ(Form2->focusWidget(), Form2->Memo1);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "DialogsFixture.h"
+
+#include "platform/widgets/Colors.h"
+
+#include <functional>
+
+namespace {
+
+struct WindowCase {
+    std::function<TForm*()> Window; // made anew for each test
+    std::string Caption;
+    QSize ClientSize;
+    TColor Color;
+};
+
+const std::vector<WindowCase> Windows = {
+    {[] { return Form2; }, "About Corvane", {470, 442}, clBtnFace},
+    {[] { return Form3; }, "Ostavin Help", {632, 446}, RGBColor(245, 254, 197)},
+};
+
+class DialogWindow : public DialogsFixture, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(DialogWindow, IsAHiddenStayOnTopToolWindowOfFixedSize) {
+    const WindowCase& c = GetParam();
+    TForm* form = c.Window();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->Caption(), c.Caption);
+    EXPECT_EQ(form->size(), c.ClientSize);
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(form->Color(), c.Color);
+    EXPECT_EQ(form->palette().color(QPalette::Window), ColorToQColor(c.Color));
+}
+
+TEST_P(DialogWindow, TheCloseBoxHidesItAndItComesBackWhereItWas) {
+    TForm* form = GetParam().Window();
+    ShowAndWait(form);
+    EXPECT_EQ(form->frameGeometry().center(), ScreenCentre()) << "centred when first shown";
+    form->move(70, 50);
+    const QPoint place = form->pos();
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(TheApplication.Terminated());
+    ShowAndWait(form);
+    EXPECT_EQ(form->pos(), place);
+}
+
+INSTANTIATE_TEST_SUITE_P(AboutAndHelp, DialogWindow, testing::ValuesIn(Windows),
+                         [](const testing::TestParamInfo<WindowCase>& info) {
+                             return info.index == 0 ? "About" : "Help";
+                         });
+
+} // namespace

@@ -1,0 +1,43 @@
+#include "MainWindowFixture.h"
+
+#include "platform/widgets/ErrorBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+// A refused paste is quoted whole in the box, each control character in it shown as its
+// picture: the NUL that a C string would end at included.
+TEST_F(MainWindowFixture, ARefusedPasteIsQuotedWholeWithItsControlCharactersShown) {
+    struct Case {
+        QString Pasted;
+        std::string Message;
+        QString Shown;
+    };
+    const std::vector<Case> cases = {
+        {QString("12") + QChar(0) + "3",
+         std::string("'12\0"
+                     "3",
+                     5),
+         QString::fromUtf8("'12\u24003")},
+        {QString::fromUtf8("1\u00e9\t2\x1b"), "'1\xe9\t2\x1b",
+         QString::fromUtf8("'1\u00e9\u24092\u241b")},
+        {"4\r\n5", "'4\r\n5", "'4\r\n5"},
+    };
+    const std::string suffix = "' is not a valid floating point value.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        Errors.Shown.clear();
+        QGuiApplication::clipboard()->setText(c.Pasted);
+        Click(27); // "&V Paste"
+        Click(16); // "+"
+        ASSERT_EQ(Errors.Shown.size(), 1u);
+        EXPECT_EQ(Errors.Shown[0].Message, c.Message + suffix);
+        EXPECT_EQ(VisibleMessage(Errors.Shown[0].Message).toStdString(),
+                  (c.Shown + QString::fromStdString(suffix)).toStdString());
+        Click(17); // "&C"
+    }
+}
+
+} // namespace
