@@ -7,15 +7,10 @@
 // that the error box shows.
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message);
-    // The message in modified UTF-8, made with the exception: a NUL, which would end a C
-    // string, is written as the two bytes C0 80, so the text reaches the reader whole.
-    const char* what() const noexcept override { return Text.c_str(); }
+    explicit Exception(std::string message) : Message(std::move(message)) {}
+    const char* what() const noexcept override { return Message.c_str(); }
 
-    std::string Message; // 8-bit characters, as the display holds them
-
-private:
-    std::string Text;
+    std::string Message;
 };
 
 // The display (or a pasted text) is not a number.

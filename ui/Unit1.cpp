@@ -6,7 +6,9 @@
 #include "engine/Clips.h"
 #include "engine/Commands.h"
 #include "engine/Entry.h"
+#include "engine/Exceptions.h"
 #include "engine/State.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/Bevel.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Menus.h"
@@ -25,6 +27,16 @@
 
 TForm1* Form1 = nullptr;
 bool RollInProgress = false;
+
+namespace {
+
+// An engine failure's whole message: its what() would end at a NUL of a refused paste.
+std::string EngineFailureMessage(const std::exception& error) {
+    const auto* failure = dynamic_cast<const Exception*>(&error);
+    return failure ? failure->Message : std::string(error.what());
+}
+
+} // namespace
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
     Name = "Form1";
@@ -49,6 +61,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     // References between components are resolved once the whole window exists.
     TormelSystemMenu1->SetPopupMenu(PopupMenu1);
     SetEngineHost(this);
+    if (Application)
+        Application->FailureMessage = EngineFailureMessage;
 }
 
 TForm1::~TForm1() {

@@ -65,35 +65,6 @@ std::string ShortenedForScreen(const std::string& message) {
            std::string(Tail(message, TailCharacters, TailLines));
 }
 
-// A failure's what() as 8-bit text. A C string cannot hold a NUL, so failures that may quote
-// any text write it in UTF-8 with NUL as the bytes C0 80 (modified UTF-8); a what() that is
-// not such text of characters below 256 is taken byte for byte.
-std::string FailureText(std::string_view what) {
-    constexpr unsigned char FollowBits = 0x80;
-    constexpr unsigned char FollowMask = 0x3F;
-    constexpr unsigned char LeadMask = 0x1F;
-    constexpr unsigned char NulLead = 0xC0;
-    constexpr unsigned char FirstLead = 0xC2; // leads U+0080 to U+00BF
-    constexpr unsigned char LastLead = 0xC3;  // leads U+00C0 to U+00FF
-    std::string text;
-    text.reserve(what.size());
-    for (std::size_t i = 0; i < what.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(what[i]);
-        if (lead < FollowBits) {
-            text += what[i];
-            continue;
-        }
-        const auto follow = i + 1 < what.size() ? static_cast<unsigned char>(what[i + 1]) : 0;
-        const bool latin =
-            lead >= FirstLead && lead <= LastLead && (follow & ~FollowMask) == FollowBits;
-        const bool nul = lead == NulLead && follow == FollowBits;
-        if (!latin && !nul) return std::string(what);
-        text += static_cast<char>(((lead & LeadMask) << 6) | (follow & FollowMask));
-        ++i;
-    }
-    return text;
-}
-
 // Ends the event loop when the main window closes, whatever other windows are open.
 class MainFormCloseWatcher : public QObject {
 public:
@@ -178,7 +149,7 @@ void TApplication::DeliverMessage(TForm* target, TMessage message) {
 }
 
 void TApplication::HandleException(const std::exception& error) {
-    ShowException(FailureText(error.what()));
+    ShowException(FailureMessage ? FailureMessage(error) : std::string(error.what()));
 }
 
 void TApplication::ShowException(const std::string& message) {

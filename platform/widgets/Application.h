@@ -39,10 +39,11 @@ public:
     std::function<void(TMessage& message, bool& handled)> OnMessage;
     void PostMessage(TForm* target, const TMessage& message);
 
-    // Shows the failure in the error box and lets the program carry on. Its what() is read
-    // as UTF-8, with NUL written as the bytes C0 80, when it is such text of characters
-    // below 256, else byte for byte.
+    // Shows the failure in the error box and lets the program carry on.
     void HandleException(const std::exception& error);
+    // The text a failure shows: by default its what(), which as a C string ends at a NUL.
+    // Code that throws failures carrying any text (a refused paste) gives their whole text.
+    std::function<std::string(const std::exception& error)> FailureMessage;
     void ShowException(const std::string& message);
 
 private:

@@ -33,27 +33,20 @@ struct Failure : std::exception {
     std::string Text;
 };
 
-// A failure's what() is read as UTF-8 with NUL as C0 80 when it is such text; any other
-// what() is shown byte for byte, as before.
-TEST(HandleException, ReadsWhatAsModifiedUtf8ElseByteForByte) {
+// A failure shows its what(), unless the program says how to read its whole text.
+TEST(HandleException, ShowsWhatOrTheMessageTheProgramReads) {
     TApplication application;
     CapturingErrorBox errors;
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"'12\xc0\x80"
-         "3' is bad",
-         "'12\0"
-         "3' is bad."s},
-        {"caf\xc3\xa9 \xc2\xa0\xc3\xbf", "caf\xe9 \xa0\xff."},
-        {"Latin-1 caf\xe9", "Latin-1 caf\xe9."},
-        {"beyond \xe2\x9c\x93", "beyond \xe2\x9c\x93."},
-        {"cut \xc3", "cut \xc3."},
-        {"overlong \xc1\xbf", "overlong \xc1\xbf."},
+    const Failure failure("'12\0" "3' is bad"s);
+    application.HandleException(failure);
+    ASSERT_EQ(errors.Shown.size(), 1u);
+    EXPECT_EQ(errors.Shown.back().Message, "'12.");
+    application.FailureMessage = [](const std::exception& error) {
+        return static_cast<const Failure&>(error).Text;
     };
-    for (const auto& [what, shown] : cases) {
-        application.HandleException(Failure(what));
-        ASSERT_FALSE(errors.Shown.empty());
-        EXPECT_EQ(errors.Shown.back().Message, shown) << what;
-    }
+    application.HandleException(failure);
+    ASSERT_EQ(errors.Shown.size(), 2u);
+    EXPECT_EQ(errors.Shown.back().Message, "'12\0" "3' is bad."s);
 }
 
 } // namespace
