@@ -14,13 +14,14 @@ TestPackages=(
   libgtest-dev libgmock-dev
   locales
   xvfb openbox xdotool xclip x11-utils
+  pulseaudio pulseaudio-utils
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format python3
 )
 # Packages the benchmark (bench/run) needs, galculator being the reference it is measured
 # against.
 BenchPackages=(
-  xvfb openbox libxdamage-dev libxtst-dev galculator
+  xvfb openbox libxdamage-dev libxtst-dev galculator pulseaudio pulseaudio-utils
 )
 # Packages the generators in tools/ need; they are run by hand, their outputs committed.
 ToolPackages=(
