@@ -16,13 +16,14 @@ TestPackages=(
   locales
   xvfb openbox xdotool xclip x11-utils x11-apps weston
   dbus at-spi2-core python3-pyatspi
+  pulseaudio pulseaudio-utils
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format python3
 )
 # Packages the benchmark (bench/run) needs, galculator being the reference it is measured
 # against.
 BenchPackages=(
-  xvfb openbox libxdamage-dev libxtst-dev galculator
+  xvfb openbox libxdamage-dev libxtst-dev galculator pulseaudio pulseaudio-utils
 )
 # Packages scripts/package needs to build the Debian package and check it; rsync refreshes
 # its copy of the source tree without touching unchanged files, so the build stays incremental.

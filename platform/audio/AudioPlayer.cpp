@@ -1,5 +1,6 @@
 #include "platform/audio/AudioPlayer.h"
 
+#include "platform/audio/AlsaErrors.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundResources.h"
 
@@ -15,10 +16,10 @@ constexpr int WantedFrequency = 48000;
 constexpr int WantedChannels = 2;
 // Small enough that a clip starts within a few milliseconds of its request.
 constexpr Uint16 DeviceFrames = 512;
-// How long past a waited clip's length, counted from its request and again from its start,
-// the player waits for a device that does not ask for data before it drops the clip, so
-// that a stalled device never holds a waiting request for ever.
-constexpr std::chrono::seconds StallAllowance{1};
+
+bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+}
 
 } // namespace
 
@@ -69,13 +70,15 @@ void AudioPlayer::Play(const std::string& name, unsigned flags) {
     Current.reset();
     Pending.reset();
     DoneId = id - 1;
-    if (wave.isEmpty() || State == DeviceState::Missing) {
+    Changed.notify_all();
+    if (wave.isEmpty()) {
         DoneId = id;
         return;
     }
-    Pending = Request{name, std::move(wave), id, !(flags & SoundAsync)};
-    Changed.notify_all();
-    if (flags & SoundAsync) return;
+    Pending = Request{name, std::move(wave), id};
+    // Without a device the worker still tries to open one for the request, but a clip that
+    // cannot be played holds nobody.
+    if ((flags & SoundAsync) || Unavailable) return;
     Changed.wait(lock, [&] { return DoneId >= id; });
 }
 
@@ -92,60 +95,35 @@ bool AudioPlayer::WaitFor(const std::function<bool(const PlaybackRecord&)>& cond
 
 std::optional<SDL_AudioSpec> AudioPlayer::DeviceFormat() const {
     std::lock_guard lock(Lock);
-    if (State != DeviceState::Open) return std::nullopt;
     return Format;
 }
 
 void AudioPlayer::Run() {
-    OpenDevice();
     {
         std::unique_lock lock(Lock);
         Serve(lock);
+        if (Device) CloseDevice(lock);
     }
-    if (Device) SDL_CloseAudioDevice(Device);
-    if (AudioInitialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     // SDL keeps its error text in storage of its own for each thread, and frees it by itself
     // only on threads that SDL started.
     SDL_TLSCleanup();
 }
 
-void AudioPlayer::OpenDevice() {
-    // Audio brings up SDL's event subsystem, which would otherwise take SIGINT and SIGTERM
-    // away from the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_AudioSpec wanted{};
-    wanted.freq = WantedFrequency;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = WantedChannels;
-    wanted.samples = DeviceFrames;
-    wanted.callback = &AudioPlayer::FillCallback;
-    wanted.userdata = this;
-    SDL_AudioSpec obtained{};
-    SDL_AudioDeviceID device = 0;
-    AudioInitialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (AudioInitialised)
-        device =
-            SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
-                                    SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    {
-        std::lock_guard lock(Lock);
-        Device = device;
-        Format = obtained;
-        State = device ? DeviceState::Open : DeviceState::Missing;
-        // No device means silence: whatever waits now gives up at once.
-        if (!device) {
-            Pending.reset();
-            DoneId = LatestId;
-        }
-    }
-    Changed.notify_all();
-    if (device) SDL_PauseAudioDevice(device, 0);
-}
-
+// The worker sleeps on the condition variable throughout: it wakes for a request, for a
+// clip's end, to close the device once idle, and while a clip sounds, to see that the
+// device still asks for data. Nothing wakes it while the device is closed.
 void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
     while (!Stopping) {
-        if (Pending) {
+        if (Gone) {
+            ++Played.Lost;
+            CloseDevice(lock);
+        } else if (Pending && State != DeviceState::Open) {
+            OpenDevice(lock);
+            if (State != DeviceState::Open && Pending) {
+                Pending.reset();
+                Finish(LatestId);
+            }
+        } else if (Pending) {
             const Request request = std::move(*Pending);
             Pending.reset();
             lock.unlock();
@@ -160,23 +138,92 @@ void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
             Current.emplace();
             Current->Clip = clip;
             Current->Id = request.Id;
-            if (request.Waited) Current->GiveUp = Clock::now() + clip->Length + StallAllowance;
-            continue;
+        } else if (Current) {
+            WaitWhileSounding(lock);
+        } else if (State == DeviceState::Open) {
+            WaitWhileQuiet(lock);
+        } else {
+            Changed.wait(lock, [&] { return Stopping || Pending; });
         }
-        if (Current && Current->GiveUp) {
-            const Clock::time_point giveUp = *Current->GiveUp;
-            const auto changed = [&] {
-                return Stopping || Pending || !Current || Current->GiveUp != giveUp;
-            };
-            if (!Changed.wait_until(lock, giveUp, changed)) {
-                const std::uint64_t id = Current->Id;
-                Current.reset();
-                Finish(id);
-            }
-            continue;
-        }
-        Changed.wait(lock, [&] { return Stopping || Pending; });
     }
+}
+
+void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
+    State = DeviceState::Opening;
+    lock.unlock();
+    // Audio brings up SDL's event subsystem, which would otherwise take SIGINT and SIGTERM
+    // away from the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SilenceAlsaErrors();
+    SDL_AudioSpec wanted{};
+    wanted.freq = WantedFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = WantedChannels;
+    wanted.samples = DeviceFrames;
+    wanted.callback = &AudioPlayer::FillCallback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    SDL_AudioDeviceID device = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        device =
+            SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
+                                    SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        // Left initialised, a back end may keep a thread of its own running: ALSA's wakes
+        // ten times a second to look for new devices.
+        if (!device) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    lock.lock();
+    Unavailable = !device;
+    if (!device) {
+        State = DeviceState::Closed;
+        Changed.notify_all();
+        return;
+    }
+    State = DeviceState::Open;
+    Device = device;
+    // Clips decoded for another format would play at the wrong rate.
+    if (Format && !SameFormat(*Format, obtained)) Cache.clear();
+    Format = obtained;
+    ++Played.Opened;
+    LastCall = Played.LastSound = Clock::now();
+    Changed.notify_all();
+    // SDL calls back under a lock of its own, which pausing takes too.
+    lock.unlock();
+    SDL_PauseAudioDevice(device, 0);
+    lock.lock();
+}
+
+void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
+    const SDL_AudioDeviceID device = Device;
+    Device = 0;
+    State = DeviceState::Closed;
+    Gone = false;
+    // Closing waits for SDL's audio thread, which may be waiting for this lock in Fill.
+    lock.unlock();
+    SDL_CloseAudioDevice(device);
+    // Only this ends the sound server's connection and the back end's own threads.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    lock.lock();
+    ++Played.Closed;
+    Played.LastClose = Clock::now();
+    Changed.notify_all();
+}
+
+void AudioPlayer::WaitWhileSounding(std::unique_lock<std::mutex>& lock) {
+    const bool changed = Changed.wait_until(
+        lock, LastCall + StallLimit, [&] { return Stopping || Pending || Gone || !Current; });
+    if (changed || Clock::now() < LastCall + StallLimit) return;
+    // The device has stopped asking for data: it is gone, and so is its clip.
+    Gone = true;
+    Unavailable = true;
+    DropCurrent();
+}
+
+void AudioPlayer::WaitWhileQuiet(std::unique_lock<std::mutex>& lock) {
+    const bool changed = Changed.wait_until(lock, Played.LastSound + IdleDelay,
+                                            [&] { return Stopping || Pending || Gone; });
+    if (!changed) CloseDevice(lock);
 }
 
 std::shared_ptr<const AudioClip> AudioPlayer::Decoded(const Request& request) {
@@ -185,7 +232,7 @@ std::shared_ptr<const AudioClip> AudioPlayer::Decoded(const Request& request) {
     SDL_AudioSpec format;
     {
         std::lock_guard lock(Lock);
-        format = Format;
+        format = *Format;
     }
     std::shared_ptr<const AudioClip> clip = DecodeClip(request.Wave, format);
     Cache.emplace(request.Name, clip);
@@ -197,16 +244,33 @@ void AudioPlayer::Finish(std::uint64_t id) {
     Changed.notify_all();
 }
 
+void AudioPlayer::DropCurrent() {
+    if (!Current) return;
+    Finish(Current->Id);
+    Current.reset();
+}
+
 void AudioPlayer::FillCallback(void* player, Uint8* stream, int length) {
     static_cast<AudioPlayer*>(player)->Fill(stream, length);
 }
 
 void AudioPlayer::Fill(Uint8* stream, int length) {
     std::lock_guard lock(Lock);
+    const Clock::time_point now = Clock::now();
+    LastCall = now;
     std::size_t written = 0;
-    if (Current && Current->AllHanded) {
+    if (Device && SDL_GetAudioDeviceStatus(Device) != SDL_AUDIO_PLAYING) {
+        // SDL goes on calling back, in time, for a device that has gone away (a sound
+        // server that ended): nothing will be heard on it again.
+        if (!Gone) {
+            Gone = true;
+            Unavailable = true;
+            DropCurrent();
+        }
+    } else if (Current && Current->AllHanded) {
         // The device asks for more after taking the clip's last frames: it has played out.
         ++Played.Ended;
+        Played.LastSound = now;
         Finish(Current->Id);
         Current.reset();
     } else if (Current) {
@@ -214,18 +278,17 @@ void AudioPlayer::Fill(Uint8* stream, int length) {
         const std::vector<std::uint8_t>& samples = sounding.Clip->Samples;
         if (sounding.Position == 0) {
             ++Played.Started;
-            Played.LastStart = Clock::now();
+            Played.LastStart = now;
             Played.LastLength = sounding.Clip->Length;
-            if (sounding.GiveUp)
-                sounding.GiveUp = Played.LastStart + sounding.Clip->Length + StallAllowance;
             Changed.notify_all();
         }
         written = std::min(std::size_t(length), samples.size() - sounding.Position);
         std::memcpy(stream, samples.data() + sounding.Position, written);
         sounding.Position += written;
         sounding.AllHanded = sounding.Position == samples.size();
+        Played.LastSound = now;
     }
-    std::memset(stream + written, Format.silence, std::size_t(length) - written);
+    std::memset(stream + written, Format->silence, std::size_t(length) - written);
 }
 
 AudioPlayer& TheAudioPlayer() {

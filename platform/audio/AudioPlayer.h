@@ -27,13 +27,29 @@ struct PlaybackRecord {
     std::uint64_t CutOff = 0;              // clips that a later request stopped while they sounded
     Clock::time_point LastStart;           // when the latest clip's first frames were handed over
     std::chrono::nanoseconds LastLength{}; // and that clip's playing time
+    std::uint64_t Opened = 0;              // times the device was opened
+    std::uint64_t Closed = 0;              // times it was closed again, idle or gone
+    std::uint64_t Lost = 0;                // times it went away while open
+    Clock::time_point LastSound;           // when the device was last handed a clip's frames
+    Clock::time_point LastClose;           // when the device was last closed
 };
 
 // Plays sound resources on SDL's default audio device. A thread of its own opens the device
 // and decodes clips, so no request waits for either; SDL's audio thread feeds the device.
 // A waited request returns once the device has asked for more after taking the clip's end.
+// The device is open only while there is sound: IdleDelay after the last clip it is closed,
+// and the next request opens it again. A device that fails to open or goes away is silence
+// that nothing waits for, until a later request opens one again.
 class AudioPlayer final : public SoundService {
 public:
+    // Long enough to keep the device open while someone types a number or a calculation
+    // (keys come every 0.2 to 0.5 s, their clips last 0.4 to 0.9 s), short enough that a
+    // pause leaves no stream on the sound server and no audio thread running.
+    static constexpr std::chrono::milliseconds IdleDelay{1500};
+    // A device that asks for no data this long while a clip sounds has stopped for good;
+    // real devices ask every few milliseconds.
+    static constexpr std::chrono::milliseconds StallLimit{500};
+
     AudioPlayer() = default;
     ~AudioPlayer() override;
     AudioPlayer(const AudioPlayer&) = delete;
@@ -53,7 +69,8 @@ public:
     // Waits until condition holds for the record or timeout passes; false on timeout.
     bool WaitFor(const std::function<bool(const PlaybackRecord&)>& condition,
                  std::chrono::milliseconds timeout) const;
-    // The device's sample format once it is open; nothing while opening or without a device.
+    // The sample format of the device open now, or else of the last one that was open;
+    // nothing before a device has opened.
     std::optional<SDL_AudioSpec> DeviceFormat() const;
 
 private:
@@ -62,24 +79,25 @@ private:
         std::string Name;
         QByteArray Wave;
         std::uint64_t Id = 0;
-        bool Waited = false;
     };
     struct Sounding {
         std::shared_ptr<const AudioClip> Clip;
         std::size_t Position = 0; // bytes handed to the device
         std::uint64_t Id = 0;
         bool AllHanded = false;
-        // Waited clips only: a device that stops asking must not hold the waiter for ever.
-        std::optional<Clock::time_point> GiveUp;
     };
-    enum class DeviceState { Opening, Open, Missing };
+    enum class DeviceState { Closed, Opening, Open };
 
     void StartLocked();
     void Run();
-    void OpenDevice();
     void Serve(std::unique_lock<std::mutex>& lock);
+    void OpenDevice(std::unique_lock<std::mutex>& lock);
+    void CloseDevice(std::unique_lock<std::mutex>& lock);
+    void WaitWhileSounding(std::unique_lock<std::mutex>& lock);
+    void WaitWhileQuiet(std::unique_lock<std::mutex>& lock);
     std::shared_ptr<const AudioClip> Decoded(const Request& request);
     void Finish(std::uint64_t id);
+    void DropCurrent();
     static void FillCallback(void* player, Uint8* stream, int length);
     void Fill(Uint8* stream, int length);
 
@@ -89,10 +107,14 @@ private:
     bool Started = false;
     bool Held = false;
     bool Stopping = false;
-    DeviceState State = DeviceState::Opening;
-    SDL_AudioSpec Format{};
+    DeviceState State = DeviceState::Closed;
+    // The last try to open a device failed, or the device went away: requests still try
+    // again, but none waits.
+    bool Unavailable = false;
+    bool Gone = false; // the open device has stopped; the worker closes it
+    std::optional<SDL_AudioSpec> Format;
     SDL_AudioDeviceID Device = 0;
-    bool AudioInitialised = false; // worker thread only
+    Clock::time_point LastCall; // the device last asked for data
     std::uint64_t LatestId = 0;
     std::uint64_t DoneId = 0; // every request up to this one has ended or was cut off
     std::optional<Request> Pending;

@@ -65,6 +65,12 @@ void SDL_PauseAudioDevice(SDL_AudioDeviceID dev, int pause_on) {
     if (real) real(dev, pause_on);
 }
 
+SDL_AudioStatus SDL_GetAudioDeviceStatus(SDL_AudioDeviceID dev) {
+    static const auto real =
+        Resolve<decltype(SDL_GetAudioDeviceStatus)>("SDL_GetAudioDeviceStatus");
+    return real ? real(dev) : SDL_AUDIO_STOPPED;
+}
+
 void SDL_CloseAudioDevice(SDL_AudioDeviceID dev) {
     static const auto real = Resolve<decltype(SDL_CloseAudioDevice)>("SDL_CloseAudioDevice");
     if (real) real(dev);

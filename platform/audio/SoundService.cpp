@@ -6,6 +6,10 @@ SoundService* Installed = nullptr;
 
 } // namespace
 
-SoundService* InstalledSoundService() { return Installed; }
+SoundService* InstalledSoundService() {
+    return Installed;
+}
 
-void SetSoundService(SoundService* service) { Installed = service; }
+void SetSoundService(SoundService* service) {
+    Installed = service;
+}

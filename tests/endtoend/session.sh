@@ -7,7 +7,7 @@ StartedPids=()
 MadeFiles=()
 
 # Ends what the test started, newest first, so that the program goes before its X server,
-# and removes the files it made.
+# and removes the files and folders it made.
 StopAll() {
   local i pid
   for ((i = ${#StartedPids[@]} - 1; i >= 0; i--)); do
@@ -15,7 +15,7 @@ StopAll() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  rm -f "${MadeFiles[@]}"
+  rm -rf "${MadeFiles[@]}"
 }
 trap StopAll EXIT
 
@@ -39,6 +39,12 @@ WaitUntil() {
 MakeFile() {
   MadeFile=$(mktemp)
   MadeFiles+=("$MadeFile")
+}
+
+# MakeFolder: sets MadeFolder to a new empty folder that is removed when the test ends.
+MakeFolder() {
+  MadeFolder=$(mktemp -d)
+  MadeFiles+=("$MadeFolder")
 }
 
 # StartDesktop [WIDTHxHEIGHT]: starts Xvfb with a screen of that size (1024x768 unless told)

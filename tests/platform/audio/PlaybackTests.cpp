@@ -5,11 +5,16 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -21,6 +26,10 @@ constexpr auto Patience = 10s; // only a broken player comes near it
 
 bool HasStarted(const PlaybackRecord& record) {
     return record.Started > 0;
+}
+
+bool IsClosed(const PlaybackRecord& record) {
+    return record.Closed == record.Opened && record.Opened > 0;
 }
 
 // Device output cut into frames of the device's format.
@@ -55,14 +64,40 @@ std::vector<std::uint8_t> ReadFile(const QString& path) {
     return {bytes.begin(), bytes.end()};
 }
 
-// SDL's disk driver writes what the device is handed to a file, paced like a real device.
-// (An unpaced disk device would write silence as fast as it can while no clip plays.)
+// SDL's disk driver writes what the device is handed to a file, paced like a real device
+// (an unpaced disk device would write silence as fast as it can while no clip plays); each
+// time the device opens, the file starts anew.
+struct DiskDevice {
+    QTemporaryDir Folder;
+    QString Output = Folder.filePath("device.raw");
+
+    DiskDevice() {
+        EXPECT_TRUE(Folder.isValid());
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", Output.toLocal8Bit().constData(), 1);
+    }
+};
+
+// Whether the device wrote the clip whole and nothing else.
+void ExpectOnlyClip(const QString& output, const char* name, const SDL_AudioSpec& format) {
+    const std::shared_ptr<const AudioClip> clip = DecodeClip(FindSoundResource(name), format);
+    ASSERT_TRUE(clip);
+    const std::vector<std::uint8_t> written = ReadFile(output);
+    const Frames device(written, format), samples(clip->Samples, format);
+    const std::size_t lead = samples.FirstSound(), sound = device.FirstSound();
+    ASSERT_GE(sound, lead) << name << " is not on the device";
+    const std::size_t start = sound - lead;
+    ASSERT_LE(start + samples.Count, device.Count) << name << " is not all there";
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < samples.Count; ++i)
+        differing += !device.Same(start + i, samples, i);
+    EXPECT_EQ(differing, 0u) << name;
+    EXPECT_EQ(device.FirstSound(start + samples.Count), device.Count) << "sound after " << name;
+}
+
 TEST(AudioPlayback, NextRequestCutsOffAClipAndAWaitedClipComesOutWhole) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString output = folder.filePath("device.raw");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", output.toLocal8Bit().constData(), 1);
+    DiskDevice disk;
+    const QString& output = disk.Output;
 
     AudioPlayer player;
     player.Play("R33", Async); // 1110 ms: long enough to be cut off
@@ -136,6 +171,91 @@ TEST(AudioPlayback, StoppedPlayerIsSilent) {
     player.Play("R00", Waited);
     player.Stop();
     EXPECT_EQ(player.Record().Started, 0u);
+}
+
+// Idle, the device is closed, so that neither SDL's audio thread nor a sound server's stream
+// stays busy; the next request opens it again, and its clip is heard whole.
+TEST(AudioPlayback, IdleDeviceClosesAndTheNextRequestOpensItAgain) {
+    DiskDevice disk;
+    AudioPlayer player;
+    player.Play("R32", Waited);
+    ASSERT_TRUE(player.WaitFor(IsClosed, AudioPlayer::IdleDelay + Patience));
+    PlaybackRecord record = player.Record();
+    EXPECT_EQ(record.Opened, 1u);
+    EXPECT_GE(record.LastClose - record.LastSound, AudioPlayer::IdleDelay)
+        << "closed while it had sounded only just before";
+
+    player.Play("R34", Waited);
+    record = player.Record();
+    EXPECT_EQ(record.Opened, 2u);
+    EXPECT_EQ(record.Started, 2u);
+    EXPECT_EQ(record.Ended, 2u) << "the waited request returned before its clip ended";
+    const std::optional<SDL_AudioSpec> format = player.DeviceFormat();
+    ASSERT_TRUE(format);
+    player.Stop();
+    EXPECT_EQ(player.Record().Closed, 2u);
+    ExpectOnlyClip(disk.Output, "R34", *format);
+}
+
+TEST(AudioPlayback, DeviceThatFailedToOpenIsLookedForAgainOnTheNextRequest) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioPlayer player;
+    player.Play("R00", Waited); // returns once no device was found
+    EXPECT_EQ(player.Record().Opened, 0u);
+
+    // The device is back: the next request opens it and is heard, though nobody waits for it,
+    // since the player could not know that the device is back.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    player.Play("R32", Waited);
+    ASSERT_TRUE(player.WaitFor([](const PlaybackRecord& r) { return r.Ended == 1; }, Patience));
+    player.Play("R34", Waited); // and once it is open again, waited requests wait
+    const PlaybackRecord record = player.Record();
+    EXPECT_EQ(record.Opened, 1u);
+    EXPECT_EQ(record.Ended, 2u);
+}
+
+// What the process writes on its standard error while it lives.
+class CapturedErrors {
+public:
+    CapturedErrors() : Saved(dup(STDERR_FILENO)) {
+        EXPECT_TRUE(File.open());
+        std::fflush(stderr);
+        dup2(File.handle(), STDERR_FILENO);
+    }
+    ~CapturedErrors() { Restore(); }
+
+    std::string Text() {
+        Restore();
+        File.seek(0);
+        return File.readAll().toStdString();
+    }
+
+private:
+    void Restore() {
+        if (Saved < 0) return;
+        std::fflush(stderr);
+        dup2(Saved, STDERR_FILENO);
+        close(Saved);
+        Saved = -1;
+    }
+
+    QTemporaryFile File;
+    int Saved;
+};
+
+TEST(AudioPlayback, NoDeviceSaysNothingOnStandardError) {
+    // ALSA with no device of any kind; alsa-lib would report that on standard error.
+    QTemporaryFile emptyConfiguration;
+    ASSERT_TRUE(emptyConfiguration.open());
+    setenv("ALSA_CONFIG_PATH", emptyConfiguration.fileName().toLocal8Bit().constData(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    CapturedErrors errors;
+    AudioPlayer player;
+    player.Play("R00", Waited); // returns once no device was found
+    player.Play("R01", Waited); // and looks again
+    player.Stop();
+    EXPECT_EQ(player.Record().Opened, 0u);
+    EXPECT_EQ(errors.Text(), "");
 }
 
 } // namespace

@@ -1,0 +1,301 @@
+// Names the clips in a recording of what a sound server played, in the order they were heard:
+//   MonitorTrace RATE CHANNELS FILE
+// FILE holds raw signed 16-bit little-endian frames at RATE with CHANNELS channels. Prints the
+// clip numbers separated by spaces, e.g. "29 7 12". A clip is recognised by the normalised
+// correlation of each short stretch of it with the clip as the player decodes it at RATE, which
+// stays close to 1 through a server's conversions and mixing, and only when it was heard
+// whole and at its own rate. A server that runs short of data for a moment (on a busy
+// machine) plays silence and then the rest of the clip that much later: a stretch that
+// straddles such a gap may differ, and what follows it is looked for later. A sound that is no
+// whole clip (a clip cut off, played too fast or too slow, one not yet recorded to its end, or
+// anything else) is printed as "?" and ends the trace.
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundResources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ClipCount = 37;
+// Where a sound begins, as a share of full scale (-26 dB): the clips' pauses are silent, and
+// their quiet tails, whose conversion for a stereo device may differ in the last bits from
+// this tool's, stay below it.
+constexpr float Audible = 0.05f;
+// The clips worth comparing whole with a sound are those whose head (their first stretch of
+// sound) is alike the sound's start; when none of them is there whole, because a gap came
+// right after the sound's start, those with a mark (a stretch a little into the clip, at one of
+// these offsets from its sound's start) found alike in what was heard where it would be or after a
+// gap, a search that runs at about 8000 samples a second. A clip starts where its head is likest to
+// the sound's start, within the slack of its first audible sample, which resampling blurs.
+constexpr double HeadSeconds = 0.01;
+constexpr double HeadAlike = 0.7;
+constexpr double MarkOffsets[] = {0.02, 0.08};
+constexpr double MarkSeconds = 0.02;
+constexpr double MarkAlike = 0.7;
+constexpr int CoarseRate = 8000;
+constexpr double SlackSeconds = 0.002;
+// Each stretch of a clip that has sound must be heard this alike. A clip is looked for in
+// stretches and each where the one before it ended, give or take the jitter of resampling;
+// wherever a stretch differs, a gap of silence up to GapSeconds long may follow, and the clip
+// is looked for that much later. A clip that drifts by more than its creep between gaps plays
+// at a rate of its own.
+constexpr double StretchSeconds = 0.01;
+constexpr double StretchAlike = 0.9;
+constexpr double JitterSeconds = 0.001;
+constexpr double CreepSeconds = 0.002;
+constexpr double GapSeconds = 0.25;
+// Of a clip's stretches with sound, this share may differ, at most two in a row: those that
+// straddle a gap, which may also be the last.
+constexpr double DifferingShare = 0.5;
+constexpr int DifferingInRow = 2;
+
+using Samples = std::vector<float>;
+
+// The mean of the channels of little-endian 16-bit frames, as a share of full scale.
+Samples Mono(const unsigned char* bytes, std::size_t frames, int channels) {
+    Samples mono(frames);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        float sum = 0;
+        for (int channel = 0; channel < channels; ++channel) {
+            const unsigned char* sample = bytes + (frame * channels + channel) * 2;
+            sum += float(std::int16_t(sample[0] | sample[1] << 8));
+        }
+        mono[frame] = sum / float(channels) / 32768.0f;
+    }
+    return mono;
+}
+
+std::size_t FirstAudible(const Samples& samples, std::size_t from) {
+    while (from < samples.size() && std::abs(samples[from]) < Audible)
+        ++from;
+    return from;
+}
+
+bool HasSound(const Samples& samples, std::size_t from, std::size_t count) {
+    return FirstAudible(samples, from) < from + count;
+}
+
+std::size_t SilentSamples(const Samples& samples, std::size_t from, std::size_t to) {
+    std::size_t silent = 0;
+    for (std::size_t i = from; i < to; ++i)
+        silent += std::abs(samples[i]) < Audible;
+    return silent;
+}
+
+// Every factor-th sample of the mean of each factor samples: a low-passed copy at a lower rate.
+Samples Coarse(const Samples& samples, std::size_t factor) {
+    Samples coarse(samples.size() / factor);
+    for (std::size_t i = 0; i < coarse.size(); ++i) {
+        float sum = 0;
+        for (std::size_t j = 0; j < factor; ++j)
+            sum += samples[i * factor + j];
+        coarse[i] = sum / float(factor);
+    }
+    return coarse;
+}
+
+// Normalised correlation of count samples of a and of b, from the given starts.
+double Alike(const Samples& a, std::size_t aStart, const Samples& b, std::size_t bStart,
+             std::size_t count) {
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = a[aStart + i], y = b[bStart + i];
+        ab += x * y;
+        aa += x * x;
+        bb += y * y;
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+struct Clip {
+    int Number;
+    Samples Sound, CoarseSound;
+    std::size_t Lead; // silent samples before its sound
+};
+
+struct Trace {
+    std::size_t Factor, Mark, Head, Slack, Stretch, Jitter, Creep, Gap;
+    Samples CoarseHeard;
+
+    // How alike the clip's likeliest mark is to what was heard near where it would be.
+    double MarkLikeness(std::size_t sound, const Clip& clip) const {
+        double best = 0;
+        for (const double offset : MarkOffsets) {
+            const std::size_t mark =
+                (clip.Lead + std::size_t(offset * CoarseRate * Factor)) / Factor;
+            const std::size_t count = Mark / Factor;
+            if (mark + count > clip.CoarseSound.size()) continue;
+            const std::size_t expected = sound + mark * Factor - clip.Lead;
+            for (std::size_t at = (expected > Slack ? expected - Slack : 0) / Factor;
+                 at <= (expected + Gap) / Factor && at + count <= CoarseHeard.size(); ++at)
+                best = std::max(best, Alike(CoarseHeard, at, clip.CoarseSound, mark, count));
+        }
+        return best;
+    }
+
+    struct Placed {
+        double Alike = 0;
+        std::size_t Drift = 0;
+    };
+
+    // Where count samples of the clip from from lie likest in what was heard, with the clip
+    // from start on and drifted by lowest to highest samples.
+    Placed Place(const Samples& heard, std::size_t start, const Clip& clip, std::size_t from,
+                 std::size_t count, std::size_t lowest, std::size_t highest) const {
+        Placed best{0, lowest};
+        for (std::size_t d = lowest; d <= highest && start + from + d + count <= heard.size(); ++d)
+            if (const double alike = Alike(heard, start + from + d, clip.Sound, from, count);
+                alike > best.Alike)
+                best = {alike, d};
+        return best;
+    }
+
+    // Where the clip ends when it lies whole in what was heard from start on; 0 when not.
+    std::size_t WholeEnd(const Samples& heard, std::size_t start, const Clip& clip) const {
+        std::size_t drift = 0, stretches = 0, differing = 0, matchedEnd = start, differed = 0;
+        long creep = 0;
+        int inRow = 0;
+        // Whether the clip from from on lies where it drifted to, after a gap of silence.
+        const auto gapOfSilence = [&](const Placed& placed, std::size_t from) {
+            return placed.Drift <= drift + Jitter ||
+                   SilentSamples(heard, matchedEnd, start + from + placed.Drift) >=
+                       placed.Drift - drift - Jitter;
+        };
+        for (std::size_t from = 0; from < clip.Sound.size(); from += Stretch) {
+            const std::size_t count = std::min(Stretch, clip.Sound.size() - from);
+            if (!HasSound(clip.Sound, from, count)) continue;
+            ++stretches;
+            const Placed placed =
+                Place(heard, start, clip, from, count, drift > Jitter ? drift - Jitter : 0,
+                      drift + (inRow > 0 ? Gap : Jitter));
+            if (placed.Alike >= StretchAlike) {
+                if (inRow == 0) creep += long(placed.Drift) - long(drift);
+                if (std::abs(creep) > long(Creep) || !gapOfSilence(placed, from)) return 0;
+                drift = placed.Drift;
+                matchedEnd = start + from + drift + count;
+                inRow = 0;
+            } else if (++inRow > DifferingInRow || ++differing > DifferingShare * stretches + 1) {
+                return 0;
+            } else if (inRow == 1) {
+                differed = from;
+            }
+        }
+        // The last stretches with sound differed: the rest of the clip may lie after a gap.
+        if (inRow > 0) {
+            const Placed placed = Place(heard, start, clip, differed, clip.Sound.size() - differed,
+                                        drift, drift + Gap);
+            if (placed.Alike >= StretchAlike && gapOfSilence(placed, differed))
+                drift = placed.Drift;
+        }
+        const std::size_t end = start + clip.Sound.size() + drift;
+        return end <= heard.size() ? end : 0;
+    }
+
+    // The clip whose sound begins at sound and lies there whole, and where it ends.
+    const Clip* Find(const Samples& heard, std::size_t sound, const std::vector<Clip>& clips,
+                     std::size_t& end) const {
+        struct Candidate {
+            double Alike;
+            const Clip* Of;
+            std::size_t Start;
+        };
+        for (const bool byMark : {false, true}) {
+            std::vector<Candidate> candidates;
+            for (const Clip& clip : clips) {
+                if (sound + Slack < clip.Lead) continue;
+                const std::size_t head = std::min(Head, clip.Sound.size() - clip.Lead);
+                Candidate best{-1, &clip, sound - std::min(sound, clip.Lead)};
+                for (std::size_t at = std::max(sound > Slack ? sound - Slack : 0, clip.Lead);
+                     at <= sound + Slack && at + head <= heard.size(); ++at)
+                    if (const double alike = Alike(heard, at, clip.Sound, clip.Lead, head);
+                        alike > best.Alike)
+                        best = {alike, &clip, at - clip.Lead};
+                if (byMark) best.Alike = MarkLikeness(sound, clip);
+                if (best.Alike >= (byMark ? MarkAlike : HeadAlike)) candidates.push_back(best);
+            }
+            std::sort(candidates.begin(), candidates.end(),
+                      [](const Candidate& a, const Candidate& b) { return a.Alike > b.Alike; });
+            // The likeliest clip is not all recorded yet: nothing can be said of this sound.
+            if (!candidates.empty() &&
+                candidates.front().Start + candidates.front().Of->Sound.size() > heard.size())
+                return nullptr;
+            for (const Candidate& candidate : candidates)
+                if ((end = WholeEnd(heard, candidate.Start, *candidate.Of))) return candidate.Of;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4 || std::atoi(argv[1]) <= 0 || std::atoi(argv[2]) <= 0) {
+        std::fprintf(stderr, "usage: MonitorTrace RATE CHANNELS FILE\n");
+        return 2;
+    }
+    const int rate = std::atoi(argv[1]), channels = std::atoi(argv[2]);
+
+    SDL_AudioSpec format{};
+    format.freq = rate;
+    format.format = AUDIO_S16LSB;
+    format.channels = 1;
+    std::vector<Clip> clips;
+    for (int number = 0; number < ClipCount; ++number) {
+        char name[8];
+        std::snprintf(name, sizeof name, "R%02d", number);
+        const std::shared_ptr<const AudioClip> decoded =
+            DecodeClip(FindSoundResource(name), format);
+        if (!decoded) {
+            std::fprintf(stderr, "clip %s cannot be decoded\n", name);
+            return 2;
+        }
+        Samples sound = Mono(decoded->Samples.data(), decoded->Samples.size() / 2, 1);
+        const std::size_t lead = FirstAudible(sound, 0);
+        if (lead < sound.size()) clips.push_back({number, std::move(sound), {}, lead});
+    }
+
+    std::ifstream file(argv[3], std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "cannot read %s\n", argv[3]);
+        return 2;
+    }
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+    const Samples heard = Mono(bytes.data(), bytes.size() / (2 * channels), channels);
+
+    const auto samples = [rate](double seconds) { return std::size_t(seconds * rate); };
+    const std::size_t factor = std::max(1, rate / CoarseRate);
+    for (Clip& clip : clips)
+        clip.CoarseSound = Coarse(clip.Sound, factor);
+    const Trace trace{factor,
+                      samples(MarkSeconds),
+                      samples(HeadSeconds),
+                      samples(SlackSeconds),
+                      samples(StretchSeconds),
+                      samples(JitterSeconds),
+                      samples(CreepSeconds),
+                      samples(GapSeconds),
+                      Coarse(heard, factor)};
+    std::string names;
+    std::size_t position = 0;
+    for (std::size_t sound = FirstAudible(heard, 0); sound < heard.size();
+         sound = FirstAudible(heard, position)) {
+        const Clip* clip = trace.Find(heard, sound, clips, position);
+        names += names.empty() ? "" : " ";
+        if (!clip) {
+            names += "?";
+            break;
+        }
+        names += std::to_string(clip->Number);
+    }
+    std::printf("%s\n", names.c_str());
+    return 0;
+}
