@@ -14,7 +14,14 @@
 //     to the window's repaint reaching the screen, and, from the program's own trace, the key
 //     reaching the window to the end of its handling.
 //
-// Both report figures and assert nothing; the time between runs is not part of any figure.
+//   desktop_bench idle RUNS PROGRAM...
+//     Runs each program RUNS times, in turn: once its window has settled, types "7" at it,
+//     waits 5 s (the calculator's clip for the key has ended and its audio device has been
+//     closed by then) and counts the wake-ups of all its threads over the next 5 s, as the
+//     kernel counts them: voluntary and involuntary context switches in
+//     /proc/PID/task/*/status. Reports the median per second and the threads.
+//
+// All report figures and assert nothing; the time between runs is not part of any figure.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -23,6 +30,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -52,6 +60,8 @@ constexpr double StartLimitMs = 20000;
 constexpr double KeyLimitMs = 2000;
 constexpr double KeyQuietMs = 40;
 constexpr double BetweenRunsMs = 300;
+constexpr double IdleAfterMs = 5000; // from the key to counting wake-ups
+constexpr double IdleCountMs = 5000; // how long wake-ups are counted
 // A frame counts as the window's first when this share of its pixels is as they settle: a
 // program may still animate small parts (a focus glow, a caret) after its first full frame.
 constexpr double FirstFrameAlike = 0.95;
@@ -283,6 +293,26 @@ public:
         return {Field(proc + "/status", "VmRSS:"), Field(proc + "/smaps_rollup", "Pss:")};
     }
 
+    // Context switches so far of each of the program's threads, by thread id.
+    std::map<std::string, long long> Switches() const {
+        std::map<std::string, long long> switches;
+        const std::string tasks = "/proc/" + std::to_string(Pid) + "/task";
+        DIR* folder = opendir(tasks.c_str());
+        if (!folder) return switches;
+        while (const dirent* entry = readdir(folder)) {
+            if (entry->d_name[0] == '.') continue;
+            std::ifstream status(tasks + "/" + entry->d_name + "/status");
+            std::string line;
+            long long count = 0;
+            while (std::getline(status, line))
+                if (line.find("ctxt_switches:") != std::string::npos)
+                    count += std::atoll(line.substr(line.find(':') + 1).c_str());
+            switches[entry->d_name] = count;
+        }
+        closedir(folder);
+        return switches;
+    }
+
     pid_t Pid;
     double ExecAt;
     int ErrorFd;
@@ -454,6 +484,50 @@ int Keys(int presses, const std::string& program) {
     return 0;
 }
 
+// Lets time pass with the screen's damage reports read, so that the X connection never backs up.
+void Pass(Screen& screen, double ms) {
+    for (const double until = NowMs() + ms; NowMs() < until;) {
+        pollfd fd{screen.Fd(), POLLIN, 0};
+        poll(&fd, 1, int(std::max(1.0, until - NowMs())));
+        screen.TakeDamage();
+    }
+}
+
+int Idle(int runs, const std::vector<std::string>& programs) {
+    Screen screen;
+    struct Figures {
+        std::vector<double> PerSecond, Threads;
+    };
+    std::map<std::string, Figures> figures;
+    for (int round = 0; round < runs; ++round) {
+        for (const std::string& program : programs) {
+            Quiet(screen, BetweenRunsMs);
+            Run run(program);
+            const Window window = Settle(screen, run).first;
+            screen.Focus(window);
+            screen.Key(XK_7, true);
+            screen.Key(XK_7, false);
+            Pass(screen, IdleAfterMs);
+            const std::map<std::string, long long> before = run.Switches();
+            Pass(screen, IdleCountMs);
+            const std::map<std::string, long long> after = run.Switches();
+            long long woken = 0;
+            for (const auto& [thread, count] : after) {
+                const auto earlier = before.find(thread);
+                woken += count - (earlier == before.end() ? 0 : earlier->second);
+            }
+            figures[program].PerSecond.push_back(woken / (IdleCountMs / 1000));
+            figures[program].Threads.push_back(double(after.size()));
+        }
+    }
+    for (const std::string& program : programs) {
+        std::printf("%s\n", program.c_str());
+        Report("idle wake-ups of all threads", figures[program].PerSecond, "/s");
+        Report("threads", figures[program].Threads, "  ");
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -464,11 +538,16 @@ int main(int argc, char** argv) {
             return Start(std::max(1, std::atoi(argv[2])),
                          std::vector<std::string>(argv + 3, argv + argc));
         if (mode == "keys" && argc == 4) return Keys(std::max(1, std::atoi(argv[2])), argv[3]);
+        if (mode == "idle" && argc >= 4)
+            return Idle(std::max(1, std::atoi(argv[2])),
+                        std::vector<std::string>(argv + 3, argv + argc));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "desktop_bench: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: %s start RUNS PROGRAM...\n       %s keys PRESSES PROGRAM\n",
-                 argv[0], argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s start RUNS PROGRAM...\n       %s keys PRESSES PROGRAM\n"
+                 "       %s idle RUNS PROGRAM...\n",
+                 argv[0], argv[0], argv[0]);
     return 2;
 }

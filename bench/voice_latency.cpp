@@ -3,8 +3,10 @@
 // - how long starting the audio thread and a first request hold the calling thread;
 // - from a request without waiting to its first frames being handed to the device;
 // - from the end of a waited clip (its first frames handed over plus its length) to the
-//   moment the waited request returns.
-// Usage: voice_latency [rounds]
+//   moment the waited request returns;
+// - from a request after the device was closed for being idle to its first frames, which
+//   includes opening the device again.
+// Usage: voice_latency [rounds]   (the idle rounds are a tenth of them, at least 3)
 
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/PlaySound.h"
@@ -102,6 +104,23 @@ int main(int argc, char** argv) {
         late.push_back(Milliseconds(returned - (record.LastStart + record.LastLength)));
     }
     Report("waited clip's end to the request's return", late);
+
+    // Each round waits for the device to be closed, AudioPlayer::IdleDelay after the last
+    // clip, before its request.
+    std::vector<double> reopened;
+    for (int round = 0; round < std::max(3, rounds / 10); ++round) {
+        const PlaybackRecord record = player.Record();
+        if (!player.WaitFor([&](const PlaybackRecord& r) { return r.Closed > record.Closed; },
+                            AudioPlayer::IdleDelay + 10s)) {
+            std::printf("The device was not closed once idle.\n");
+            return 1;
+        }
+        before = Clock::now();
+        player.Play(Clip(round % 31), async);
+        player.WaitFor([&](const PlaybackRecord& r) { return r.Started > record.Started; }, 10s);
+        reopened.push_back(Milliseconds(player.Record().LastStart - before));
+    }
+    Report("request to first frames after an idle close", reopened);
     player.Stop();
     return 0;
 }

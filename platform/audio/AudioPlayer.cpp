@@ -101,6 +101,9 @@ std::optional<SDL_AudioSpec> AudioPlayer::DeviceFormat() const {
 void AudioPlayer::Run() {
     {
         std::unique_lock lock(Lock);
+        // Opened before any request, so that the first finds it open; unused, it is closed
+        // again once idle.
+        if (!Stopping) OpenDevice(lock);
         Serve(lock);
         if (Device) CloseDevice(lock);
     }
@@ -119,10 +122,6 @@ void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
             CloseDevice(lock);
         } else if (Pending && State != DeviceState::Open) {
             OpenDevice(lock);
-            if (State != DeviceState::Open && Pending) {
-                Pending.reset();
-                Finish(LatestId);
-            }
         } else if (Pending) {
             const Request request = std::move(*Pending);
             Pending.reset();
@@ -176,8 +175,10 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     lock.lock();
     Unavailable = !device;
     if (!device) {
+        // No device means silence: whatever waits now gives up at once.
         State = DeviceState::Closed;
-        Changed.notify_all();
+        Pending.reset();
+        Finish(LatestId);
         return;
     }
     State = DeviceState::Open;
