@@ -23,8 +23,7 @@ bool ClickIn(TMenuItem& node, std::uint16_t command) {
             child->Click();
             return true;
         }
-        if (ClickIn(*child, command))
-            return true;
+        if (ClickIn(*child, command)) return true;
     }
     return false;
 }
@@ -35,39 +34,31 @@ TTormelSystemMenu::TTormelSystemMenu(TComponent* owner) : TComponent(owner) {}
 
 TTormelSystemMenu::~TTormelSystemMenu() {
     // A component that never hooked in saved nothing and must not remove others' handlers.
-    if (Hooked && Application)
-        Application->OnMessage = SavedOnMessage;
+    if (Hooked && Application) Application->OnMessage = SavedOnMessage;
 }
 
 void TTormelSystemMenu::SetPopupMenu(TPopupMenu* value) {
-    if (value == MirroredMenu)
-        return;
-    if (MirroredMenu)
-        MirroredMenu->RemoveFreeNotification(this);
+    if (value == MirroredMenu) return;
+    if (MirroredMenu) MirroredMenu->RemoveFreeNotification(this);
     MirroredMenu = value;
     // So that the reference is dropped should the menu go first.
-    if (MirroredMenu)
-        MirroredMenu->FreeNotification(this);
+    if (MirroredMenu) MirroredMenu->FreeNotification(this);
     MirrorItems();
 }
 
 void TTormelSystemMenu::SetPosition(int value) {
-    if (value == InsertPosition)
-        return;
+    if (value == InsertPosition) return;
     InsertPosition = value;
     MirrorItems();
 }
 
 void TTormelSystemMenu::MirrorItems() {
-    if (Designing())
-        return;
+    if (Designing()) return;
     auto* form = dynamic_cast<TForm*>(Owner());
-    if (!form)
-        throw EInvalidCast();
+    if (!form) throw EInvalidCast();
     // Our window menus need no native window, so none is made here.
     const TMenuHandle menu = GetSystemMenu(form, false);
-    if (!MirroredMenu)
-        return;
+    if (!MirroredMenu) return;
     const auto& items = MirroredMenu->Items().Items();
     // Hidden items are skipped but keep their place in the numbering.
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -77,8 +68,7 @@ void TTormelSystemMenu::MirrorItems() {
 }
 
 void TTormelSystemMenu::InsertMirrorItem(TMenuItem& item, TMenuHandle menu, int index) {
-    if (!item.Visible)
-        return;
+    if (!item.Visible) return;
     // Our windows have no menu bar, whose top-level items would show no shortcut text.
     const std::string text = MenuItemText(item);
     const bool hasSubItems = !item.Items().empty();
@@ -101,22 +91,19 @@ void TTormelSystemMenu::InsertMirrorItem(TMenuItem& item, TMenuHandle menu, int 
     }
     const unsigned flags = separator | breaks | checks | enables | MF_BYPOSITION;
     if (hasSubItems)
-        InsertMenuA(menu, index, flags | MF_POPUP,
-                    static_cast<std::uintptr_t>(SubMenuHandle(item)), text.c_str());
+        InsertMenuA(menu, index, flags | MF_POPUP, static_cast<std::uintptr_t>(SubMenuHandle(item)),
+                    text.c_str());
     else
         InsertMenuA(menu, index, flags, item.Command(), text.c_str());
 }
 
 void TTormelSystemMenu::AppMessage(TMessage& msg, bool& handled) {
-    if (SavedOnMessage)
-        SavedOnMessage(msg, handled);
-    if (!handled && msg.Msg == WM_SYSCOMMAND)
-        handled = ClickCommand(msg);
+    if (SavedOnMessage) SavedOnMessage(msg, handled);
+    if (!handled && msg.Msg == WM_SYSCOMMAND) handled = ClickCommand(msg);
 }
 
 bool TTormelSystemMenu::ClickCommand(const TMessage& msg) {
-    if (!MirroredMenu)
-        return false;
+    if (!MirroredMenu) return false;
     return ClickIn(MirroredMenu->Items(), static_cast<std::uint16_t>(msg.WParam & 0xFFFF));
 }
 
@@ -131,6 +118,5 @@ void TTormelSystemMenu::Loaded() {
 
 void TTormelSystemMenu::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == MirroredMenu)
-        MirroredMenu = nullptr;
+    if (operation == TOperation::opRemove && component == MirroredMenu) MirroredMenu = nullptr;
 }

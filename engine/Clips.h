@@ -4,7 +4,9 @@
 // are clips 0 to 9. Clips 32, 33, 35 and 36 are carried but belong to no command.
 namespace Clip {
 
-constexpr int Digit(int digit) { return digit; }
+constexpr int Digit(int digit) {
+    return digit;
+}
 constexpr int SignChange = 10;
 constexpr int Point = 11;
 constexpr int Plus = 12;

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The program's process locale may use a decimal comma; conversions must not.
 locale_t CLocale() {
@@ -56,8 +58,7 @@ long double TextToNumber(const std::string& text) {
             ++fractionDigits;
         }
     }
-    if (!readAny)
-        throw ConversionError(text);
+    if (!readAny) throw ConversionError(text);
 
     long long exponent = 0;
     if (i < size && (text[i] == 'E' || text[i] == 'e')) {
@@ -69,32 +70,26 @@ long double TextToNumber(const std::string& text) {
         }
         for (; i < size && IsDigit(text[i]) && exponent < ExponentReadLimit; ++i)
             exponent = exponent * 10 + (text[i] - '0');
-        if (negativeExponent)
-            exponent = -exponent;
+        if (negativeExponent) exponent = -exponent;
     }
 
     while (i < size && text[i] == ' ')
         ++i;
-    if (i != size)
-        throw ConversionError(text);
+    if (i != size) throw ConversionError(text);
 
     // Correctly rounded conversion of digits x 10^(exponent - fraction digits).
-    const std::string canonical =
-        (digits.empty() ? std::string("0") : digits) + "e" + std::to_string(exponent - fractionDigits);
+    const std::string canonical = (digits.empty() ? std::string("0") : digits) + "e" +
+                                  std::to_string(exponent - fractionDigits);
     long double value = strtold_l(canonical.c_str(), nullptr, CLocale());
     // Too large fails; too small quietly becomes a denormal or zero.
-    if (std::isinf(value))
-        throw ConversionError(text);
+    if (std::isinf(value)) throw ConversionError(text);
     return negative ? -value : value;
 }
 
 std::string NumberToText(long double value) {
-    if (value == 0)
-        return "0";
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+    if (value == 0) return "0";
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
     // d.ddddddddddddddddde+X: the first ExactDigits significant digits, correctly rounded.
     char buffer[64];
@@ -126,8 +121,7 @@ std::string NumberToText(long double value) {
     std::string text = value < 0 ? "-" : "";
     if (exponent > LargestPlainExponent || exponent < SmallestPlainExponent) {
         text += digits[0];
-        if (count > 1)
-            text += "." + digits.substr(1);
+        if (count > 1) text += "." + digits.substr(1);
         text += "E" + std::to_string(exponent - 1);
     } else if (exponent >= 1) {
         if (count <= exponent) {

@@ -19,6 +19,10 @@ EngineHost* Current = &Silent;
 
 } // namespace
 
-EngineHost& Host() { return *Current; }
+EngineHost& Host() {
+    return *Current;
+}
 
-void SetEngineHost(EngineHost* host) { Current = host ? host : &Silent; }
+void SetEngineHost(EngineHost* host) {
+    Current = host ? host : &Silent;
+}

@@ -57,8 +57,7 @@ void DigitCommand(int digit) {
 
 void PointCommand() {
     Host().Beeper(Clip::Point, 0);
-    if (PointEntered)
-        return;
+    if (PointEntered) return;
     if (AcceptEntryChar()) {
         DisplayText += '.';
         PointEntered = true;
@@ -68,7 +67,6 @@ void PointCommand() {
 
 void BackspaceCommand() {
     Host().Beeper(Clip::Backspace, 0);
-    if (!DisplayText.empty())
-        DisplayText.pop_back();
+    if (!DisplayText.empty()) DisplayText.pop_back();
     Host().RequestRepaint();
 }

@@ -10,10 +10,8 @@ namespace {
 constexpr long double LargestWholeExponent = 2147483647.0L;
 
 long double Checked(long double result) {
-    if (std::isnan(result))
-        throw InvalidOperationError();
-    if (std::isinf(result))
-        throw OverflowError();
+    if (std::isnan(result)) throw InvalidOperationError();
+    if (std::isinf(result)) throw OverflowError();
     return result;
 }
 
@@ -22,11 +20,9 @@ long double WholePower(long double base, long double exponent) {
     long double result = 1;
     long double x = base;
     while (n != 0) {
-        if (n & 1)
-            result = Checked(result * x);
+        if (n & 1) result = Checked(result * x);
         n >>= 1;
-        if (n != 0)
-            x = Checked(x * x);
+        if (n != 0) x = Checked(x * x);
     }
     return exponent < 0 ? Divide(1, result) : result;
 }
@@ -35,37 +31,29 @@ long double WholePower(long double base, long double exponent) {
 
 double StoreToDouble(long double value) {
     const double stored = static_cast<double>(value);
-    if (std::isinf(stored) && !std::isinf(value))
-        throw OverflowError();
+    if (std::isinf(stored) && !std::isinf(value)) throw OverflowError();
     return stored;
 }
 
 long double Divide(long double a, long double b) {
     if (b == 0) {
-        if (a == 0 || std::isnan(a))
-            throw InvalidOperationError();
+        if (a == 0 || std::isnan(a)) throw InvalidOperationError();
         throw DivisionByZeroError();
     }
     return Checked(a / b);
 }
 
 long double SquareRoot(long double x) {
-    if (x < 0)
-        throw InvalidOperationError();
+    if (x < 0) throw InvalidOperationError();
     return std::sqrt(x);
 }
 
 long double Power(long double a, long double b) {
-    if (b == 0)
-        return 1;
-    if (a == 0 && b > 0)
-        return 0;
-    if (std::trunc(b) == b && std::fabs(b) <= LargestWholeExponent)
-        return WholePower(a, b);
-    if (a < 0)
-        throw InvalidOperationError();
-    if (a == 0)
-        throw DivisionByZeroError(); // the logarithm of zero
+    if (b == 0) return 1;
+    if (a == 0 && b > 0) return 0;
+    if (std::trunc(b) == b && std::fabs(b) <= LargestWholeExponent) return WholePower(a, b);
+    if (a < 0) throw InvalidOperationError();
+    if (a == 0) throw DivisionByZeroError(); // the logarithm of zero
     return Checked(std::exp(b * std::log(a)));
 }
 

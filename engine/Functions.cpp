@@ -31,7 +31,9 @@ void ReciprocalCommand() {
     ReplaceDisplay(Clip::Reciprocal, [](long double x) { return Divide(1, x); });
 }
 
-void SquareRootCommand() { ReplaceDisplay(Clip::SquareRoot, SquareRoot); }
+void SquareRootCommand() {
+    ReplaceDisplay(Clip::SquareRoot, SquareRoot);
+}
 
 void StoreCommand() {
     MemoryText = DisplayText;
@@ -52,11 +54,12 @@ void MemoryClearCommand() {
     Host().Beeper(Clip::MemoryClear, 0);
 }
 
-void Copy1Click() { Host().SetClipboardText(DisplayText); }
+void Copy1Click() {
+    Host().SetClipboardText(DisplayText);
+}
 
 void Paste1Click() {
-    if (Host().ClipboardHasText())
-        DisplayText = Host().ClipboardText();
+    if (Host().ClipboardHasText()) DisplayText = Host().ClipboardText();
     Host().RepaintNow();
 }
 

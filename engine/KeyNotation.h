@@ -27,12 +27,13 @@ inline Command CommandFor(char key) {
     if (key >= '0' && key <= '9')
         return static_cast<Command>(static_cast<int>(Command::Digit0) + (key - '0'));
     for (const auto& [notation, command] : KeyNotation)
-        if (notation == key)
-            return command;
+        if (notation == key) return command;
     throw std::invalid_argument(std::string("no command for key ") + key);
 }
 
-inline void Press(char key) { RunCommand(CommandFor(key)); }
+inline void Press(char key) {
+    RunCommand(CommandFor(key));
+}
 
 inline void PressAll(const std::string& keys) {
     for (char key : keys)

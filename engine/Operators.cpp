@@ -8,12 +8,13 @@
 
 namespace {
 
-double DisplayValue() { return StoreToDouble(TextToNumber(DisplayText)); }
+double DisplayValue() {
+    return StoreToDouble(TextToNumber(DisplayText));
+}
 
 // Accumulator := left PendingOp SecondOperand; with no pending operation nothing changes.
 void Compute(double left) {
-    if (PendingOp == 'N')
-        return;
+    if (PendingOp == 'N') return;
     Accumulator = StoreToDouble(Operate(PendingOp, left, SecondOperand));
     ResultShown = true;
 }

@@ -9,14 +9,15 @@
 
 namespace {
 
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Every character a key is typed as. Its caption letter is one of them, though the button
 // takes that letter first.
 std::string TypedAs(const ButtonLayout& layout) {
     std::string keys = layout.ExtraKeys;
-    if (std::strlen(layout.Caption) == 1)
-        keys += layout.Caption;
+    if (std::strlen(layout.Caption) == 1) keys += layout.Caption;
     if (const char letter = CaptionLetterOf(layout.Caption)) {
         keys += letter;
         keys += UpperCase(letter);

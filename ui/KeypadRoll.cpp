@@ -44,8 +44,7 @@ void RollKeypad(TForm1& form) {
 }
 
 void WheelRoll(TForm1& form, bool down) {
-    if (RollInProgress)
-        return;
+    if (RollInProgress) return;
     RollInProgress = true;
     form.Beeper(Clip::KeypadRoll, 0);
     Roll(form, down);

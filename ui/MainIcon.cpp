@@ -27,8 +27,8 @@ QImage PaintMainIcon(int size) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             painter.setBrush(column == 2 ? QColor(196, 64, 56) : QColor(236, 236, 232));
-            painter.drawRect(QRectF((3 + column * 3.5) * unit, (7 + row * 2.8) * unit,
-                                    2.6 * unit, 2 * unit));
+            painter.drawRect(
+                QRectF((3 + column * 3.5) * unit, (7 + row * 2.8) * unit, 2.6 * unit, 2 * unit));
         }
     }
     return image;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int Key = 33;    // keypad buttons are square
+constexpr int Key = 33; // keypad buttons are square
 constexpr int ColumnWidth = 49;
 constexpr int ColumnHeight = 22;
 
@@ -51,10 +51,14 @@ const std::array<ButtonLayout, 30> ButtonLayouts = {{
     {24, "&p%", 256, 88, Key, Key, L::Operator, &F::SpeedButton24Click, "Percent", "%"},
     {25, "&inv", 256, 124, Key, Key, L::Operator, &F::SpeedButton25Click, "Reciprocal", ""},
     {26, "2", 112, 124, Key, Key, L::Digit, &F::SpeedButton26Click, "Two", ""},
-    {27, "&V Paste", 12, 84, ColumnWidth, ColumnHeight, L::Column, &F::SpeedButton27Click, "Paste", ""},
-    {28, "&Store", 12, 116, ColumnWidth, ColumnHeight, L::Column, &F::SpeedButton28Click, "Memory store", ""},
-    {29, "&Recall", 12, 140, ColumnWidth, ColumnHeight, L::Column, &F::SpeedButton29Click, "Memory recall", ""},
-    {30, "C&lear", 12, 164, ColumnWidth, ColumnHeight, L::Column, &F::SpeedButton30Click, "Memory clear", ""},
+    {27, "&V Paste", 12, 84, ColumnWidth, ColumnHeight, L::Column, &F::SpeedButton27Click, "Paste",
+     ""},
+    {28, "&Store", 12, 116, ColumnWidth, ColumnHeight, L::Column, &F::SpeedButton28Click,
+     "Memory store", ""},
+    {29, "&Recall", 12, 140, ColumnWidth, ColumnHeight, L::Column, &F::SpeedButton29Click,
+     "Memory recall", ""},
+    {30, "C&lear", 12, 164, ColumnWidth, ColumnHeight, L::Column, &F::SpeedButton30Click,
+     "Memory clear", ""},
 }};
 
 const std::array<MenuLayout, 9> MenuLayouts = {{

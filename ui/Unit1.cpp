@@ -8,14 +8,14 @@
 #include "engine/Entry.h"
 #include "engine/Exceptions.h"
 #include "engine/State.h"
+#include "platform/text/PainterDeviceContext.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Bevel.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Menus.h"
-#include "platform/text/PainterDeviceContext.h"
-#include "render/DisplayPainting.h"
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
+#include "render/DisplayPainting.h"
 #include "ui/AccessibleNames.h"
 #include "ui/KeyMap.h"
 #include "ui/KeypadRoll.h"
@@ -61,15 +61,13 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     // References between components are resolved once the whole window exists.
     TormelSystemMenu1->SetPopupMenu(PopupMenu1);
     SetEngineHost(this);
-    if (Application)
-        Application->FailureMessage = EngineFailureMessage;
+    if (Application) Application->FailureMessage = EngineFailureMessage;
 }
 
 TForm1::~TForm1() {
     FormDestroy();
     SetEngineHost(nullptr);
-    if (Form1 == this)
-        Form1 = nullptr;
+    if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::CreateControls() {
@@ -102,8 +100,7 @@ void TForm1::CreatePopupMenu() {
         auto* item = new TMenuItem(this);
         item->Name = layout.Name;
         item->Caption = layout.Caption;
-        if (layout.Click)
-            item->OnClick = [this, click = layout.Click] { (this->*click)(); };
+        if (layout.Click) item->OnClick = [this, click = layout.Click] { (this->*click)(); };
         PopupMenu1->Items().Add(item);
         this->*layout.Item = item;
     }
@@ -118,8 +115,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormDestroy() {
-    if (SoundEnabled)
-        PlayClosingSound();
+    if (SoundEnabled) PlayClosingSound();
 }
 
 void TForm1::FormPaint(QPainter& painter) {
@@ -128,52 +124,118 @@ void TForm1::FormPaint(QPainter& painter) {
 }
 
 void TForm1::FormKeyDown(int& key, TShiftState) {
-    if (key == VK_F1)
-        Help1Click();
+    if (key == VK_F1) Help1Click();
 }
 
 void TForm1::FormKeyPress(char& key) {
-    if (KeyHandler handler = HandlerForKey(key))
-        (this->*handler)();
+    if (KeyHandler handler = HandlerForKey(key)) (this->*handler)();
 }
 
-void TForm1::FormMouseWheelDown(bool&) { WheelRoll(*this, true); }
+void TForm1::FormMouseWheelDown(bool&) {
+    WheelRoll(*this, true);
+}
 
-void TForm1::FormMouseWheelUp(bool&) { WheelRoll(*this, false); }
+void TForm1::FormMouseWheelUp(bool&) {
+    WheelRoll(*this, false);
+}
 
-void TForm1::SpeedButton1Click() { RunCommand(Command::Digit1); }
-void TForm1::SpeedButton2Click() { RunCommand(Command::Digit3); }
-void TForm1::SpeedButton3Click() { RunCommand(Command::Digit4); }
-void TForm1::SpeedButton4Click() { RunCommand(Command::CopyButton); }
-void TForm1::SpeedButton5Click() { RunCommand(Command::Digit5); }
-void TForm1::SpeedButton6Click() { RunCommand(Command::Digit6); }
-void TForm1::SpeedButton7Click() { RunCommand(Command::Digit7); }
-void TForm1::SpeedButton8Click() { RunCommand(Command::Digit8); }
-void TForm1::SpeedButton9Click() { RunCommand(Command::Digit9); }
-void TForm1::SpeedButton10Click() { RunCommand(Command::Digit0); }
-void TForm1::SpeedButton11Click() { RunCommand(Command::SignChange); }
-void TForm1::SpeedButton12Click() { RunCommand(Command::Point); }
-void TForm1::SpeedButton13Click() { RunCommand(Command::Minus); }
-void TForm1::SpeedButton14Click() { RunCommand(Command::Times); }
-void TForm1::SpeedButton15Click() { RunCommand(Command::Divide); }
-void TForm1::SpeedButton16Click() { RunCommand(Command::Plus); }
-void TForm1::SpeedButton17Click() { RunCommand(Command::Clear); }
-void TForm1::SpeedButton18Click() { RunCommand(Command::ClearEntry); }
-void TForm1::SpeedButton19Click() { RunCommand(Command::Backspace); }
-void TForm1::SpeedButton20Click() { RunCommand(Command::Equals); }
-void TForm1::SpeedButton21Click() { RollKeypad(*this); }
-void TForm1::SpeedButton22Click() { RunCommand(Command::SquareRoot); }
-void TForm1::SpeedButton23Click() { RunCommand(Command::Power); }
-void TForm1::SpeedButton24Click() { RunCommand(Command::Percent); }
-void TForm1::SpeedButton25Click() { RunCommand(Command::Reciprocal); }
-void TForm1::SpeedButton26Click() { RunCommand(Command::Digit2); }
-void TForm1::SpeedButton27Click() { RunCommand(Command::PasteButton); }
-void TForm1::SpeedButton28Click() { RunCommand(Command::Store); }
-void TForm1::SpeedButton29Click() { RunCommand(Command::Recall); }
-void TForm1::SpeedButton30Click() { RunCommand(Command::MemoryClear); }
+void TForm1::SpeedButton1Click() {
+    RunCommand(Command::Digit1);
+}
+void TForm1::SpeedButton2Click() {
+    RunCommand(Command::Digit3);
+}
+void TForm1::SpeedButton3Click() {
+    RunCommand(Command::Digit4);
+}
+void TForm1::SpeedButton4Click() {
+    RunCommand(Command::CopyButton);
+}
+void TForm1::SpeedButton5Click() {
+    RunCommand(Command::Digit5);
+}
+void TForm1::SpeedButton6Click() {
+    RunCommand(Command::Digit6);
+}
+void TForm1::SpeedButton7Click() {
+    RunCommand(Command::Digit7);
+}
+void TForm1::SpeedButton8Click() {
+    RunCommand(Command::Digit8);
+}
+void TForm1::SpeedButton9Click() {
+    RunCommand(Command::Digit9);
+}
+void TForm1::SpeedButton10Click() {
+    RunCommand(Command::Digit0);
+}
+void TForm1::SpeedButton11Click() {
+    RunCommand(Command::SignChange);
+}
+void TForm1::SpeedButton12Click() {
+    RunCommand(Command::Point);
+}
+void TForm1::SpeedButton13Click() {
+    RunCommand(Command::Minus);
+}
+void TForm1::SpeedButton14Click() {
+    RunCommand(Command::Times);
+}
+void TForm1::SpeedButton15Click() {
+    RunCommand(Command::Divide);
+}
+void TForm1::SpeedButton16Click() {
+    RunCommand(Command::Plus);
+}
+void TForm1::SpeedButton17Click() {
+    RunCommand(Command::Clear);
+}
+void TForm1::SpeedButton18Click() {
+    RunCommand(Command::ClearEntry);
+}
+void TForm1::SpeedButton19Click() {
+    RunCommand(Command::Backspace);
+}
+void TForm1::SpeedButton20Click() {
+    RunCommand(Command::Equals);
+}
+void TForm1::SpeedButton21Click() {
+    RollKeypad(*this);
+}
+void TForm1::SpeedButton22Click() {
+    RunCommand(Command::SquareRoot);
+}
+void TForm1::SpeedButton23Click() {
+    RunCommand(Command::Power);
+}
+void TForm1::SpeedButton24Click() {
+    RunCommand(Command::Percent);
+}
+void TForm1::SpeedButton25Click() {
+    RunCommand(Command::Reciprocal);
+}
+void TForm1::SpeedButton26Click() {
+    RunCommand(Command::Digit2);
+}
+void TForm1::SpeedButton27Click() {
+    RunCommand(Command::PasteButton);
+}
+void TForm1::SpeedButton28Click() {
+    RunCommand(Command::Store);
+}
+void TForm1::SpeedButton29Click() {
+    RunCommand(Command::Recall);
+}
+void TForm1::SpeedButton30Click() {
+    RunCommand(Command::MemoryClear);
+}
 
-void TForm1::Copy1Click() { RunCommand(Command::CopyMenu); }
-void TForm1::Paste1Click() { RunCommand(Command::PasteMenu); }
+void TForm1::Copy1Click() {
+    RunCommand(Command::CopyMenu);
+}
+void TForm1::Paste1Click() {
+    RunCommand(Command::PasteMenu);
+}
 void TForm1::Help1Click() {
     Form3->Show();
     Beeper(Clip::Help, 0);
@@ -183,14 +245,24 @@ void TForm1::About1Click() {
     Form2->Show();
     Beeper(Clip::Greeting, 0);
 }
-void TForm1::MakeNoise1Click() { MakeNoise(); }
-void TForm1::BaSilent1Click() { BeSilent(); }
+void TForm1::MakeNoise1Click() {
+    MakeNoise();
+}
+void TForm1::BaSilent1Click() {
+    BeSilent();
+}
 
-void TForm1::Clear1Click() { ::Clear1Click(); }
+void TForm1::Clear1Click() {
+    ::Clear1Click();
+}
 
-void TForm1::Beeper(int clip, int wait) { ::Beeper(clip, wait); }
+void TForm1::Beeper(int clip, int wait) {
+    ::Beeper(clip, wait);
+}
 
-void TForm1::SpeakDisplay() { ::SpeakDisplay(DisplayText); }
+void TForm1::SpeakDisplay() {
+    ::SpeakDisplay(DisplayText);
+}
 
 // Qt paints only inside paint events: repaint all the display can cover now, erasing it
 // first so that no character of a longer earlier text, nor its edge, stays behind.
@@ -202,7 +274,9 @@ void TForm1::RepaintNow() {
     repaint(area.Left, area.Top, area.Width(), bottom - area.Top);
 }
 
-void TForm1::RequestRepaint() { update(); }
+void TForm1::RequestRepaint() {
+    update();
+}
 
 void TForm1::SetStoreIndicator(bool on) {
     TSpeedButton* store = SpeedButton(28);
@@ -210,8 +284,14 @@ void TForm1::SetStoreIndicator(bool on) {
     DescribeStoreIndicator(*store, on);
 }
 
-bool TForm1::ClipboardHasText() { return Clipboard().HasText(); }
+bool TForm1::ClipboardHasText() {
+    return Clipboard().HasText();
+}
 
-std::string TForm1::ClipboardText() { return Clipboard().AsText(); }
+std::string TForm1::ClipboardText() {
+    return Clipboard().AsText();
+}
 
-void TForm1::SetClipboardText(const std::string& text) { Clipboard().SetAsText(text); }
+void TForm1::SetClipboardText(const std::string& text) {
+    Clipboard().SetAsText(text);
+}

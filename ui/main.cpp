@@ -1,7 +1,7 @@
-#include "platform/widgets/Application.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "platform/audio/PlaySound.h"
+#include "platform/widgets/Application.h"
 #include "platform/windowmenu/SystemMenuView.h"
 #include "ui/StartUp.h"
 #include "ui/Trace.h"
@@ -24,11 +24,9 @@ bool IsSet(const char* variable) {
 // manager that honours it; under Wayland that means XWayland, so X11 wins where both are
 // there. A platform the user names is taken as it is.
 bool ChooseWindowSystem() {
-    if (std::getenv("QT_QPA_PLATFORM"))
-        return true;
+    if (std::getenv("QT_QPA_PLATFORM")) return true;
     if (IsSet("DISPLAY")) {
-        if (IsSet("WAYLAND_DISPLAY"))
-            setenv("QT_QPA_PLATFORM", "xcb", 1);
+        if (IsSet("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
         return true;
     }
     if (IsSet("WAYLAND_DISPLAY")) {
@@ -52,8 +50,7 @@ void TellWhatTheDesktopLacks() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!ChooseWindowSystem())
-        return EXIT_FAILURE;
+    if (!ChooseWindowSystem()) return EXIT_FAILURE;
     FontConfigWarmUp fonts;
     const auto qtApplication = CreateQtApplication(argc, argv);
     TellWhatTheDesktopLacks();

@@ -15,11 +15,11 @@
 TApplication* Application = nullptr;
 
 std::string ApplicationTitle(const std::string& programPath) {
-    std::string name = QFileInfo(QString::fromLocal8Bit(programPath.c_str())).fileName().toStdString();
+    std::string name =
+        QFileInfo(QString::fromLocal8Bit(programPath.c_str())).fileName().toStdString();
     name = name.substr(0, name.find('.'));
     for (std::size_t i = 1; i < name.size(); ++i)
-        if (name[i] >= 'A' && name[i] <= 'Z')
-            name[i] = static_cast<char>(name[i] - 'A' + 'a');
+        if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
     return name;
 }
 
@@ -73,8 +73,7 @@ public:
         form.installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close)
-            Owner.Terminate();
+        if (event->type() == QEvent::Close) Owner.Terminate();
         return false;
     }
 
@@ -121,10 +120,8 @@ void TApplication::Created(TForm* form) {
 }
 
 void TApplication::Run() {
-    if (IsTerminated)
-        return;
-    if (MainForm)
-        MainForm->Show();
+    if (IsTerminated) return;
+    if (MainForm) MainForm->Show();
     QApplication::exec();
 }
 
@@ -142,10 +139,8 @@ void TApplication::PostMessage(TForm* target, const TMessage& message) {
 
 void TApplication::DeliverMessage(TForm* target, TMessage message) {
     bool handled = false;
-    if (OnMessage)
-        OnMessage(message, handled);
-    if (!handled && target)
-        target->WndProc(message);
+    if (OnMessage) OnMessage(message, handled);
+    if (!handled && target) target->WndProc(message);
 }
 
 void TApplication::HandleException(const std::exception& error) {

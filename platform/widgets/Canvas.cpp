@@ -3,7 +3,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 
-
 #include <cstdlib>
 #include <utility>
 

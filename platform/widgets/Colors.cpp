@@ -23,8 +23,7 @@ constexpr std::array<std::pair<TColor, QPalette::ColorRole>, 6> SystemColors = {
 QColor ColorToQColor(TColor color) {
     if (color < 0) {
         for (const auto& [system, role] : SystemColors)
-            if (system == color)
-                return QApplication::palette().color(QPalette::Active, role);
+            if (system == color) return QApplication::palette().color(QPalette::Active, role);
         return Qt::black;
     }
     return QColor(color & 255, (color >> 8) & 255, (color >> 16) & 255);

@@ -11,8 +11,7 @@ void Erase(std::vector<TComponent*>& list, TComponent* item) {
 } // namespace
 
 TComponent::TComponent(TComponent* owner) : OwnerComponent(owner) {
-    if (owner)
-        owner->Insert(this);
+    if (owner) owner->Insert(this);
 }
 
 TComponent::~TComponent() {
@@ -29,8 +28,7 @@ TComponent::~TComponent() {
         last->OwnerComponent = nullptr;
         delete last;
     }
-    if (OwnerComponent)
-        OwnerComponent->Remove(this);
+    if (OwnerComponent) OwnerComponent->Remove(this);
 }
 
 void TComponent::BeginLoading() {
@@ -47,8 +45,7 @@ void TComponent::EndLoading() {
 }
 
 void TComponent::FreeNotification(TComponent* other) {
-    if (!other || other == this)
-        return;
+    if (!other || other == this) return;
     if (std::find(FreeNotifies.begin(), FreeNotifies.end(), other) == FreeNotifies.end())
         FreeNotifies.push_back(other);
     if (std::find(other->FreeNotifies.begin(), other->FreeNotifies.end(), this) ==
@@ -57,18 +54,18 @@ void TComponent::FreeNotification(TComponent* other) {
 }
 
 void TComponent::RemoveFreeNotification(TComponent* other) {
-    if (!other)
-        return;
+    if (!other) return;
     Erase(FreeNotifies, other);
     Erase(other->FreeNotifies, this);
 }
 
 void TComponent::Notification(TComponent*, TOperation) {}
 
-void TComponent::Insert(TComponent* component) { Owned.push_back(component); }
+void TComponent::Insert(TComponent* component) {
+    Owned.push_back(component);
+}
 
 void TComponent::Remove(TComponent* component) {
     Erase(Owned, component);
     Erase(FreeNotifies, component);
 }
-

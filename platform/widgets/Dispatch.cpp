@@ -10,13 +10,14 @@ TFailureHandler& FailureHandler() {
 }
 
 void Fail(const std::exception& error) {
-    if (FailureHandler())
-        FailureHandler()(error);
+    if (FailureHandler()) FailureHandler()(error);
 }
 
 } // namespace
 
-void SetFailureHandler(TFailureHandler handler) { FailureHandler() = std::move(handler); }
+void SetFailureHandler(TFailureHandler handler) {
+    FailureHandler() = std::move(handler);
+}
 
 void Dispatch(const std::function<void()>& action) {
     try {

@@ -16,8 +16,7 @@ constexpr std::array<std::pair<const char*, const char*>, 1> FaceSubstitutes = {
 
 QString FaceFor(const std::string& name) {
     for (const auto& [designed, substitute] : FaceSubstitutes)
-        if (name == designed)
-            return QString::fromLatin1(substitute);
+        if (name == designed) return QString::fromLatin1(substitute);
     return QString::fromLatin1(name.c_str());
 }
 

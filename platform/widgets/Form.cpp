@@ -5,8 +5,8 @@
 #include "platform/widgets/GraphicControl.h"
 #include "platform/widgets/Menus.h"
 
-#include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -28,23 +28,22 @@ char TypedCharacter(const QKeyEvent* event) {
             const bool upper = event->modifiers() & Qt::ShiftModifier;
             return static_cast<char>((upper ? 'A' : 'a') + (key - Qt::Key_A));
         }
-        if (key >= Qt::Key_0 && key <= Qt::Key_9)
-            return static_cast<char>('0' + (key - Qt::Key_0));
+        if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<char>('0' + (key - Qt::Key_0));
     }
     return 0;
 }
 
 int VirtualKey(int qtKey) {
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return VK_F1 + (qtKey - Qt::Key_F1);
-    if (qtKey == Qt::Key_Escape)
-        return VK_ESCAPE;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return VK_F1 + (qtKey - Qt::Key_F1);
+    if (qtKey == Qt::Key_Escape) return VK_ESCAPE;
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return qtKey;
     return 0;
 }
 
-char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 } // namespace
 
@@ -69,9 +68,13 @@ void TForm::SetCaption(const std::string& caption) {
     setWindowTitle(QString::fromLatin1(caption.c_str()));
 }
 
-std::string TForm::Caption() const { return windowTitle().toLatin1().toStdString(); }
+std::string TForm::Caption() const {
+    return windowTitle().toLatin1().toStdString();
+}
 
-void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
+void TForm::SetClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
 
 void TForm::SetClientHeight(int height) {
     const QPoint topLeft = pos();
@@ -109,18 +112,15 @@ void TForm::SetFont(const TFont& font) {
 void TForm::UpdateWindowFlags() {
     Qt::WindowFlags flags = BorderStyle == TBorderStyle::bsToolWindow ? Qt::Tool : Qt::Window;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (BorderIcons.SystemMenu)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (BorderIcons.SystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (BorderStyle == TBorderStyle::bsSingle && BorderIcons.Minimize)
         flags |= Qt::WindowMinimizeButtonHint;
     if (BorderStyle == TBorderStyle::bsSingle && BorderIcons.Maximize)
         flags |= Qt::WindowMaximizeButtonHint;
-    if (FormStyle == TFormStyle::fsStayOnTop)
-        flags |= Qt::WindowStaysOnTopHint;
+    if (FormStyle == TFormStyle::fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
     const bool wasVisible = isVisible();
     setWindowFlags(flags);
-    if (wasVisible)
-        show();
+    if (wasVisible) show();
 }
 
 void TForm::Show() {
@@ -148,8 +148,7 @@ void TForm::paintEvent(QPaintEvent*) {
 }
 
 TGraphicControl* TForm::ControlForCaptionLetter(char key) const {
-    if (key == 0)
-        return nullptr;
+    if (key == 0) return nullptr;
     for (TComponent* component : Components()) {
         auto* control = dynamic_cast<TGraphicControl*>(component);
         if (control && control->isVisible() && control->isEnabled() &&
@@ -164,33 +163,28 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     const TShiftState shift{bool(modifiers & Qt::ShiftModifier), bool(modifiers & Qt::AltModifier),
                             bool(modifiers & Qt::ControlModifier)};
     int key = VirtualKey(event->key());
-    if (key != 0)
-        Dispatch([&] { DoKeyDown(key, shift); });
+    if (key != 0) Dispatch([&] { DoKeyDown(key, shift); });
 
     char character = TypedCharacter(event);
-    if (character == 0)
-        return;
+    if (character == 0) return;
     if (TGraphicControl* control = ControlForCaptionLetter(character)) {
         Dispatch([control] { control->Click(); });
         return;
     }
     // A character typed with Alt is meant for a caption letter only.
-    if (shift.Alt)
-        return;
+    if (shift.Alt) return;
     Dispatch([&] { DoKeyPress(character); });
 }
 
 void TForm::contextMenuEvent(QContextMenuEvent* event) {
-    if (!PopupMenu)
-        return;
+    if (!PopupMenu) return;
     const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                   : mapToGlobal(QPoint(0, 0));
+                                                                  : mapToGlobal(QPoint(0, 0));
     PopupMenu->Popup(at.x(), at.y());
 }
 
 void TForm::showEvent(QShowEvent* event) {
-    if (!ShownBefore && Position == TPosition::poScreenCenter)
-        CentreOnScreen(*this);
+    if (!ShownBefore && Position == TPosition::poScreenCenter) CentreOnScreen(*this);
     ShownBefore = true;
     QWidget::showEvent(event);
 }

@@ -5,8 +5,7 @@
 void TShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ColorToQColor(BrushColor));
-    if (PenStyle == TPenStyle::psClear)
-        return;
+    if (PenStyle == TPenStyle::psClear) return;
     painter.setPen(ColorToQColor(PenColor));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

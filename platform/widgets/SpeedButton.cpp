@@ -13,8 +13,7 @@ void TSpeedButton::SetCaption(const std::string& caption) {
 
 char CaptionLetterOf(const std::string& caption) {
     for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&')
-            continue;
+        if (caption[i] != '&') continue;
         const char next = caption[i + 1];
         if (next != '&')
             return next >= 'A' && next <= 'Z' ? static_cast<char>(next - 'A' + 'a') : next;
@@ -23,7 +22,9 @@ char CaptionLetterOf(const std::string& caption) {
     return 0;
 }
 
-char TSpeedButton::CaptionLetter() const { return CaptionLetterOf(ButtonCaption); }
+char TSpeedButton::CaptionLetter() const {
+    return CaptionLetterOf(ButtonCaption);
+}
 
 void TSpeedButton::SetFont(const TFont& font) {
     ButtonFont = font;
@@ -37,8 +38,7 @@ void TSpeedButton::SetFontColor(TColor color) {
 }
 
 void TSpeedButton::Click() {
-    if (OnClick)
-        OnClick();
+    if (OnClick) OnClick();
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*) {
@@ -50,7 +50,8 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
     painter.setFont(font());
-    painter.setPen(isEnabled() ? ColorToQColor(ButtonFont.Color) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(isEnabled() ? ColorToQColor(ButtonFont.Color)
+                               : palette().color(QPalette::Disabled, QPalette::ButtonText));
     // A pressed button's caption moves down and right with its face.
     const QRect face = Down ? rect().translated(1, 1) : rect();
     painter.drawText(face, Qt::AlignCenter | Qt::TextShowMnemonic,
@@ -67,8 +68,7 @@ void TSpeedButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void TSpeedButton::mouseMoveEvent(QMouseEvent* event) {
-    if (!Pressed)
-        return;
+    if (!Pressed) return;
     const bool inside = rect().contains(event->position().toPoint());
     if (inside != Down) {
         Down = inside;
@@ -85,6 +85,5 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
     Pressed = Down = false;
     // Show the button up again before the command runs: a command may hold the window.
     repaint();
-    if (clicked)
-        Dispatch([this] { Click(); });
+    if (clicked) Dispatch([this] { Click(); });
 }

@@ -39,8 +39,7 @@ struct MenuTable {
     }
     void DropWindowMenu(const QWidget* window) {
         const auto found = WindowMenus.find(window);
-        if (found == WindowMenus.end())
-            return;
+        if (found == WindowMenus.end()) return;
         Menus.erase(found->second);
         WindowMenus.erase(found);
     }
@@ -51,12 +50,13 @@ MenuTable& Table() {
     return table;
 }
 
-bool Names(TMenuHandle menu) { return menu == TMenuHandle::None || Table().Find(menu); }
+bool Names(TMenuHandle menu) {
+    return menu == TMenuHandle::None || Table().Find(menu);
+}
 
 bool InsertEntry(TMenuHandle menu, int index, TWindowMenuEntry entry) {
     MenuRecord* record = Table().Find(menu);
-    if (!record || record->View || !Names(entry.SubMenu))
-        return false;
+    if (!record || record->View || !Names(entry.SubMenu)) return false;
     auto& entries = record->Entries;
     if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
         entries.push_back(std::move(entry));
@@ -68,8 +68,7 @@ bool InsertEntry(TMenuHandle menu, int index, TWindowMenuEntry entry) {
 } // namespace
 
 TMenuHandle GetSystemMenu(QWidget* window, bool revert) {
-    if (!window)
-        return TMenuHandle::None;
+    if (!window) return TMenuHandle::None;
     MenuTable& table = Table();
     const auto found = table.WindowMenus.find(window);
     if (revert) {
@@ -78,40 +77,34 @@ TMenuHandle GetSystemMenu(QWidget* window, bool revert) {
         table.DropWindowMenu(window);
         return TMenuHandle::None;
     }
-    if (found != table.WindowMenus.end())
-        return found->second;
+    if (found != table.WindowMenus.end()) return found->second;
 
     MenuRecord record;
     record.Entries = StandardEntries();
     record.Window = window;
-    record.WindowGone = QObject::connect(window, &QObject::destroyed,
-                                         [window] { Table().DropWindowMenu(window); });
+    record.WindowGone =
+        QObject::connect(window, &QObject::destroyed, [window] { Table().DropWindowMenu(window); });
     const TMenuHandle handle = table.Add(std::move(record));
     table.WindowMenus.emplace(window, handle);
     return handle;
 }
 
 bool InsertMenuItemA(TMenuHandle menu, int index, bool byPosition, const TMenuItemInfo& info) {
-    if (!byPosition)
-        return false;
+    if (!byPosition) return false;
     TWindowMenuEntry entry;
     if (info.fMask & MIIM_TYPE) {
         entry.Type = info.fType;
         entry.Text = info.dwTypeData ? info.dwTypeData : "";
     }
-    if (info.fMask & MIIM_STATE)
-        entry.State = info.fState;
-    if (info.fMask & MIIM_ID)
-        entry.Id = info.wID;
-    if (info.fMask & MIIM_SUBMENU)
-        entry.SubMenu = info.hSubMenu;
+    if (info.fMask & MIIM_STATE) entry.State = info.fState;
+    if (info.fMask & MIIM_ID) entry.Id = info.wID;
+    if (info.fMask & MIIM_SUBMENU) entry.SubMenu = info.hSubMenu;
     return InsertEntry(menu, index, std::move(entry));
 }
 
 bool InsertMenuA(TMenuHandle menu, int index, unsigned flags, std::uintptr_t idOrSubMenu,
                  const char* text) {
-    if (!(flags & MF_BYPOSITION))
-        return false;
+    if (!(flags & MF_BYPOSITION)) return false;
     TWindowMenuEntry entry;
     entry.Type = flags & (MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK);
     entry.State = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
@@ -123,21 +116,22 @@ bool InsertMenuA(TMenuHandle menu, int index, unsigned flags, std::uintptr_t idO
     return InsertEntry(menu, index, std::move(entry));
 }
 
-unsigned GetVersion() { return ReportedVersion != 0 ? ReportedVersion : OwnVersion; }
+unsigned GetVersion() {
+    return ReportedVersion != 0 ? ReportedVersion : OwnVersion;
+}
 
-void SetReportedVersion(unsigned version) { ReportedVersion = version; }
+void SetReportedVersion(unsigned version) {
+    ReportedVersion = version;
+}
 
 std::vector<TWindowMenuEntry> MenuEntries(TMenuHandle menu) {
     const MenuRecord* record = Table().Find(menu);
-    if (!record)
-        return {};
-    if (record->View)
-        return record->View();
+    if (!record) return {};
+    if (record->View) return record->View();
     std::vector<TWindowMenuEntry> entries = record->Entries;
     if (record->Window) {
         for (TWindowMenuEntry& entry : entries) {
-            if (entry.SubMenu != TMenuHandle::None || !IsStandardCommand(entry.Id))
-                continue;
+            if (entry.SubMenu != TMenuHandle::None || !IsStandardCommand(entry.Id)) continue;
             if (StandardCommandApplies(*record->Window, entry.Id))
                 entry.State &= ~MFS_DISABLED;
             else
@@ -155,6 +149,5 @@ TMenuHandle CreateMenuView(std::function<std::vector<TWindowMenuEntry>()> entrie
 
 void DestroyMenuView(TMenuHandle menu) {
     MenuRecord* record = Table().Find(menu);
-    if (record && record->View)
-        Table().Menus.erase(menu);
+    if (record && record->View) Table().Menus.erase(menu);
 }

@@ -11,9 +11,13 @@ namespace {
 // The low four bits of a standard command are free for the caller.
 constexpr unsigned CommandMask = 0xFFF0;
 
-bool Resizable(const QWidget& window) { return window.minimumSize() != window.maximumSize(); }
+bool Resizable(const QWidget& window) {
+    return window.minimumSize() != window.maximumSize();
+}
 
-bool Normal(const QWidget& window) { return !window.isMinimized() && !window.isMaximized(); }
+bool Normal(const QWidget& window) {
+    return !window.isMinimized() && !window.isMaximized();
+}
 
 // Moves the window with the arrow keys until Enter or a click keeps the place or Escape
 // puts it back: the move of a desktop that offers none to programs.
@@ -32,16 +36,12 @@ public:
             Finish();
             return true;
         }
-        if (event->type() != QEvent::KeyPress)
-            return false;
+        if (event->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         for (const Step& step : Steps)
-            if (step.Key == key)
-                Window.move(Window.pos() + QPoint(step.Dx, step.Dy));
-        if (key == Qt::Key_Escape)
-            Window.move(Start);
-        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
-            Finish();
+            if (step.Key == key) Window.move(Window.pos() + QPoint(step.Dx, step.Dy));
+        if (key == Qt::Key_Escape) Window.move(Start);
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) Finish();
         // Every key belongs to the move while it lasts.
         return true;
     }
@@ -73,8 +73,7 @@ private:
 void Move(QWidget& window) {
     BringToFront(window);
     // The desktop's own move where it has one; it follows the mouse.
-    if (QWindow* handle = window.windowHandle(); handle && handle->startSystemMove())
-        return;
+    if (QWindow* handle = window.windowHandle(); handle && handle->startSystemMove()) return;
     if (!window.findChild<QObject*>(KeyboardMove::Name, Qt::FindDirectChildrenOnly))
         new KeyboardMove(window);
 }
@@ -117,8 +116,7 @@ const std::array<StandardCommand, 6> StandardCommands = {{
 
 const StandardCommand* Find(unsigned command) {
     for (const StandardCommand& standard : StandardCommands)
-        if (standard.Id == (command & CommandMask))
-            return &standard;
+        if (standard.Id == (command & CommandMask)) return &standard;
     return nullptr;
 }
 
@@ -127,14 +125,15 @@ const StandardCommand* Find(unsigned command) {
 std::vector<TWindowMenuEntry> StandardEntries() {
     std::vector<TWindowMenuEntry> entries;
     for (const StandardCommand& standard : StandardCommands) {
-        if (standard.Id == SC_CLOSE)
-            entries.push_back({.Type = MFT_SEPARATOR, .Text = ""});
+        if (standard.Id == SC_CLOSE) entries.push_back({.Type = MFT_SEPARATOR, .Text = ""});
         entries.push_back({.Id = standard.Id, .Text = standard.Text});
     }
     return entries;
 }
 
-bool IsStandardCommand(unsigned command) { return Find(command) != nullptr; }
+bool IsStandardCommand(unsigned command) {
+    return Find(command) != nullptr;
+}
 
 bool StandardCommandApplies(const QWidget& window, unsigned command) {
     const StandardCommand* standard = Find(command);
@@ -143,13 +142,11 @@ bool StandardCommandApplies(const QWidget& window, unsigned command) {
 
 void RunStandardCommand(QWidget& window, unsigned command) {
     const StandardCommand* standard = Find(command);
-    if (standard && standard->Applies(window))
-        standard->Run(window);
+    if (standard && standard->Applies(window)) standard->Run(window);
 }
 
 void BringToFront(QWidget& window) {
-    if (window.isMinimized())
-        window.showNormal();
+    if (window.isMinimized()) window.showNormal();
     window.show();
     window.raise();
     window.activateWindow();

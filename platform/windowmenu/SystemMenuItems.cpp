@@ -8,9 +8,9 @@ constexpr int KeyMask = 0xFF;
 
 // Key codes that are not a letter, a digit or a function key, and their names.
 const std::map<int, std::string> KeyNames = {
-    {8, "BkSp"},   {9, "Tab"},   {13, "Enter"}, {27, "Esc"},   {32, "Space"},
-    {33, "PgUp"},  {34, "PgDn"}, {35, "End"},   {36, "Home"},  {37, "Left"},
-    {38, "Up"},    {39, "Right"}, {40, "Down"},  {45, "Ins"},   {46, "Del"},
+    {8, "BkSp"},  {9, "Tab"},    {13, "Enter"}, {27, "Esc"},  {32, "Space"},
+    {33, "PgUp"}, {34, "PgDn"},  {35, "End"},   {36, "Home"}, {37, "Left"},
+    {38, "Up"},   {39, "Right"}, {40, "Down"},  {45, "Ins"},  {46, "Del"},
 };
 
 constexpr int FirstFunctionKey = 112;
@@ -31,8 +31,7 @@ TWindowMenuEntry EntryFor(TMenuItem& item) {
                  BreakFlags[static_cast<int>(item.Break)];
     entry.State = CheckFlags[item.Checked] | EnableFlags[item.Enabled] | DefaultFlags[item.Default];
     entry.Id = item.Command();
-    if (!item.Items().empty())
-        entry.SubMenu = SubMenuHandle(item);
+    if (!item.Items().empty()) entry.SubMenu = SubMenuHandle(item);
     entry.Text = MenuItemText(item);
     return entry;
 }
@@ -43,13 +42,11 @@ public:
     SubMenus() : TComponent(nullptr) {}
 
     TMenuHandle HandleFor(TMenuItem& item) {
-        if (const auto found = Handles.find(&item); found != Handles.end())
-            return found->second;
+        if (const auto found = Handles.find(&item); found != Handles.end()) return found->second;
         const TMenuHandle handle = CreateMenuView([&item] {
             std::vector<TWindowMenuEntry> entries;
             for (TMenuItem* sub : item.Items())
-                if (sub->Visible)
-                    entries.push_back(EntryFor(*sub));
+                if (sub->Visible) entries.push_back(EntryFor(*sub));
             return entries;
         });
         Handles.emplace(&item, handle);
@@ -60,8 +57,7 @@ public:
 protected:
     void Notification(TComponent* component, TOperation operation) override {
         const auto found = Handles.find(component);
-        if (operation != TOperation::opRemove || found == Handles.end())
-            return;
+        if (operation != TOperation::opRemove || found == Handles.end()) return;
         DestroyMenuView(found->second);
         Handles.erase(found);
     }
@@ -80,22 +76,19 @@ SubMenus& TheSubMenus() {
 
 std::string ShortCutToText(int shortCut) {
     const std::string name = KeyName(shortCut & KeyMask);
-    if (name.empty())
-        return {};
+    if (name.empty()) return {};
     std::string text;
-    if (shortCut & scCtrl)
-        text += "Ctrl+";
-    if (shortCut & scShift)
-        text += "Shift+";
-    if (shortCut & scAlt)
-        text += "Alt+";
+    if (shortCut & scCtrl) text += "Ctrl+";
+    if (shortCut & scShift) text += "Shift+";
+    if (shortCut & scAlt) text += "Alt+";
     return text + name;
 }
 
 std::string MenuItemText(const TMenuItem& item) {
-    if (!item.Items().empty() || item.ShortCut == 0)
-        return item.Caption;
+    if (!item.Items().empty() || item.ShortCut == 0) return item.Caption;
     return item.Caption + '\t' + ShortCutToText(item.ShortCut);
 }
 
-TMenuHandle SubMenuHandle(TMenuItem& item) { return TheSubMenus().HandleFor(item); }
+TMenuHandle SubMenuHandle(TMenuItem& item) {
+    return TheSubMenus().HandleFor(item);
+}

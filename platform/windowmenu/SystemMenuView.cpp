@@ -16,13 +16,14 @@ namespace {
 
 QPointer<QMenu> OpenMenu;
 
-bool Enabled(const TWindowMenuEntry& entry) { return (entry.State & MFS_DISABLED) == 0; }
+bool Enabled(const TWindowMenuEntry& entry) {
+    return (entry.State & MFS_DISABLED) == 0;
+}
 
 void Fill(QMenu& menu, TMenuHandle handle, const QPointer<TForm>& window) {
     for (const TWindowMenuEntry& entry : MenuEntries(handle)) {
         // Our menus have one column, so a column break shows as a dividing line.
-        if (entry.Type & (MFT_MENUBREAK | MFT_MENUBARBREAK))
-            menu.addSeparator();
+        if (entry.Type & (MFT_MENUBREAK | MFT_MENUBARBREAK)) menu.addSeparator();
         if (entry.Type & MFT_SEPARATOR) {
             menu.addSeparator();
             continue;
@@ -40,8 +41,7 @@ void Fill(QMenu& menu, TMenuHandle handle, const QPointer<TForm>& window) {
             action->setCheckable(true);
             action->setChecked(true);
             // Qt draws the mark of an action in an exclusive group as a radio mark.
-            if (entry.Type & MFT_RADIOCHECK)
-                (new QActionGroup(action))->addAction(action);
+            if (entry.Type & MFT_RADIOCHECK) (new QActionGroup(action))->addAction(action);
         }
         if (entry.State & MFS_DEFAULT) {
             QFont bold = action->font();
@@ -49,8 +49,7 @@ void Fill(QMenu& menu, TMenuHandle handle, const QPointer<TForm>& window) {
             action->setFont(bold);
         }
         QObject::connect(action, &QAction::triggered, [window, id = entry.Id] {
-            if (window && Application)
-                Application->PostMessage(window, {WM_SYSCOMMAND, id});
+            if (window && Application) Application->PostMessage(window, {WM_SYSCOMMAND, id});
         });
     }
 }
@@ -65,20 +64,17 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() != Qt::Key_Space || key->modifiers() != Qt::AltModifier)
-                return false;
+            if (key->key() != Qt::Key_Space || key->modifiers() != Qt::AltModifier) return false;
             PopupWindowMenu(Window, Window.mapToGlobal(QPoint(0, 0)));
             return true;
         }
         if (event->type() == QEvent::Show) {
-            if (Application && Application->MainForm == &Window)
-                ShowTrayIcon(Window);
+            if (Application && Application->MainForm == &Window) ShowTrayIcon(Window);
             return false;
         }
         if (event->type() == TMessageEvent::EventType()) {
             const TMessage& message = static_cast<TMessageEvent*>(event)->Message;
-            if (message.Msg != WM_SYSCOMMAND)
-                return false;
+            if (message.Msg != WM_SYSCOMMAND) return false;
             RunStandardCommand(Window, static_cast<unsigned>(message.WParam));
             return true;
         }
@@ -93,14 +89,12 @@ private:
 
 void InstallWindowMenu(TForm& window) {
     for (QObject* child : window.children())
-        if (dynamic_cast<WindowMenuFilter*>(child))
-            return;
+        if (dynamic_cast<WindowMenuFilter*>(child)) return;
     new WindowMenuFilter(window);
 }
 
 void PopupWindowMenu(TForm& window, const QPoint& at) {
-    if (OpenMenu)
-        OpenMenu->close();
+    if (OpenMenu) OpenMenu->close();
     auto* menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAccessibleName(QStringLiteral("Window menu"));
@@ -109,19 +103,19 @@ void PopupWindowMenu(TForm& window, const QPoint& at) {
     menu->popup(at);
 }
 
-QMenu* OpenWindowMenu() { return OpenMenu; }
+QMenu* OpenWindowMenu() {
+    return OpenMenu;
+}
 
 void ShowTrayIcon(TForm& window) {
-    if (!QSystemTrayIcon::isSystemTrayAvailable() || window.findChild<QSystemTrayIcon*>())
-        return;
+    if (!QSystemTrayIcon::isSystemTrayAvailable() || window.findChild<QSystemTrayIcon*>()) return;
     auto* tray = new QSystemTrayIcon(&window);
     const QIcon icon = window.windowIcon();
     tray->setIcon(icon.isNull() ? window.style()->standardIcon(QStyle::SP_ComputerIcon) : icon);
     tray->setToolTip(window.windowTitle());
-    QObject::connect(tray, &QSystemTrayIcon::activated, tray,
-                     [&window](QSystemTrayIcon::ActivationReason reason) {
-                         TrayIconActivated(window, reason);
-                     });
+    QObject::connect(
+        tray, &QSystemTrayIcon::activated, tray,
+        [&window](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(window, reason); });
     tray->show();
 }
 

@@ -35,8 +35,9 @@ struct MirrorFixture : testing::Test {
 
     // Reads a window with these top-level items and a mirror at position; adjust runs on
     // the items before the mirror is made.
-    SysMenuForm* Load(const Lines& captions, int position,
-                      const SysMenuForm::Layout& adjust = [](SysMenuForm&) {}) {
+    SysMenuForm* Load(
+        const Lines& captions, int position,
+        const SysMenuForm::Layout& adjust = [](SysMenuForm&) {}) {
         auto* form = new SysMenuForm(&TheApplication, [&](SysMenuForm& f) {
             for (const std::string& caption : captions)
                 f.Add(caption);
@@ -59,15 +60,18 @@ TEST_F(MirrorFixture, ItemsGoWherePositionSaysAndHiddenOnesKeepTheirIndex) {
     const std::vector<Case> cases = {
         {MainItems, 0, -1, Join(MainItems, StandardText)},
         {{"A", "B"}, -1, -1, Join(StandardText, {"A", "B"})},
-        {{"A", "B", "C"}, 0, 1, {"A", "&Restore~", "C", "&Move", "&Size~", "Mi&nimize",
-                                 "Ma&ximize~", "-", "&Close"}},
-        {{"A", "B"}, 3, -1, {"&Restore~", "&Move", "&Size~", "A", "B", "Mi&nimize",
-                             "Ma&ximize~", "-", "&Close"}},
+        {{"A", "B", "C"},
+         0,
+         1,
+         {"A", "&Restore~", "C", "&Move", "&Size~", "Mi&nimize", "Ma&ximize~", "-", "&Close"}},
+        {{"A", "B"},
+         3,
+         -1,
+         {"&Restore~", "&Move", "&Size~", "A", "B", "Mi&nimize", "Ma&ximize~", "-", "&Close"}},
     };
     for (const Case& c : cases) {
         SysMenuForm* form = Load(c.Captions, c.Position, [&](SysMenuForm& f) {
-            if (c.Hidden >= 0)
-                f.Item(c.Hidden)->Visible = false;
+            if (c.Hidden >= 0) f.Item(c.Hidden)->Visible = false;
         });
         EXPECT_EQ(MenuText(form->SystemMenu()), c.Expected) << "position " << c.Position;
     }
@@ -94,9 +98,9 @@ TEST_F(MirrorFixture, ItemPropertiesBecomeFlagsByTheSystemsVersion) {
     struct Flags {
         unsigned Type, State;
     };
-    const std::vector<Flags> newer = {{MFT_SEPARATOR, 0}, {0, MFS_DISABLED},
-                                      {0, MFS_CHECKED},   {MFT_RADIOCHECK, MFS_CHECKED},
-                                      {0, MFS_DEFAULT},   {MFT_MENUBREAK, 0},
+    const std::vector<Flags> newer = {{MFT_SEPARATOR, 0},    {0, MFS_DISABLED},
+                                      {0, MFS_CHECKED},      {MFT_RADIOCHECK, MFS_CHECKED},
+                                      {0, MFS_DEFAULT},      {MFT_MENUBREAK, 0},
                                       {MFT_MENUBARBREAK, 0}, {0, 0}};
     // No radio marks and no default entries before major version 4.
     std::vector<Flags> older = newer;
@@ -110,8 +114,7 @@ TEST_F(MirrorFixture, ItemPropertiesBecomeFlagsByTheSystemsVersion) {
         const std::vector<TWindowMenuEntry> entries = MenuEntries(form->SystemMenu());
         for (std::size_t i = 0; i < captions.size(); ++i) {
             const TWindowMenuEntry want{expected[i].Type, expected[i].State,
-                                        form->Item(i)->Command(), TMenuHandle::None,
-                                        captions[i]};
+                                        form->Item(i)->Command(), TMenuHandle::None, captions[i]};
             EXPECT_EQ(entries.at(i), want) << std::hex << version << " " << captions[i];
         }
     }

@@ -1,5 +1,5 @@
-#include "engine/KeyNotation.h"
 #include "RecordingHost.h"
+#include "engine/KeyNotation.h"
 
 #include "engine/Exceptions.h"
 #include "engine/State.h"
@@ -19,9 +19,9 @@ struct Registers {
     int OpCount;
 
     static Registers Now() {
-        return {DisplayText,   MemoryText,  PendingOp,    FirstOperand, SecondOperand,
-                ::Accumulator, ::AwaitingFirst, ::PointEntered, ::ResultShown, ::ChainMode,
-                ::OpCount};
+        return {DisplayText,   MemoryText,    PendingOp,       FirstOperand,
+                SecondOperand, ::Accumulator, ::AwaitingFirst, ::PointEntered,
+                ::ResultShown, ::ChainMode,   ::OpCount};
     }
     bool operator==(const Registers&) const = default;
 };
@@ -51,7 +51,9 @@ struct FailureCase {
     bool ClipboardBusy = false;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class FailureTest : public testing::TestWithParam<FailureCase> {
 protected:
@@ -81,58 +83,100 @@ void Nothing(Registers&) {}
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, FailureTest,
-    testing::Values(
-        FailureCase{"CaptureOfEmptyDisplay", "7B", '+', Conversion(""), "c12",
-                    [](Registers& r) { r.Pending = '+'; r.AwaitingFirst = false; }},
-        FailureCase{"CaptureBeyondDoubleRange", "vI", '+', Overflow, "c12",
-                    [](Registers& r) { r.Pending = '+'; r.AwaitingFirst = false; }, "1E-310"},
-        FailureCase{"ComputeWithText", "5+v", '=', Conversion("abc"), "w20",
-                    [](Registers& r) { r.OpCount = -1; r.AwaitingFirst = true; }, "abc"},
-        FailureCase{"ComputeDividesByZero", "5+.0", '/', DivisionByZero, "c15",
-                    [](Registers& r) {
-                        r.Pending = '/'; r.AwaitingFirst = true; r.Second = 0; r.Display = "0";
-                    }},
-        FailureCase{"EqualsDividesByZero", "5/", '=', DivisionByZero, "w20",
-                    [](Registers& r) { r.OpCount = -1; r.AwaitingFirst = true; }},
-        FailureCase{"ZeroOverZero", "0/0", '=', Invalid, "w20",
-                    [](Registers& r) { r.OpCount = -1; r.AwaitingFirst = true; r.Display = "0"; }},
-        FailureCase{"ResultBeyondDoubleRange", "10^400", '=', Overflow, "w20",
-                    [](Registers& r) {
-                        r.OpCount = -1; r.AwaitingFirst = true; r.Second = 400; r.Display = "0";
-                    }},
-        FailureCase{"ChainWithText", "1+1+2v", '+', Conversion("abc"), "c12",
-                    [](Registers& r) { r.Pending = '+'; }, "abc"},
-        FailureCase{"ChainDividesByZero", "1+1+0", '/', DivisionByZero, "c15",
-                    [](Registers& r) { r.Pending = '/'; r.Second = 0; }},
-        FailureCase{"ChainEqualsDividesByZero", "1+1+5/0", '=', DivisionByZero, "",
-                    [](Registers& r) {
-                        r.OpCount = -1; r.ChainMode = false; r.Second = 0;
-                    }},
-        FailureCase{"RepeatedEqualsOverflows", "10^300=", '=', Overflow, "",
-                    [](Registers& r) { r.OpCount = -1; }}));
+    testing::Values(FailureCase{"CaptureOfEmptyDisplay", "7B", '+', Conversion(""), "c12",
+                                [](Registers& r) {
+                                    r.Pending = '+';
+                                    r.AwaitingFirst = false;
+                                }},
+                    FailureCase{"CaptureBeyondDoubleRange", "vI", '+', Overflow, "c12",
+                                [](Registers& r) {
+                                    r.Pending = '+';
+                                    r.AwaitingFirst = false;
+                                },
+                                "1E-310"},
+                    FailureCase{"ComputeWithText", "5+v", '=', Conversion("abc"), "w20",
+                                [](Registers& r) {
+                                    r.OpCount = -1;
+                                    r.AwaitingFirst = true;
+                                },
+                                "abc"},
+                    FailureCase{"ComputeDividesByZero", "5+.0", '/', DivisionByZero, "c15",
+                                [](Registers& r) {
+                                    r.Pending = '/';
+                                    r.AwaitingFirst = true;
+                                    r.Second = 0;
+                                    r.Display = "0";
+                                }},
+                    FailureCase{"EqualsDividesByZero", "5/", '=', DivisionByZero, "w20",
+                                [](Registers& r) {
+                                    r.OpCount = -1;
+                                    r.AwaitingFirst = true;
+                                }},
+                    FailureCase{"ZeroOverZero", "0/0", '=', Invalid, "w20",
+                                [](Registers& r) {
+                                    r.OpCount = -1;
+                                    r.AwaitingFirst = true;
+                                    r.Display = "0";
+                                }},
+                    FailureCase{"ResultBeyondDoubleRange", "10^400", '=', Overflow, "w20",
+                                [](Registers& r) {
+                                    r.OpCount = -1;
+                                    r.AwaitingFirst = true;
+                                    r.Second = 400;
+                                    r.Display = "0";
+                                }},
+                    FailureCase{"ChainWithText", "1+1+2v", '+', Conversion("abc"), "c12",
+                                [](Registers& r) { r.Pending = '+'; }, "abc"},
+                    FailureCase{"ChainDividesByZero", "1+1+0", '/', DivisionByZero, "c15",
+                                [](Registers& r) {
+                                    r.Pending = '/';
+                                    r.Second = 0;
+                                }},
+                    FailureCase{"ChainEqualsDividesByZero", "1+1+5/0", '=', DivisionByZero, "",
+                                [](Registers& r) {
+                                    r.OpCount = -1;
+                                    r.ChainMode = false;
+                                    r.Second = 0;
+                                }},
+                    FailureCase{"RepeatedEqualsOverflows", "10^300=", '=', Overflow, "",
+                                [](Registers& r) { r.OpCount = -1; }}));
 
 INSTANTIATE_TEST_SUITE_P(
     Power, FailureTest,
     testing::Values(
         FailureCase{"NegativeBaseFractionalExponent", "2N^.5", '=', Invalid, "w20",
                     [](Registers& r) {
-                        r.OpCount = -1; r.AwaitingFirst = true; r.Second = 0.5; r.Display = "0";
+                        r.OpCount = -1;
+                        r.AwaitingFirst = true;
+                        r.Second = 0.5;
+                        r.Display = "0";
                     }},
         FailureCase{"NegativeBaseHugeWholeExponent", "2N^3000000000", '=', Invalid, "w20",
                     [](Registers& r) {
-                        r.OpCount = -1; r.AwaitingFirst = true; r.Second = 3e9; r.Display = "0";
+                        r.OpCount = -1;
+                        r.AwaitingFirst = true;
+                        r.Second = 3e9;
+                        r.Display = "0";
                     }},
         FailureCase{"ZeroToNegativeWholePower", "0^1N", '=', DivisionByZero, "w20",
                     [](Registers& r) {
-                        r.OpCount = -1; r.AwaitingFirst = true; r.Second = -1; r.Display = "0";
+                        r.OpCount = -1;
+                        r.AwaitingFirst = true;
+                        r.Second = -1;
+                        r.Display = "0";
                     }},
         FailureCase{"ZeroToNegativeFractionalPower", "0^.5N", '=', DivisionByZero, "w20",
                     [](Registers& r) {
-                        r.OpCount = -1; r.AwaitingFirst = true; r.Second = -0.5; r.Display = "0";
+                        r.OpCount = -1;
+                        r.AwaitingFirst = true;
+                        r.Second = -0.5;
+                        r.Display = "0";
                     }},
-        FailureCase{"BeyondExtendedRange", "10^5000", '=', Overflow, "w20",
-                    [](Registers& r) {
-                        r.OpCount = -1; r.AwaitingFirst = true; r.Second = 5000; r.Display = "0";
+        FailureCase{"BeyondExtendedRange", "10^5000", '=', Overflow, "w20", [](Registers& r) {
+                        r.OpCount = -1;
+                        r.AwaitingFirst = true;
+                        r.Second = 5000;
+                        r.Display = "0";
                     }}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,15 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PercentOfText", "v", 'P', Conversion("abc"), "c17", Nothing, "abc"},
         FailureCase{"ReciprocalOfZero", "0", 'I', DivisionByZero, "c16", Nothing},
         FailureCase{"ReciprocalOfNegativeZero", "v", 'I', DivisionByZero, "c16", Nothing, "-0"},
-        FailureCase{"ReciprocalBeyondExtendedRange", "v", 'I', Overflow, "c16", Nothing,
-                    "1E-4940"},
+        FailureCase{"ReciprocalBeyondExtendedRange", "v", 'I', Overflow, "c16", Nothing, "1E-4940"},
         FailureCase{"SquareRootOfNegative", "4N", 'Q', Invalid, "c19", Nothing},
         FailureCase{"CopyButtonWhileBusy", "5", 'X', "Cannot open clipboard", "", Nothing,
                     std::nullopt, true},
         FailureCase{"CopyMenuWhileBusy", "5", 'x', "Cannot open clipboard", "", Nothing,
                     std::nullopt, true},
-        FailureCase{"PasteButtonWhileBusy", "5", 'V', "Cannot open clipboard", "", Nothing,
-                    "12", true},
+        FailureCase{"PasteButtonWhileBusy", "5", 'V', "Cannot open clipboard", "", Nothing, "12",
+                    true},
         FailureCase{"PasteMenuWhileBusy", "5", 'v', "Cannot open clipboard", "", Nothing, "12",
                     true}));
 

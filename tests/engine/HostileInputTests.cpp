@@ -1,5 +1,5 @@
-#include "engine/KeyNotation.h"
 #include "RecordingHost.h"
+#include "engine/KeyNotation.h"
 
 #include "engine/Exceptions.h"
 #include "engine/State.h"

@@ -4,37 +4,46 @@
 #include "engine/Exceptions.h"
 #include "engine/State.h"
 
-RecordingHost::RecordingHost() { SetEngineHost(this); }
+RecordingHost::RecordingHost() {
+    SetEngineHost(this);
+}
 
-RecordingHost::~RecordingHost() { SetEngineHost(nullptr); }
+RecordingHost::~RecordingHost() {
+    SetEngineHost(nullptr);
+}
 
 void RecordingHost::Beeper(int clip, int wait) {
     Log.push_back((wait ? "w" : "c") + std::to_string(clip));
 }
 
-void RecordingHost::SpeakDisplay() { Log.push_back("say:" + DisplayText); }
+void RecordingHost::SpeakDisplay() {
+    Log.push_back("say:" + DisplayText);
+}
 
-void RecordingHost::RepaintNow() { Log.push_back("P"); }
+void RecordingHost::RepaintNow() {
+    Log.push_back("P");
+}
 
-void RecordingHost::RequestRepaint() { Log.push_back("R"); }
+void RecordingHost::RequestRepaint() {
+    Log.push_back("R");
+}
 
-void RecordingHost::SetStoreIndicator(bool on) { Log.push_back(on ? "M+" : "M-"); }
+void RecordingHost::SetStoreIndicator(bool on) {
+    Log.push_back(on ? "M+" : "M-");
+}
 
 bool RecordingHost::ClipboardHasText() {
-    if (ClipboardBusy)
-        throw ClipboardError();
+    if (ClipboardBusy) throw ClipboardError();
     return Clipboard.has_value();
 }
 
 std::string RecordingHost::ClipboardText() {
-    if (ClipboardBusy)
-        throw ClipboardError();
+    if (ClipboardBusy) throw ClipboardError();
     return Clipboard.value_or("");
 }
 
 void RecordingHost::SetClipboardText(const std::string& text) {
-    if (ClipboardBusy)
-        throw ClipboardError();
+    if (ClipboardBusy) throw ClipboardError();
     Clipboard = text;
     Log.push_back("copy:" + text);
 }

@@ -11,10 +11,8 @@ inline std::vector<std::string> MenuText(TMenuHandle menu) {
     std::vector<std::string> lines;
     for (const TWindowMenuEntry& entry : MenuEntries(menu)) {
         std::string line = (entry.Type & MFT_SEPARATOR) ? "-" : entry.Text;
-        if (entry.State & MFS_DISABLED)
-            line += "~";
-        if (entry.SubMenu != TMenuHandle::None)
-            line += ">";
+        if (entry.State & MFS_DISABLED) line += "~";
+        if (entry.SubMenu != TMenuHandle::None) line += ">";
         lines.push_back(line);
     }
     return lines;

@@ -26,8 +26,8 @@ struct MainWindowFixture : testing::Test {
         TheApplication.CreateForm(Form1);
         TheApplication.CreateForm(Form2);
         TheApplication.CreateForm(Form3);
-        for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2),
-                            static_cast<TForm*>(Form3)})
+        for (TForm* form :
+             {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)})
             InstallWindowMenu(*form);
         Form1->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form1));

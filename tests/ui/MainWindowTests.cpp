@@ -12,9 +12,9 @@
 #include "platform/audio/PlaySound.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 
 #include <map>

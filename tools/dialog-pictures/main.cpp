@@ -6,8 +6,8 @@
 #include "Banner.h"
 #include "WindowFrame.h"
 
-#include "platform/widgets/Application.h"
 #include "platform/audio/PlaySound.h"
+#include "platform/widgets/Application.h"
 #include "ui/MainIcon.h"
 #include "ui/Unit1.h"
 
@@ -40,8 +40,7 @@ bool Save(const QImage& image, const QDir& folder, const char* name, int ratio) 
 // The window's client area as the screen shows it at ratio device pixels per pixel: painted
 // at that resolution, not enlarged.
 QImage Client(QWidget& window, int ratio) {
-    if (ratio == 1)
-        return window.grab().toImage();
+    if (ratio == 1) return window.grab().toImage();
     QImage client(window.size() * ratio, QImage::Format_RGB32);
     client.setDevicePixelRatio(ratio);
     window.render(&client);

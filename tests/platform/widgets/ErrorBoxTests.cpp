@@ -37,7 +37,8 @@ struct Failure : std::exception {
 TEST(HandleException, ShowsWhatOrTheMessageTheProgramReads) {
     TApplication application;
     CapturingErrorBox errors;
-    const Failure failure("'12\0" "3' is bad"s);
+    const Failure failure("'12\0"
+                          "3' is bad"s);
     application.HandleException(failure);
     ASSERT_EQ(errors.Shown.size(), 1u);
     EXPECT_EQ(errors.Shown.back().Message, "'12.");
@@ -46,7 +47,8 @@ TEST(HandleException, ShowsWhatOrTheMessageTheProgramReads) {
     };
     application.HandleException(failure);
     ASSERT_EQ(errors.Shown.size(), 2u);
-    EXPECT_EQ(errors.Shown.back().Message, "'12\0" "3' is bad."s);
+    EXPECT_EQ(errors.Shown.back().Message, "'12\0"
+                                           "3' is bad."s);
 }
 
 } // namespace
