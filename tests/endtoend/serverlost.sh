@@ -39,6 +39,7 @@ killed=$(date +%s%N)
 ReadDisplay
 answered=$((($(date +%s%N) - killed) / 1000000))
 [ "$Shown" = 123456789 ] || Fail "the display shows '$Shown'"
+# Waiting for the rest of the read-out, digits 2 to 9, would take 3.7 s.
 [ $answered -lt 2000 ] || Fail "the window answered $answered ms after the server ended"
 
 # A calculation and its read-out with no server: nothing holds a key.
@@ -47,7 +48,7 @@ TypeText c2+3=
 ReadDisplay
 [ "$Shown" = 5 ] || Fail "2 + 3 = showed '$Shown'"
 longest=$(grep '^ostavin-trace key ' "$Trace" | tail -n +$((before + 1)) |
-  awk '{ held = ($4 - $3) / 1000; if (held > longest) longest = held } END { printf "%d", longest }')
+  awk '{ held = ($4 - $3) / 1000; if (held > most) most = held } END { printf "%d", most }')
 [ "$longest" -lt $Immediate ] || Fail "a key held the window $longest ms with no server"
 
 # The server back: the next key opens the device again and is heard.
@@ -57,4 +58,5 @@ HeardAgain=$MadeFile
 StartRecording "$HeardAgain"
 TypeText 7
 WaitUntilHeard "$HeardAgain" 7
-echo "server lost: window answered after $answered ms; keys held it at most $longest ms; heard again"
+echo "server lost: the window answered $answered ms after; keys held it at most $longest ms;" \
+  "heard again"
