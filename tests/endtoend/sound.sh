@@ -8,7 +8,15 @@ ClipTrace=$2
 
 MakeFile
 Device=$MadeFile
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$Device
+# SDL's disk driver starts its file afresh each time the player opens the device, which the
+# player closes whenever it has been idle a while. It writes into a pipe instead, and what
+# comes through is kept: the reader holds the pipe open for writing too, so it never sees an
+# end when the player closes the device.
+MakeFolder
+mkfifo "$MadeFolder/device"
+cat <>"$MadeFolder/device" >>"$Device" &
+StartedPids+=($!)
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$MadeFolder/device
 
 TraceIs() {
   [ "$("$ClipTrace" "$Device")" = "$1" ]
