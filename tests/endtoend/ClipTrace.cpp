@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SoundResources.h"
+#include "voice/ClipNames.h"
 
 #include <QFile>
 
@@ -22,8 +23,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int ClipCount = 37;
 
 // The format the player's device gets on this driver, learnt from a player of its own.
 std::optional<SDL_AudioSpec> DeviceFormat() {
@@ -72,12 +71,11 @@ int main(int argc, char** argv) {
 
     std::vector<Frames> clips;
     for (int clip = 0; clip < ClipCount; ++clip) {
-        char name[8];
-        std::snprintf(name, sizeof name, "R%02d", clip);
+        const std::string name = ClipName(clip);
         const std::shared_ptr<const AudioClip> decoded =
             DecodeClip(FindSoundResource(name), *format);
         if (!decoded) {
-            std::fprintf(stderr, "clip %s cannot be decoded\n", name);
+            std::fprintf(stderr, "clip %s cannot be decoded\n", name.c_str());
             return 2;
         }
         clips.push_back({decoded->Samples, frameBytes, format->silence});

@@ -12,6 +12,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundResources.h"
+#include "voice/ClipNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int ClipCount = 37;
 // Where a sound begins, as a share of full scale (-26 dB): the clips' pauses are silent, and
 // their quiet tails, whose conversion for a stereo device may differ in the last bits from
 // this tool's, stay below it.
@@ -250,12 +250,11 @@ int main(int argc, char** argv) {
     format.channels = 1;
     std::vector<Clip> clips;
     for (int number = 0; number < ClipCount; ++number) {
-        char name[8];
-        std::snprintf(name, sizeof name, "R%02d", number);
+        const std::string name = ClipName(number);
         const std::shared_ptr<const AudioClip> decoded =
             DecodeClip(FindSoundResource(name), format);
         if (!decoded) {
-            std::fprintf(stderr, "clip %s cannot be decoded\n", name);
+            std::fprintf(stderr, "clip %s cannot be decoded\n", name.c_str());
             return 2;
         }
         Samples sound = Mono(decoded->Samples.data(), decoded->Samples.size() / 2, 1);
