@@ -3,12 +3,9 @@
 #include "engine/State.h"
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Bevel.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/SpeedButton.h"
 #include "ui/KeyMap.h"
-#include "ui/MainLayout.h"
-#include "ui/Unit1.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -18,11 +15,6 @@ constexpr char Escape = 27;
 const AccessibleName MenuNames[] = {
     {"PopupMenu1", "Calculator menu"},
 };
-
-const ButtonLayout& LayoutOf(int number) {
-    return *std::find_if(ButtonLayouts.begin(), ButtonLayouts.end(),
-                         [number](const ButtonLayout& layout) { return layout.Number == number; });
-}
 
 void AddKey(QStringList& keys, const QString& key) {
     if (!keys.contains(key, Qt::CaseInsensitive)) keys.append(key);
@@ -36,33 +28,31 @@ QString KeysDescription(const QStringList& keys) {
 } // namespace
 
 QStringList ButtonKeys(int number) {
-    const ButtonLayout& layout = LayoutOf(number);
     QStringList keys;
-    for (const char* c = layout.Caption; *c; ++c)
-        if (c[0] == '&' && c[1] != 0 && c[1] != '&') {
-            AddKey(keys, QString(QLatin1Char(c[1])).toUpper());
-            break;
-        }
+    if (const char letter = CaptionLetterOf(ButtonLayouts.at(number - 1).Caption))
+        AddKey(keys, QString(QLatin1Char(letter)).toUpper());
     for (char key = ' '; key < 127; ++key)
-        if (HandlerForKey(key) == layout.Click) AddKey(keys, QString(QLatin1Char(key)));
-    if (HandlerForKey(Enter) == layout.Click) AddKey(keys, QStringLiteral("Enter"));
-    if (HandlerForKey(Escape) == layout.Click) AddKey(keys, QStringLiteral("Escape"));
+        if (ButtonForKey(key) == number) AddKey(keys, QString(QLatin1Char(key)));
+    if (ButtonForKey(Enter) == number) AddKey(keys, QStringLiteral("Enter"));
+    if (ButtonForKey(Escape) == number) AddKey(keys, QStringLiteral("Escape"));
     return keys;
 }
 
-void DescribeMainWindow(TForm1& form) {
+void DescribeMainWindow(TForm& window, TBevel& display,
+                        const std::array<TSpeedButton*, ButtonCount>& buttons) {
     // The bevel frames the display that the form paints.
-    SetAccessibleText(*form.Bevel1, QStringLiteral("Display"),
+    SetAccessibleText(display, QStringLiteral("Display"),
                       [] { return QString::fromLatin1(DisplayText.c_str()); });
-    for (const ButtonLayout& layout : ButtonLayouts) {
-        TSpeedButton* button = form.SpeedButton(layout.Number);
-        const QStringList keys = ButtonKeys(layout.Number);
+    for (int number = 1; number <= ButtonCount; ++number) {
+        const ButtonLayout& layout = ButtonLayouts[number - 1];
+        TSpeedButton* button = buttons[number - 1];
+        const QStringList keys = ButtonKeys(number);
         // The keys first: they make the button known as one before its name is announced.
         SetAccessibleKeys(*button, keys);
         button->setAccessibleName(QString::fromLatin1(layout.AccessibleName));
         SetAccessibleDescription(*button, KeysDescription(keys));
     }
-    SetAccessibleNames(form, MenuNames);
+    SetAccessibleNames(window, MenuNames);
 }
 
 void DescribeStoreIndicator(TSpeedButton& store, bool on) {

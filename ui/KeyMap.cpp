@@ -25,19 +25,19 @@ std::string TypedAs(const ButtonLayout& layout) {
     return keys;
 }
 
-using KeyTable = std::array<KeyHandler, 256>;
+using KeyTable = std::array<int, 256>;
 
 KeyTable MakeKeyTable() {
     KeyTable table{};
-    for (const ButtonLayout& layout : ButtonLayouts)
-        for (const char key : TypedAs(layout))
-            table[static_cast<unsigned char>(key)] = layout.Click;
+    for (std::size_t row = 0; row < ButtonLayouts.size(); ++row)
+        for (const char key : TypedAs(ButtonLayouts[row]))
+            table[static_cast<unsigned char>(key)] = int(row) + 1;
     return table;
 }
 
 } // namespace
 
-KeyHandler HandlerForKey(char key) {
+int ButtonForKey(char key) {
     static const KeyTable table = MakeKeyTable();
     return table[static_cast<unsigned char>(key)];
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-class TForm1;
-
-// The handler that a typed character runs, when no caption letter took it; nullptr for a
-// character that does nothing. Made from the keypad's layout rows.
-using KeyHandler = void (TForm1::*)();
-KeyHandler HandlerForKey(char key);
+// The number N of the SpeedButton<N> that a typed character clicks, when no caption letter
+// took it; 0 for a character that does nothing. Made from the keypad's layout rows.
+int ButtonForKey(char key);

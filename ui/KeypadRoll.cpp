@@ -1,8 +1,11 @@
 #include "ui/KeypadRoll.h"
 
 #include "engine/Clips.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Sleep.h"
-#include "ui/Unit1.h"
+#include "voice/Voice.h"
+
+bool RollInProgress = false;
 
 namespace {
 
@@ -12,13 +15,13 @@ constexpr int HighestHeight = 196; // a roll down stops at or under this
 constexpr int Step = 4;
 constexpr unsigned StepPause = 20; // milliseconds before each step
 
-void Roll(TForm1& form, bool down) {
+void Roll(TForm& window, bool down) {
     RollInProgress = true;
-    for (int height : RollHeights(form.ClientHeight(), down)) {
+    for (int height : RollHeights(window.ClientHeight(), down)) {
         Sleep(StepPause);
-        form.SetClientHeight(height);
+        window.SetClientHeight(height);
         // Each step is seen, not only the end.
-        form.repaint();
+        window.repaint();
     }
     RollInProgress = false;
 }
@@ -37,15 +40,15 @@ std::vector<int> RollHeights(int start, bool down) {
     return heights;
 }
 
-void RollKeypad(TForm1& form) {
-    const bool down = form.ClientHeight() <= RollDownBelow || RollInProgress;
-    form.Beeper(Clip::KeypadRoll, 0);
-    Roll(form, down);
+void RollKeypad(TForm& window) {
+    const bool down = window.ClientHeight() <= RollDownBelow || RollInProgress;
+    Beeper(Clip::KeypadRoll, 0);
+    Roll(window, down);
 }
 
-void WheelRoll(TForm1& form, bool down) {
+void WheelRoll(TForm& window, bool down) {
     if (RollInProgress) return;
     RollInProgress = true;
-    form.Beeper(Clip::KeypadRoll, 0);
-    Roll(form, down);
+    Beeper(Clip::KeypadRoll, 0);
+    Roll(window, down);
 }

@@ -2,7 +2,10 @@
 
 #include <vector>
 
-class TForm1;
+class TForm;
+
+// True while a keypad roll runs.
+extern bool RollInProgress;
 
 // Client heights a roll sets, in order, from the current height: steps of 4 pixels,
 // down to just above 44 or up to at most 196.
@@ -10,6 +13,6 @@ std::vector<int> RollHeights(int start, bool down);
 
 // The roll button (and Escape): rolls down when the keypad is mostly hidden or a roll
 // is running, else up.
-void RollKeypad(TForm1& form);
+void RollKeypad(TForm& window);
 // The wheel: ignored while a roll runs.
-void WheelRoll(TForm1& form, bool down);
+void WheelRoll(TForm& window, bool down);

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/Commands.h"
 #include "platform/widgets/Font.h"
 
 #include <array>
+#include <optional>
 
-class TForm1;
-class TMenuItem;
-
-// The main window as data: its settings, its buttons and its right-click menu.
+// The main window as data: its settings and its buttons.
 
 constexpr const char* MainCaption = "Dudivez Ostavin";
 constexpr int MainClientWidth = 291;
@@ -22,23 +21,17 @@ TFont ButtonFont(ButtonLook look);
 // and which typed characters run it. A key is typed as its one-character caption or its
 // caption letter in either case, and as each of its extra keys.
 struct ButtonLayout {
-    int Number; // SpeedButton<Number>
     const char* Caption;
     int Left, Top, Width, Height;
     ButtonLook Look;
-    void (TForm1::*Click)();
-    const char* AccessibleName; // what the key does, in words
-    const char* ExtraKeys;      // further characters that run it: Enter, Escape, ">", ...
+    std::optional<Command> Runs; // nothing: the key rolls the keypad
+    const char* AccessibleName;  // what the key does, in words
+    const char* ExtraKeys;       // further characters that run it: Enter, Escape, ">", ...
 };
 
-// In creation order: a later button lies above an earlier one.
-extern const std::array<ButtonLayout, 30> ButtonLayouts;
+// Row N - 1 is SpeedButton<N>. In creation order: a later button lies above an earlier one.
+constexpr int ButtonCount = 30;
+extern const std::array<ButtonLayout, ButtonCount> ButtonLayouts;
 
-struct MenuLayout {
-    TMenuItem* TForm1::*Item;
-    const char* Name;
-    const char* Caption; // "-" is a separator
-    void (TForm1::*Click)();
-};
-
-extern const std::array<MenuLayout, 9> MenuLayouts;
+// The number N of the SpeedButton<N> that runs the command; 0 when no button does.
+int ButtonNumberOf(Command command);

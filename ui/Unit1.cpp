@@ -18,17 +18,48 @@
 #include "render/DisplayPainting.h"
 #include "ui/AccessibleNames.h"
 #include "ui/KeyMap.h"
-#include "ui/KeypadRoll.h"
 #include "ui/MainIcon.h"
-#include "ui/MainLayout.h"
 #include "voice/Voice.h"
 
 #include <algorithm>
 
 TForm1* Form1 = nullptr;
-bool RollInProgress = false;
 
 namespace {
+
+using F = TForm1;
+
+// Each button's click runs the handler named after it.
+const std::array<void (TForm1::*)(), ButtonCount> ButtonClicks = {
+    &F::SpeedButton1Click,  &F::SpeedButton2Click,  &F::SpeedButton3Click,  &F::SpeedButton4Click,
+    &F::SpeedButton5Click,  &F::SpeedButton6Click,  &F::SpeedButton7Click,  &F::SpeedButton8Click,
+    &F::SpeedButton9Click,  &F::SpeedButton10Click, &F::SpeedButton11Click, &F::SpeedButton12Click,
+    &F::SpeedButton13Click, &F::SpeedButton14Click, &F::SpeedButton15Click, &F::SpeedButton16Click,
+    &F::SpeedButton17Click, &F::SpeedButton18Click, &F::SpeedButton19Click, &F::SpeedButton20Click,
+    &F::SpeedButton21Click, &F::SpeedButton22Click, &F::SpeedButton23Click, &F::SpeedButton24Click,
+    &F::SpeedButton25Click, &F::SpeedButton26Click, &F::SpeedButton27Click, &F::SpeedButton28Click,
+    &F::SpeedButton29Click, &F::SpeedButton30Click,
+};
+
+// The right-click menu: each item, its caption and what it runs.
+struct MenuLayout {
+    TMenuItem* TForm1::*Item;
+    const char* Name;
+    const char* Caption; // "-" is a separator
+    void (TForm1::*Click)();
+};
+
+const MenuLayout MenuLayouts[] = {
+    {&F::Copy1, "Copy1", "Copy", &F::Copy1Click},
+    {&F::Paste1, "Paste1", "Paste", &F::Paste1Click},
+    {&F::N1, "N1", "-", nullptr},
+    {&F::Help1, "Help1", "Help", &F::Help1Click},
+    {&F::About1, "About1", "About", &F::About1Click},
+    {&F::N2, "N2", "-", nullptr},
+    {&F::MakeNoise1, "MakeNoise1", "MakeNoise", &F::MakeNoise1Click},
+    {&F::BaSilent1, "BaSilent1", "Be Silent", &F::BaSilent1Click},
+    {&F::N3, "N3", "-", nullptr},
+};
 
 // An engine failure's whole message: its what() would end at a NUL of a refused paste.
 std::string EngineFailureMessage(const std::exception& error) {
@@ -52,7 +83,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     CreateControls();
     CreatePopupMenu();
     SetPopupMenu(PopupMenu1);
-    DescribeMainWindow(*this);
+    DescribeMainWindow(*this, *Bevel1, SpeedButtons);
     // Created last, so destroyed first. The position is set before the menu: setting the
     // menu inserts the items, and a later position change would insert them again.
     TormelSystemMenu1 = new TTormelSystemMenu(this);
@@ -82,14 +113,15 @@ void TForm1::CreateControls() {
     Bevel1->Name = "Bevel1";
     Bevel1->SetBounds(24, 4, 265, 37);
 
-    for (const ButtonLayout& layout : ButtonLayouts) {
+    for (int number = 1; number <= ButtonCount; ++number) {
+        const ButtonLayout& layout = ButtonLayouts[number - 1];
         auto* button = new TSpeedButton(this);
-        button->Name = "SpeedButton" + std::to_string(layout.Number);
+        button->Name = "SpeedButton" + std::to_string(number);
         button->SetBounds(layout.Left, layout.Top, layout.Width, layout.Height);
         button->SetCaption(layout.Caption);
         button->SetFont(ButtonFont(layout.Look));
-        button->OnClick = [this, click = layout.Click] { (this->*click)(); };
-        SpeedButtons.at(layout.Number - 1) = button;
+        button->OnClick = [this, click = ButtonClicks[number - 1]] { (this->*click)(); };
+        SpeedButtons[number - 1] = button;
     }
 }
 
@@ -128,7 +160,7 @@ void TForm1::FormKeyDown(int& key, TShiftState) {
 }
 
 void TForm1::FormKeyPress(char& key) {
-    if (KeyHandler handler = HandlerForKey(key)) (this->*handler)();
+    if (const int number = ButtonForKey(key)) (this->*ButtonClicks[number - 1])();
 }
 
 void TForm1::FormMouseWheelDown(bool&) {
@@ -140,94 +172,102 @@ void TForm1::FormMouseWheelUp(bool&) {
 }
 
 void TForm1::SpeedButton1Click() {
-    RunCommand(Command::Digit1);
+    RunKey(1);
 }
 void TForm1::SpeedButton2Click() {
-    RunCommand(Command::Digit3);
+    RunKey(2);
 }
 void TForm1::SpeedButton3Click() {
-    RunCommand(Command::Digit4);
+    RunKey(3);
 }
 void TForm1::SpeedButton4Click() {
-    RunCommand(Command::CopyButton);
+    RunKey(4);
 }
 void TForm1::SpeedButton5Click() {
-    RunCommand(Command::Digit5);
+    RunKey(5);
 }
 void TForm1::SpeedButton6Click() {
-    RunCommand(Command::Digit6);
+    RunKey(6);
 }
 void TForm1::SpeedButton7Click() {
-    RunCommand(Command::Digit7);
+    RunKey(7);
 }
 void TForm1::SpeedButton8Click() {
-    RunCommand(Command::Digit8);
+    RunKey(8);
 }
 void TForm1::SpeedButton9Click() {
-    RunCommand(Command::Digit9);
+    RunKey(9);
 }
 void TForm1::SpeedButton10Click() {
-    RunCommand(Command::Digit0);
+    RunKey(10);
 }
 void TForm1::SpeedButton11Click() {
-    RunCommand(Command::SignChange);
+    RunKey(11);
 }
 void TForm1::SpeedButton12Click() {
-    RunCommand(Command::Point);
+    RunKey(12);
 }
 void TForm1::SpeedButton13Click() {
-    RunCommand(Command::Minus);
+    RunKey(13);
 }
 void TForm1::SpeedButton14Click() {
-    RunCommand(Command::Times);
+    RunKey(14);
 }
 void TForm1::SpeedButton15Click() {
-    RunCommand(Command::Divide);
+    RunKey(15);
 }
 void TForm1::SpeedButton16Click() {
-    RunCommand(Command::Plus);
+    RunKey(16);
 }
 void TForm1::SpeedButton17Click() {
-    RunCommand(Command::Clear);
+    RunKey(17);
 }
 void TForm1::SpeedButton18Click() {
-    RunCommand(Command::ClearEntry);
+    RunKey(18);
 }
 void TForm1::SpeedButton19Click() {
-    RunCommand(Command::Backspace);
+    RunKey(19);
 }
 void TForm1::SpeedButton20Click() {
-    RunCommand(Command::Equals);
+    RunKey(20);
 }
 void TForm1::SpeedButton21Click() {
-    RollKeypad(*this);
+    RunKey(21);
 }
 void TForm1::SpeedButton22Click() {
-    RunCommand(Command::SquareRoot);
+    RunKey(22);
 }
 void TForm1::SpeedButton23Click() {
-    RunCommand(Command::Power);
+    RunKey(23);
 }
 void TForm1::SpeedButton24Click() {
-    RunCommand(Command::Percent);
+    RunKey(24);
 }
 void TForm1::SpeedButton25Click() {
-    RunCommand(Command::Reciprocal);
+    RunKey(25);
 }
 void TForm1::SpeedButton26Click() {
-    RunCommand(Command::Digit2);
+    RunKey(26);
 }
 void TForm1::SpeedButton27Click() {
-    RunCommand(Command::PasteButton);
+    RunKey(27);
 }
 void TForm1::SpeedButton28Click() {
-    RunCommand(Command::Store);
+    RunKey(28);
 }
 void TForm1::SpeedButton29Click() {
-    RunCommand(Command::Recall);
+    RunKey(29);
 }
 void TForm1::SpeedButton30Click() {
-    RunCommand(Command::MemoryClear);
+    RunKey(30);
+}
+
+void TForm1::RunKey(int number) {
+    const ButtonLayout& layout = ButtonLayouts[number - 1];
+    if (layout.Runs)
+        RunCommand(*layout.Runs);
+    else
+        RollKeypad(*this);
 }
 
 void TForm1::Copy1Click() {
@@ -279,7 +319,7 @@ void TForm1::RequestRepaint() {
 }
 
 void TForm1::SetStoreIndicator(bool on) {
-    TSpeedButton* store = SpeedButton(28);
+    TSpeedButton* store = SpeedButton(ButtonNumberOf(Command::Store));
     store->SetFontColor(on ? clBtnHighlight : clBtnText);
     DescribeStoreIndicator(*store, on);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/EngineHost.h"
 #include "platform/widgets/Form.h"
+#include "ui/KeypadRoll.h"
+#include "ui/MainLayout.h"
 
 #include <array>
 
@@ -12,9 +14,6 @@ class TShape;
 class TSpeedButton;
 class TTormelSystemMenu;
 
-// True while a keypad roll runs.
-extern bool RollInProgress;
-
 // The calculator's window: display strip, keypad and right-click menu. It forwards every
 // click, key and menu choice to the engine's commands and serves the engine as its host.
 class TForm1 : public TForm, public EngineHost {
@@ -22,7 +21,7 @@ public:
     explicit TForm1(TComponent* owner);
     ~TForm1() override;
 
-    static constexpr int ButtonCount = 30;
+    static constexpr int ButtonCount = ::ButtonCount;
     // SpeedButton1 to SpeedButton30 by number.
     TSpeedButton* SpeedButton(int number) const { return SpeedButtons.at(number - 1); }
 
@@ -112,6 +111,8 @@ protected:
 private:
     void CreateControls();
     void CreatePopupMenu();
+    // Does what the row of SpeedButton<number> says.
+    void RunKey(int number);
 
     std::array<TSpeedButton*, ButtonCount> SpeedButtons{};
 };

@@ -138,12 +138,13 @@ TEST_F(AccessibilityFixture, ScreenReaderFindsEveryKeypadButtonByItsOwnName) {
     EXPECT_EQ(window->text(QAccessible::Name), "Dudivez Ostavin");
 
     std::set<QString> names;
-    for (const ButtonLayout& entry : ButtonLayouts) {
+    for (int number = 1; number <= TForm1::ButtonCount; ++number) {
+        const ButtonLayout& entry = ButtonLayouts[number - 1];
         const QString name = QString::fromLatin1(entry.AccessibleName);
         names.insert(name);
         QAccessibleInterface* button = FindInWindow(QAccessible::Button, name);
         ASSERT_NE(button, nullptr) << entry.AccessibleName;
-        EXPECT_EQ(button->object(), Button(entry.Number)) << entry.AccessibleName;
+        EXPECT_EQ(button->object(), Button(number)) << entry.AccessibleName;
         EXPECT_TRUE(button->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
     }
@@ -177,8 +178,9 @@ TEST_F(AccessibilityFixture, ButtonsSayWhatTheyDoAndWhichKeysClickThem) {
         EXPECT_TRUE(button->text(QAccessible::Description).endsWith(c.Keys.join(" or ")))
             << button->text(QAccessible::Description).toStdString();
     }
-    for (const ButtonLayout& entry : ButtonLayouts)
-        EXPECT_FALSE(ButtonKeys(entry.Number).isEmpty()) << entry.AccessibleName << " has no key";
+    for (int number = 1; number <= TForm1::ButtonCount; ++number)
+        EXPECT_FALSE(ButtonKeys(number).isEmpty())
+            << ButtonLayouts[number - 1].AccessibleName << " has no key";
 }
 
 TEST_F(AccessibilityFixture, PressingAButtonFromTheScreenReaderRunsIt) {
