@@ -5,37 +5,23 @@
 // sound that is no whole clip (a clip cut off, or anything else) is printed as "?" and ends
 // the trace.
 
+#include "PlayerDeviceFormat.h"
+
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SoundResources.h"
 #include "voice/ClipNames.h"
 
 #include <QFile>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
-
-// The format the player's device gets on this driver, learnt from a player of its own.
-std::optional<SDL_AudioSpec> DeviceFormat() {
-    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-    AudioPlayer player;
-    player.Start();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (std::optional<SDL_AudioSpec> format = player.DeviceFormat()) return format;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5)); // polling, not pacing
-    }
-    return std::nullopt;
-}
 
 struct Frames {
     std::vector<std::uint8_t> Bytes;
@@ -62,7 +48,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ClipTrace DEVICE_FILE\n");
         return 2;
     }
-    const std::optional<SDL_AudioSpec> format = DeviceFormat();
+    const std::optional<SDL_AudioSpec> format = PlayerDeviceFormat();
     if (!format) {
         std::fprintf(stderr, "no audio device on this driver\n");
         return 2;

@@ -182,10 +182,10 @@ class Session:
 
     # Input
 
-    def click_at(self, x, y):
-        """A left click at client coordinates of the main window."""
-        self.run("xdotool", "mousemove", "--sync", "--window", self.window, str(x), str(y),
-                 "click", "1")
+    def click_at(self, x, y, window=None):
+        """A left click at client coordinates of the main window, or of the window given."""
+        self.run("xdotool", "mousemove", "--sync", "--window", window or self.window, str(x),
+                 str(y), "click", "1")
 
     def type_text(self, text):
         """Types the characters at the window that has the keyboard, as a user does."""
@@ -249,6 +249,22 @@ class Session:
         """The rectangle is centred on the screen to within a pixel of rounding."""
         screen_width, screen_height = self.screen_size()
         return abs(2 * x + width - screen_width) <= 2 and abs(2 * y + height - screen_height) <= 2
+
+    # Windows that come and go: the dialogs, the error box
+
+    def wait_until_hidden(self, title, seconds=20):
+        wait_until(seconds, lambda: not self.visible_window(title), f"window '{title}' to close")
+
+    def active_window(self):
+        return self.run("xdotool", "getactivewindow").strip()
+
+    def wait_until_active(self, window, seconds=20):
+        wait_until(seconds, lambda: self.active_window() == window, f"window {window} active")
+
+    def wait_until_ended(self, process, seconds=20):
+        """Waits until the process has ended by itself; returns its exit status."""
+        wait_until(seconds, lambda: process_ended(process.pid), f"process {process.pid} to end")
+        return process.wait()
 
 
 def arguments(count):

@@ -6,10 +6,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -90,6 +93,40 @@ std::vector<ReadmeExample> ReadmeExamples() {
     return examples;
 }
 
+std::string ReadAll(const char* path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Examples quoted from another document: the keys and what the display shows, each written
+// as in the README's table.
+std::vector<ReadmeExample> Quoted(const std::string& text, const std::regex& example) {
+    std::vector<ReadmeExample> examples;
+    for (std::sregex_iterator it(text.begin(), text.end(), example), end; it != end; ++it) {
+        ReadmeExample quoted = ParseRow("| `" + (*it)[1].str() + "` | " + (*it)[2].str() + " |");
+        quoted.Row = "`" + (*it)[1].str() + "` shows " + (*it)[2].str();
+        examples.push_back(quoted);
+    }
+    return examples;
+}
+
+// The man page's EXAMPLES section: the keys in bold, then what the display shows.
+//   .B "2 + 3 * 4 ="
+//   shows 24: 2 \(mu 3, then 6 \(mu 4.
+std::vector<ReadmeExample> ManPageExamples() {
+    std::string page = ReadAll(OSTAVIN_MAN_PAGE);
+    const std::size_t section = page.find("\n.SH EXAMPLES\n");
+    if (section == std::string::npos) return {};
+    page = std::regex_replace(page.substr(section), std::regex(R"(\\-)"), "-");
+    return Quoted(page, std::regex(R"re(\n\.B "([^"]*)"\nshows ([^:\n]+):)re"));
+}
+
+// The AppStream description's list: <li><code>2 + 3 * 4 =</code> shows 24: ...</li>
+std::vector<ReadmeExample> AppStreamExamples() {
+    return Quoted(ReadAll(OSTAVIN_APPSTREAM),
+                  std::regex(R"(<code>([^<]*)</code> shows ([^:<]+):)"));
+}
+
 void Type(char c) {
     const int key = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : c;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(c)));
@@ -115,24 +152,60 @@ TEST(ReadmeExamples, TheUsingItSectionHasItsTableOfExamples) {
     EXPECT_EQ(paste.Error, "'1\n'");
 }
 
-class ReadmeExampleTest : public MainWindowFixture,
-                          public testing::WithParamInterface<ReadmeExample> {};
+// Whether the table has a row of these keys that shows this, with nothing on the clipboard.
+bool HasRow(const std::vector<ReadmeExample>& table, const ReadmeExample& example) {
+    return std::ranges::any_of(table, [&](const ReadmeExample& row) {
+        return !row.Clipboard && !row.Error && row.Keys == example.Keys &&
+               row.Display == example.Display;
+    });
+}
 
-TEST_P(ReadmeExampleTest, TypedIntoTheCalculatorShowsWhatTheReadmeSays) {
-    const ReadmeExample& example = GetParam();
-    if (example.Clipboard)
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(example.Clipboard->c_str()));
-    for (char key : example.Keys)
-        Type(key);
-    if (example.Error) {
-        ASSERT_EQ(Errors.Shown.size(), 1u);
-        EXPECT_EQ(Errors.Shown[0].Message, *example.Error);
-    } else {
-        EXPECT_TRUE(Errors.Shown.empty());
-        EXPECT_EQ(DisplayText, example.Display);
+// The man page and the AppStream description state no example that the README's table, whose
+// rows are typed below, does not.
+TEST(ReadmeExamples, TheManPageAndAppStreamQuoteOnlyRowsOfTheTable) {
+    const std::vector<ReadmeExample> table = ReadmeExamples();
+    for (const auto& [document, examples] : {std::pair{OSTAVIN_MAN_PAGE, ManPageExamples()},
+                                             std::pair{OSTAVIN_APPSTREAM, AppStreamExamples()}}) {
+        EXPECT_FALSE(examples.empty()) << "no examples read from " << document;
+        for (const ReadmeExample& example : examples)
+            EXPECT_TRUE(HasRow(table, example)) << document << ": " << example.Row;
     }
 }
 
+// Types the example's keys into the window, with its text on the clipboard first.
+class ExampleTest : public MainWindowFixture, public testing::WithParamInterface<ReadmeExample> {
+protected:
+    void ExpectTypedShows() {
+        const ReadmeExample& example = GetParam();
+        if (example.Clipboard)
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(example.Clipboard->c_str()));
+        for (char key : example.Keys)
+            Type(key);
+        if (example.Error) {
+            ASSERT_EQ(Errors.Shown.size(), 1u);
+            EXPECT_EQ(Errors.Shown[0].Message, *example.Error);
+        } else {
+            EXPECT_TRUE(Errors.Shown.empty());
+            EXPECT_EQ(DisplayText, example.Display);
+        }
+    }
+};
+
+class ReadmeExampleTest : public ExampleTest {};
+
+TEST_P(ReadmeExampleTest, TypedIntoTheCalculatorShowsWhatTheReadmeSays) {
+    ExpectTypedShows();
+}
+
 INSTANTIATE_TEST_SUITE_P(UsingIt, ReadmeExampleTest, testing::ValuesIn(ReadmeExamples()));
+
+class QuotedExampleTest : public ExampleTest {};
+
+TEST_P(QuotedExampleTest, TypedIntoTheCalculatorShowsWhatTheDocumentSays) {
+    ExpectTypedShows();
+}
+
+INSTANTIATE_TEST_SUITE_P(ManPage, QuotedExampleTest, testing::ValuesIn(ManPageExamples()));
+INSTANTIATE_TEST_SUITE_P(AppStream, QuotedExampleTest, testing::ValuesIn(AppStreamExamples()));
 
 } // namespace
