@@ -1,6 +1,6 @@
 #include "engine/Entry.h"
 
-#include "engine/Clips.h"
+#include "clips/Clips.h"
 #include "engine/EngineHost.h"
 #include "engine/State.h"
 

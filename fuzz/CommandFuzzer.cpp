@@ -14,6 +14,8 @@
 
 #include "FuzzCheck.h"
 
+#include "clips/ClipCount.h"
+#include "clips/Clips.h"
 #include "engine/Commands.h"
 #include "engine/Conversions.h"
 #include "engine/EngineHost.h"
@@ -92,8 +94,9 @@ public:
     explicit FuzzHost(const std::string& input) : Input(input) {}
 
     void Beeper(int clip, int wait) override {
-        FUZZ_CHECK(clip >= 0 && clip <= 36, Input);
-        FUZZ_CHECK(wait == 0 || clip == 20, Input); // only equals waits, before its result
+        FUZZ_CHECK(clip >= 0 && clip < ClipCount, Input);
+        FUZZ_CHECK(wait == 0 || clip == Clip::Equals,
+                   Input); // only equals waits, before its result
     }
     void SpeakDisplay() override {}
     void RepaintNow() override {}

@@ -14,22 +14,23 @@ from collections import defaultdict
 
 # What each product folder may include besides itself. Tests, benchmarks and tools may
 # include any product folder; the fuzz targets only the engine.
-Product = ["engine", "platform/text", "platform/audio", "platform/widgets",
+Product = ["clips", "engine", "platform/text", "platform/audio", "platform/widgets",
            "platform/windowmenu", "voice", "render", "components", "dialogs", "ui", "desktop"]
 MayUse = {
-    "engine": [],
+    "clips": [],
+    "engine": ["clips"],
     "platform/text": [],
     "platform/audio": [],
     "platform/widgets": [],
     "platform/windowmenu": ["platform/widgets"],
-    "voice": ["platform/audio"],
+    "voice": ["clips", "platform/audio"],
     "render": ["platform/text"],
     "components": ["platform/widgets", "platform/windowmenu"],
     "dialogs": ["platform/widgets", "components"],
-    "ui": ["engine", "platform/text", "platform/audio", "platform/widgets",
+    "ui": ["clips", "engine", "platform/text", "platform/audio", "platform/widgets",
            "platform/windowmenu", "voice", "render", "components", "dialogs"],
     "desktop": ["ui"],
-    "fuzz": ["engine"],
+    "fuzz": ["clips", "engine"],
     "bench": Product,
     "tools": Product,
     "tests": Product,
