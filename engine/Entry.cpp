@@ -18,6 +18,11 @@ void Clear1Click() {
     Host().RequestRepaint();
 }
 
+void ResetEngine() {
+    MemoryText = "0";
+    Clear1Click();
+}
+
 void ClearCommand() {
     Clear1Click();
     Host().Beeper(Clip::Clear, 0);

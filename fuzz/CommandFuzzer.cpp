@@ -147,12 +147,13 @@ unsigned Run(Command command, const std::string& displayBefore, const std::strin
 }
 
 void CheckRegisters(bool pasted, const std::string& input) {
-    FUZZ_CHECK(std::string_view("N+-*/^").find(PendingOp) != std::string_view::npos, input);
-    FUZZ_CHECK(OpCount >= ChainModeStart, input);
-    FUZZ_CHECK(std::isfinite(FirstOperand) && std::isfinite(SecondOperand) &&
-                   std::isfinite(Accumulator),
+    const Registers r = SnapshotRegisters();
+    FUZZ_CHECK(std::string_view("N+-*/^").find(r.PendingOp) != std::string_view::npos, input);
+    FUZZ_CHECK(r.OpCount >= ChainModeStart, input);
+    FUZZ_CHECK(std::isfinite(r.FirstOperand) && std::isfinite(r.SecondOperand) &&
+                   std::isfinite(r.Accumulator),
                input);
-    if (!pasted) FUZZ_CHECK(IsOwnText(DisplayText) && IsOwnText(MemoryText), input);
+    if (!pasted) FUZZ_CHECK(IsOwnText(r.DisplayText) && IsOwnText(r.MemoryText), input);
 }
 
 } // namespace
@@ -161,8 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     FuzzHost host(input);
     SetEngineHost(&host);
-    MemoryText = "0";
-    Clear1Click();
+    ResetEngine();
     bool pasted = false;
 
     for (std::size_t i = 0; i < input.size(); ++i) {

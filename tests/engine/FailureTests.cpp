@@ -1,6 +1,7 @@
 #include "RecordingHost.h"
 #include "engine/KeyNotation.h"
 
+#include "engine/Entry.h"
 #include "engine/Exceptions.h"
 #include "engine/State.h"
 
@@ -8,30 +9,12 @@
 
 #include <functional>
 
-namespace {
-
-// Everything a failing command could leave changed.
-struct Registers {
-    std::string Display, Memory;
-    char Pending;
-    double First, Second, Accumulator;
-    bool AwaitingFirst, PointEntered, ResultShown, ChainMode;
-    int OpCount;
-
-    static Registers Now() {
-        return {DisplayText,   MemoryText,    PendingOp,       FirstOperand,
-                SecondOperand, ::Accumulator, ::AwaitingFirst, ::PointEntered,
-                ::ResultShown, ::ChainMode,   ::OpCount};
-    }
-    bool operator==(const Registers&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Registers& r) {
-    return out << "{display '" << r.Display << "' memory '" << r.Memory << "' op " << r.Pending
-               << " first " << r.First << " second " << r.Second << " acc " << r.Accumulator
-               << " awaiting " << r.AwaitingFirst << " point " << r.PointEntered << " result "
-               << r.ResultShown << " chain " << r.ChainMode << " count " << r.OpCount << "}";
+// Everything a failing command could leave changed, shown when a test fails.
+void PrintTo(const Registers& registers, std::ostream* out) {
+    *out << DescribeRegisters(registers);
 }
+
+namespace {
 
 std::string Conversion(const std::string& text) {
     return "'" + text + "' is not a valid floating point value";
@@ -65,7 +48,7 @@ TEST_P(FailureTest, StopsAtTheFailingStepAndKeepsWhatWasDone) {
     ResetEngine();
     Recorder.Clipboard = c.Clipboard;
     PressAll(c.Setup);
-    Registers expected = Registers::Now();
+    Registers expected = SnapshotRegisters();
     c.Changes(expected);
     Recorder.ClipboardBusy = c.ClipboardBusy;
     Recorder.TakeLog();
@@ -76,7 +59,7 @@ TEST_P(FailureTest, StopsAtTheFailingStepAndKeepsWhatWasDone) {
         EXPECT_EQ(error.Message, c.Message);
     }
     EXPECT_EQ(Recorder.TakeLog(), c.Log);
-    EXPECT_EQ(Registers::Now(), expected);
+    EXPECT_EQ(SnapshotRegisters(), expected);
 }
 
 void Nothing(Registers&) {}
@@ -85,12 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
     Operators, FailureTest,
     testing::Values(FailureCase{"CaptureOfEmptyDisplay", "7B", '+', Conversion(""), "c12",
                                 [](Registers& r) {
-                                    r.Pending = '+';
+                                    r.PendingOp = '+';
                                     r.AwaitingFirst = false;
                                 }},
                     FailureCase{"CaptureBeyondDoubleRange", "vI", '+', Overflow, "c12",
                                 [](Registers& r) {
-                                    r.Pending = '+';
+                                    r.PendingOp = '+';
                                     r.AwaitingFirst = false;
                                 },
                                 "1E-310"},
@@ -102,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "abc"},
                     FailureCase{"ComputeDividesByZero", "5+.0", '/', DivisionByZero, "c15",
                                 [](Registers& r) {
-                                    r.Pending = '/';
+                                    r.PendingOp = '/';
                                     r.AwaitingFirst = true;
-                                    r.Second = 0;
-                                    r.Display = "0";
+                                    r.SecondOperand = 0;
+                                    r.DisplayText = "0";
                                 }},
                     FailureCase{"EqualsDividesByZero", "5/", '=', DivisionByZero, "w20",
                                 [](Registers& r) {
@@ -116,27 +99,27 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](Registers& r) {
                                     r.OpCount = -1;
                                     r.AwaitingFirst = true;
-                                    r.Display = "0";
+                                    r.DisplayText = "0";
                                 }},
                     FailureCase{"ResultBeyondDoubleRange", "10^400", '=', Overflow, "w20",
                                 [](Registers& r) {
                                     r.OpCount = -1;
                                     r.AwaitingFirst = true;
-                                    r.Second = 400;
-                                    r.Display = "0";
+                                    r.SecondOperand = 400;
+                                    r.DisplayText = "0";
                                 }},
                     FailureCase{"ChainWithText", "1+1+2v", '+', Conversion("abc"), "c12",
-                                [](Registers& r) { r.Pending = '+'; }, "abc"},
+                                [](Registers& r) { r.PendingOp = '+'; }, "abc"},
                     FailureCase{"ChainDividesByZero", "1+1+0", '/', DivisionByZero, "c15",
                                 [](Registers& r) {
-                                    r.Pending = '/';
-                                    r.Second = 0;
+                                    r.PendingOp = '/';
+                                    r.SecondOperand = 0;
                                 }},
                     FailureCase{"ChainEqualsDividesByZero", "1+1+5/0", '=', DivisionByZero, "",
                                 [](Registers& r) {
                                     r.OpCount = -1;
                                     r.ChainMode = false;
-                                    r.Second = 0;
+                                    r.SecondOperand = 0;
                                 }},
                     FailureCase{"RepeatedEqualsOverflows", "10^300=", '=', Overflow, "",
                                 [](Registers& r) { r.OpCount = -1; }}));
@@ -148,35 +131,35 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Registers& r) {
                         r.OpCount = -1;
                         r.AwaitingFirst = true;
-                        r.Second = 0.5;
-                        r.Display = "0";
+                        r.SecondOperand = 0.5;
+                        r.DisplayText = "0";
                     }},
         FailureCase{"NegativeBaseHugeWholeExponent", "2N^3000000000", '=', Invalid, "w20",
                     [](Registers& r) {
                         r.OpCount = -1;
                         r.AwaitingFirst = true;
-                        r.Second = 3e9;
-                        r.Display = "0";
+                        r.SecondOperand = 3e9;
+                        r.DisplayText = "0";
                     }},
         FailureCase{"ZeroToNegativeWholePower", "0^1N", '=', DivisionByZero, "w20",
                     [](Registers& r) {
                         r.OpCount = -1;
                         r.AwaitingFirst = true;
-                        r.Second = -1;
-                        r.Display = "0";
+                        r.SecondOperand = -1;
+                        r.DisplayText = "0";
                     }},
         FailureCase{"ZeroToNegativeFractionalPower", "0^.5N", '=', DivisionByZero, "w20",
                     [](Registers& r) {
                         r.OpCount = -1;
                         r.AwaitingFirst = true;
-                        r.Second = -0.5;
-                        r.Display = "0";
+                        r.SecondOperand = -0.5;
+                        r.DisplayText = "0";
                     }},
         FailureCase{"BeyondExtendedRange", "10^5000", '=', Overflow, "w20", [](Registers& r) {
                         r.OpCount = -1;
                         r.AwaitingFirst = true;
-                        r.Second = 5000;
-                        r.Display = "0";
+                        r.SecondOperand = 5000;
+                        r.DisplayText = "0";
                     }}));
 
 INSTANTIATE_TEST_SUITE_P(
