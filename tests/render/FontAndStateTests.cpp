@@ -130,9 +130,9 @@ TEST(EffectTextState, CharacterExtraZeroKeepsTheSpacingSetBefore) {
 TEST(EffectTextState, TextIsCutAtItsFirstNul) {
     RecordingDeviceContext dc;
     EffectTextCall call;
-    call.Text = std::string("12\0"
-                            "34",
-                            5);
+    call.Text = std::string_view("12\0"
+                                 "34",
+                                 5);
     call.Effect = 10;
     call.DrawOn(dc);
     EXPECT_EQ(dc.Texts[1].Text, "12");
