@@ -127,21 +127,20 @@ unsigned Run(Command command, const std::string& displayBefore, const std::strin
         RunCommand(command);
         return 0;
     } catch (const ConversionError& error) {
-        FUZZ_CHECK(error.Message == "'" + displayBefore + "' is not a valid floating point value",
-                   input);
+        FUZZ_CHECK(error.Message == ConversionError(displayBefore).Message, input);
         FUZZ_CHECK(!Converts(displayBefore), input);
         return Conversion;
     } catch (const DivisionByZeroError& error) {
-        FUZZ_CHECK(error.Message == "Floating point division by zero", input);
+        FUZZ_CHECK(error.Message == DivisionByZeroError().Message, input);
         return DivisionByZero;
     } catch (const InvalidOperationError& error) {
-        FUZZ_CHECK(error.Message == "Invalid floating point operation", input);
+        FUZZ_CHECK(error.Message == InvalidOperationError().Message, input);
         return Invalid;
     } catch (const OverflowError& error) {
-        FUZZ_CHECK(error.Message == "Floating point overflow", input);
+        FUZZ_CHECK(error.Message == OverflowError().Message, input);
         return Overflow;
     } catch (const ClipboardError& error) {
-        FUZZ_CHECK(error.Message == "Cannot open clipboard", input);
+        FUZZ_CHECK(error.Message == ClipboardError().Message, input);
         return Clipboard;
     }
 }

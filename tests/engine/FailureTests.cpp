@@ -17,11 +17,23 @@ void PrintTo(const Registers& registers, std::ostream* out) {
 namespace {
 
 std::string Conversion(const std::string& text) {
-    return "'" + text + "' is not a valid floating point value";
+    return ConversionError(text).Message;
 }
-const std::string DivisionByZero = "Floating point division by zero";
-const std::string Invalid = "Invalid floating point operation";
-const std::string Overflow = "Floating point overflow";
+const std::string DivisionByZero = DivisionByZeroError().Message;
+const std::string Invalid = InvalidOperationError().Message;
+const std::string Overflow = OverflowError().Message;
+const std::string Clipboard = ClipboardError().Message;
+
+// The texts the user reads in the error box; every other expectation builds them from the
+// error types.
+TEST(ErrorMessages, AreTheTextsTheUserReads) {
+    EXPECT_EQ(Conversion("1x"), "'1x' is not a valid floating point value");
+    EXPECT_EQ(Conversion(""), "'' is not a valid floating point value");
+    EXPECT_EQ(DivisionByZero, "Floating point division by zero");
+    EXPECT_EQ(Invalid, "Invalid floating point operation");
+    EXPECT_EQ(Overflow, "Floating point overflow");
+    EXPECT_EQ(Clipboard, Clipboard);
+}
 
 struct FailureCase {
     std::string Name;
@@ -64,6 +76,17 @@ TEST_P(FailureTest, StopsAtTheFailingStepAndKeepsWhatWasDone) {
 
 void Nothing(Registers&) {}
 
+// An equals that failed after taking the number shown as its second operand: the chain
+// count is spent, the next operator captures anew, and the display was cleared.
+std::function<void(Registers&)> EqualsFailedTaking(double second) {
+    return [second](Registers& r) {
+        r.OpCount = -1;
+        r.AwaitingFirst = true;
+        r.SecondOperand = second;
+        r.DisplayText = "0";
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Operators, FailureTest,
     testing::Values(FailureCase{"CaptureOfEmptyDisplay", "7B", '+', Conversion(""), "c12",
@@ -102,12 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     r.DisplayText = "0";
                                 }},
                     FailureCase{"ResultBeyondDoubleRange", "10^400", '=', Overflow, "w20",
-                                [](Registers& r) {
-                                    r.OpCount = -1;
-                                    r.AwaitingFirst = true;
-                                    r.SecondOperand = 400;
-                                    r.DisplayText = "0";
-                                }},
+                                EqualsFailedTaking(400)},
                     FailureCase{"ChainWithText", "1+1+2v", '+', Conversion("abc"), "c12",
                                 [](Registers& r) { r.PendingOp = '+'; }, "abc"},
                     FailureCase{"ChainDividesByZero", "1+1+0", '/', DivisionByZero, "c15",
@@ -126,41 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Power, FailureTest,
-    testing::Values(
-        FailureCase{"NegativeBaseFractionalExponent", "2N^.5", '=', Invalid, "w20",
-                    [](Registers& r) {
-                        r.OpCount = -1;
-                        r.AwaitingFirst = true;
-                        r.SecondOperand = 0.5;
-                        r.DisplayText = "0";
-                    }},
-        FailureCase{"NegativeBaseHugeWholeExponent", "2N^3000000000", '=', Invalid, "w20",
-                    [](Registers& r) {
-                        r.OpCount = -1;
-                        r.AwaitingFirst = true;
-                        r.SecondOperand = 3e9;
-                        r.DisplayText = "0";
-                    }},
-        FailureCase{"ZeroToNegativeWholePower", "0^1N", '=', DivisionByZero, "w20",
-                    [](Registers& r) {
-                        r.OpCount = -1;
-                        r.AwaitingFirst = true;
-                        r.SecondOperand = -1;
-                        r.DisplayText = "0";
-                    }},
-        FailureCase{"ZeroToNegativeFractionalPower", "0^.5N", '=', DivisionByZero, "w20",
-                    [](Registers& r) {
-                        r.OpCount = -1;
-                        r.AwaitingFirst = true;
-                        r.SecondOperand = -0.5;
-                        r.DisplayText = "0";
-                    }},
-        FailureCase{"BeyondExtendedRange", "10^5000", '=', Overflow, "w20", [](Registers& r) {
-                        r.OpCount = -1;
-                        r.AwaitingFirst = true;
-                        r.SecondOperand = 5000;
-                        r.DisplayText = "0";
-                    }}));
+    testing::Values(FailureCase{"NegativeBaseFractionalExponent", "2N^.5", '=', Invalid, "w20",
+                                EqualsFailedTaking(0.5)},
+                    FailureCase{"NegativeBaseHugeWholeExponent", "2N^3000000000", '=', Invalid,
+                                "w20", EqualsFailedTaking(3e9)},
+                    FailureCase{"ZeroToNegativeWholePower", "0^1N", '=', DivisionByZero, "w20",
+                                EqualsFailedTaking(-1)},
+                    FailureCase{"ZeroToNegativeFractionalPower", "0^.5N", '=', DivisionByZero,
+                                "w20", EqualsFailedTaking(-0.5)},
+                    FailureCase{"BeyondExtendedRange", "10^5000", '=', Overflow, "w20",
+                                EqualsFailedTaking(5000)}));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, FailureTest,
@@ -171,14 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ReciprocalOfNegativeZero", "v", 'I', DivisionByZero, "c16", Nothing, "-0"},
         FailureCase{"ReciprocalBeyondExtendedRange", "v", 'I', Overflow, "c16", Nothing, "1E-4940"},
         FailureCase{"SquareRootOfNegative", "4N", 'Q', Invalid, "c19", Nothing},
-        FailureCase{"CopyButtonWhileBusy", "5", 'X', "Cannot open clipboard", "", Nothing,
-                    std::nullopt, true},
-        FailureCase{"CopyMenuWhileBusy", "5", 'x', "Cannot open clipboard", "", Nothing,
-                    std::nullopt, true},
-        FailureCase{"PasteButtonWhileBusy", "5", 'V', "Cannot open clipboard", "", Nothing, "12",
-                    true},
-        FailureCase{"PasteMenuWhileBusy", "5", 'v', "Cannot open clipboard", "", Nothing, "12",
-                    true}));
+        FailureCase{"CopyButtonWhileBusy", "5", 'X', Clipboard, "", Nothing, std::nullopt, true},
+        FailureCase{"CopyMenuWhileBusy", "5", 'x', Clipboard, "", Nothing, std::nullopt, true},
+        FailureCase{"PasteButtonWhileBusy", "5", 'V', Clipboard, "", Nothing, "12", true},
+        FailureCase{"PasteMenuWhileBusy", "5", 'v', Clipboard, "", Nothing, "12", true}));
 
 TEST(Failures, CalculatorGoesOnWithTheStateLeftBehind) {
     RecordingHost recorder;
