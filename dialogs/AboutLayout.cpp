@@ -1,10 +1,8 @@
 #include "dialogs/AboutLayout.h"
 
-#include "dialogs/Unit2.h"
-
 namespace {
 
-using F = TForm2;
+using F = AboutWindowControls;
 
 } // namespace
 

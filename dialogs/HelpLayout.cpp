@@ -1,11 +1,9 @@
 #include "dialogs/HelpLayout.h"
 
-#include "dialogs/Unit3.h"
-
 namespace {
 
 using enum TLineDirection;
-using F = TForm3;
+using F = HelpWindowControls;
 
 // The labels' fonts: a part's name, the note under "Data Display", the names of the side
 // buttons, the note on the mouse wheel, and the introduction.

@@ -1,6 +1,5 @@
 #include "dialogs/Unit2.h"
 
-#include "dialogs/AboutLayout.h"
 #include "dialogs/AccessibleNames.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Button.h"
@@ -68,7 +67,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     Memo1->SetHint(AboutAgreement.Hint);
     Memo1->SetShowHint(true);
 
-    DescribeAboutWindow(*this);
+    DescribeAboutWindow(*this, *Memo1);
 
     // The answer to the agreement first, then the agreement, then the refusal.
     setTabOrder(OKButton1, Memo1);

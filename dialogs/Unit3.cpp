@@ -1,7 +1,6 @@
 #include "dialogs/Unit3.h"
 
 #include "dialogs/AccessibleNames.h"
-#include "dialogs/HelpLayout.h"
 #include "dialogs/Unit2.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"

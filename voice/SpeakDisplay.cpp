@@ -1,7 +1,7 @@
 #include "voice/SpeakDisplay.h"
 
 #include "clips/Clips.h"
-#include "voice/Voice.h"
+#include "voice/Beeper.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 - A folder includes only the folders it may use (the table below), so no two folders
   include each other.
-- Inside platform/, no include cycle joins more than three units (a unit is a header and
-  its source).
+- Inside a product folder, no units include each other in a cycle (a unit is a header and
+  its source), but for the known cycles below.
 Prints each breach and exits 1 when there is any.
 """
 import os
@@ -35,7 +35,15 @@ MayUse = {
     "tools": Product,
     "tests": Product,
 }
-LargestCycle = 3
+# Cycles that are one idea each: a form and its controls; the window menu and its standard
+# entries.
+AllowedCycles = [
+    ["platform/widgets/Form", "platform/widgets/GraphicControl"],
+    ["platform/windowmenu/SystemMenu", "platform/windowmenu/SystemMenuCommands"],
+    # The main window and its helpers: still one cycle, to be cut by giving each helper only
+    # the controls or data it uses. Not a model to follow.
+    ["ui/AccessibleNames", "ui/KeyMap", "ui/KeypadRoll", "ui/MainLayout", "ui/Unit1"],
+]
 Include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -101,12 +109,12 @@ def main(root):
             used = FolderOf(target)
             if used != folder and not used.startswith(owner) and used not in MayUse[owner]:
                 breaches.append(f"{path} includes {target}: {owner} may not use {used}")
-            if path.startswith("platform/") and target.startswith("platform/"):
+            if owner in Product and used == folder:
                 units[os.path.splitext(path)[0]].add(os.path.splitext(target)[0])
     for unit in list(units):
         units[unit].discard(unit)
     for cycle in StronglyConnected(units):
-        if len(cycle) > LargestCycle:
+        if cycle not in AllowedCycles:
             breaches.append("include cycle of %d units: %s" % (len(cycle), " ".join(cycle)))
     for breach in breaches:
         print(breach)
