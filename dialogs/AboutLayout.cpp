@@ -14,7 +14,7 @@ const std::array<AboutImageLayout, 2> AboutImages = {{
 const std::array<AboutTextLayout, 5> AboutTexts = {{
     {&F::StaticText1, "StaticText1", QRect(132, 140, 232, 20), "Corvane: Dudivez Ostavin"},
     {&F::StaticText2, "StaticText2", QRect(132, 156, 248, 20),
-     "Version 1.2 (Build 2643.Kestrin.1970)"},
+     "Version " OSTAVIN_VERSION " (Build 2643.Kestrin.1970)"},
     {&F::StaticText3, "StaticText3", QRect(132, 196, 263, 20),
      "Copyright \xA9 2019-2025 Tormel Software"},
     {&F::StaticText4, "StaticText4", QRect(132, 172, 258, 20),
