@@ -6,6 +6,16 @@ using F = AboutWindowControls;
 
 } // namespace
 
+const WindowSettings AboutWindow = {"Form2",
+                                    "About Corvane",
+                                    TBorderStyle::bsToolWindow,
+                                    470,
+                                    442,
+                                    clBtnFace,
+                                    TFont{"MS Sans Serif", -11, false, clWindowText},
+                                    TFormStyle::fsStayOnTop,
+                                    TPosition::poScreenCenter};
+
 const std::array<AboutImageLayout, 2> AboutImages = {{
     {&F::Image1, "Image1", QRect(-4, 0, 481, 133), ":/dialogs/Banner.png"},
     {&F::Image2, "Image2", QRect(36, 152, 64, 64), ":/dialogs/Icon64.png"},
@@ -24,7 +34,7 @@ const std::array<AboutTextLayout, 5> AboutTexts = {{
 
 const TFont AboutTextFont{"Verdana", -13, false, clWindowText};
 
-const std::array<AboutButtonLayout, 2> AboutButtons = {{
+const std::array<WindowButtonLayout<AboutWindowControls>, 2> AboutButtons = {{
     {&F::OKButton1, "OKButton1", QRect(164, 412, 301, 29), "Yes I Agree. [OK]",
      TFont{"MS Sans Serif", -11, true, clWindowText}, true, &F::OKButton1Click},
     {&F::Button1, "Button1", QRect(8, 412, 153, 29), "No. I Don't Agree.",

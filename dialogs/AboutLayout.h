@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/WindowBuilding.h"
 #include "platform/widgets/Font.h"
 
 #include <QRect>
@@ -35,9 +36,7 @@ protected:
     ~AboutWindowControls() = default;
 };
 
-constexpr const char* AboutCaption = "About Corvane";
-constexpr int AboutClientWidth = 470;
-constexpr int AboutClientHeight = 442;
+extern const WindowSettings AboutWindow;
 
 struct AboutImageLayout {
     TImage* AboutWindowControls::*Control;
@@ -60,17 +59,8 @@ struct AboutTextLayout {
 extern const std::array<AboutTextLayout, 5> AboutTexts;
 extern const TFont AboutTextFont;
 
-struct AboutButtonLayout {
-    TButton* AboutWindowControls::*Control;
-    const char* Name;
-    QRect Place;
-    const char* Caption;
-    TFont Font;
-    bool Default;
-    void (AboutWindowControls::*Click)();
-};
-
-extern const std::array<AboutButtonLayout, 2> AboutButtons;
+// The answer to the agreement, in tab order before and after the agreement itself.
+extern const std::array<WindowButtonLayout<AboutWindowControls>, 2> AboutButtons;
 
 struct AboutMemoLayout {
     QRect Place;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/line.h"
+#include "dialogs/WindowBuilding.h"
 #include "platform/widgets/Font.h"
 
 #include <QRect>
@@ -52,10 +53,7 @@ protected:
     ~HelpWindowControls() = default;
 };
 
-constexpr const char* HelpCaption = "Ostavin Help";
-constexpr int HelpClientWidth = 632;
-constexpr int HelpClientHeight = 446;
-constexpr TColor HelpColor = RGBColor(245, 254, 197);
+extern const WindowSettings HelpWindow;
 
 struct HelpPictureLayout {
     TImage* HelpWindowControls::*Control;
@@ -90,14 +88,5 @@ using HelpControlLayout = std::variant<HelpLineLayout, HelpLabelLayout>;
 // over those before it.
 extern const std::array<HelpControlLayout, 23> HelpControls;
 
-struct HelpButtonLayout {
-    TButton* HelpWindowControls::*Control;
-    const char* Name;
-    QRect Place;
-    const char* Caption;
-    bool Default;
-    void (HelpWindowControls::*Click)();
-};
-
 // In tab order.
-extern const std::array<HelpButtonLayout, 2> HelpButtons;
+extern const std::array<WindowButtonLayout<HelpWindowControls>, 2> HelpButtons;
