@@ -1,8 +1,9 @@
 #pragma once
 
-// The recorded voice clips by what they say; clip n is the sound resource "Rnn". The digits
-// are clips 0 to 9. Clips 32, 33, 35 and 36 are carried but belong to no command. Needs
-// nothing, so that both the engine and the voice may use it.
+// The recorded voice clips that commands play, by what they say; clip n is the sound resource
+// "Rnn", and the catalogue (resources/clips/catalogue.json) lists them all. The digits are
+// clips 0 to 9; a clip not named here is carried but belongs to no command. Needs nothing, so
+// that both the engine and the voice may use it.
 namespace Clip {
 
 constexpr int Digit(int digit) {
