@@ -1,12 +1,20 @@
 #include "dialogs/AboutLayout.h"
 
-#include "dialogs/Unit2.h"
-
 namespace {
 
-using F = TForm2;
+using F = AboutWindowControls;
 
 } // namespace
+
+const WindowSettings AboutWindow = {"Form2",
+                                    "About Corvane",
+                                    TBorderStyle::bsToolWindow,
+                                    470,
+                                    442,
+                                    clBtnFace,
+                                    TFont{"MS Sans Serif", -11, false, clWindowText},
+                                    TFormStyle::fsStayOnTop,
+                                    TPosition::poScreenCenter};
 
 const std::array<AboutImageLayout, 2> AboutImages = {{
     {&F::Image1, "Image1", QRect(-4, 0, 481, 133), ":/dialogs/Banner.png"},
@@ -16,7 +24,7 @@ const std::array<AboutImageLayout, 2> AboutImages = {{
 const std::array<AboutTextLayout, 5> AboutTexts = {{
     {&F::StaticText1, "StaticText1", QRect(132, 140, 232, 20), "Corvane: Dudivez Ostavin"},
     {&F::StaticText2, "StaticText2", QRect(132, 156, 248, 20),
-     "Version 1.2 (Build 2643.Kestrin.1970)"},
+     "Version " OSTAVIN_VERSION " (Build 2643.Kestrin.1970)"},
     {&F::StaticText3, "StaticText3", QRect(132, 196, 263, 20),
      "Copyright \xA9 2019-2025 Tormel Software"},
     {&F::StaticText4, "StaticText4", QRect(132, 172, 258, 20),
@@ -26,7 +34,7 @@ const std::array<AboutTextLayout, 5> AboutTexts = {{
 
 const TFont AboutTextFont{"Verdana", -13, false, clWindowText};
 
-const std::array<AboutButtonLayout, 2> AboutButtons = {{
+const std::array<WindowButtonLayout<AboutWindowControls>, 2> AboutButtons = {{
     {&F::OKButton1, "OKButton1", QRect(164, 412, 301, 29), "Yes I Agree. [OK]",
      TFont{"MS Sans Serif", -11, true, clWindowText}, true, &F::OKButton1Click},
     {&F::Button1, "Button1", QRect(8, 412, 153, 29), "No. I Don't Agree.",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/WindowBuilding.h"
 #include "platform/widgets/Font.h"
 
 #include <QRect>
@@ -7,18 +8,38 @@
 #include <array>
 
 class TButton;
-class TForm2;
 class TImage;
+class TMemo;
 class TStaticText;
 
 // The About window as data: its settings and its controls, positions in client pixels.
 
-constexpr const char* AboutCaption = "About Corvane";
-constexpr int AboutClientWidth = 470;
-constexpr int AboutClientHeight = 442;
+// The window's controls and what its buttons do: all of the window the tables name. The
+// window (TForm2) is made of them.
+class AboutWindowControls {
+public:
+    TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
+    TButton* OKButton1 = nullptr;
+    TStaticText* StaticText1 = nullptr;
+    TStaticText* StaticText2 = nullptr;
+    TStaticText* StaticText3 = nullptr;
+    TStaticText* StaticText4 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TButton* Button1 = nullptr;
+    TStaticText* StaticText5 = nullptr;
+
+    virtual void OKButton1Click() = 0;
+    virtual void Button1Click() = 0;
+
+protected:
+    ~AboutWindowControls() = default;
+};
+
+extern const WindowSettings AboutWindow;
 
 struct AboutImageLayout {
-    TImage* TForm2::*Control;
+    TImage* AboutWindowControls::*Control;
     const char* Name;
     QRect Place;
     const char* Picture; // a resource, drawn from the box's top-left corner
@@ -28,7 +49,7 @@ struct AboutImageLayout {
 extern const std::array<AboutImageLayout, 2> AboutImages;
 
 struct AboutTextLayout {
-    TStaticText* TForm2::*Control;
+    TStaticText* AboutWindowControls::*Control;
     const char* Name;
     QRect Place;
     const char* Caption; // Latin-1
@@ -38,17 +59,8 @@ struct AboutTextLayout {
 extern const std::array<AboutTextLayout, 5> AboutTexts;
 extern const TFont AboutTextFont;
 
-struct AboutButtonLayout {
-    TButton* TForm2::*Control;
-    const char* Name;
-    QRect Place;
-    const char* Caption;
-    TFont Font;
-    bool Default;
-    void (TForm2::*Click)();
-};
-
-extern const std::array<AboutButtonLayout, 2> AboutButtons;
+// The answer to the agreement, in tab order before and after the agreement itself.
+extern const std::array<WindowButtonLayout<AboutWindowControls>, 2> AboutButtons;
 
 struct AboutMemoLayout {
     QRect Place;

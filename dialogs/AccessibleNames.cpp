@@ -1,8 +1,6 @@
 #include "dialogs/AccessibleNames.h"
 
 #include "dialogs/AboutLayout.h"
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Memo.h"
 
@@ -19,12 +17,12 @@ const AccessibleName HelpNames[] = {
 
 } // namespace
 
-void DescribeAboutWindow(TForm2& form) {
+void DescribeAboutWindow(TComponent& form, TMemo& agreement) {
     SetAccessibleNames(form, AboutNames);
     // The agreement is named by the hint that names it on hover.
-    form.Memo1->setAccessibleName(QString::fromLatin1(AboutAgreement.Hint));
+    agreement.setAccessibleName(QString::fromLatin1(AboutAgreement.Hint));
 }
 
-void DescribeHelpWindow(TForm3& form) {
+void DescribeHelpWindow(TComponent& form) {
     SetAccessibleNames(form, HelpNames);
 }

@@ -1,11 +1,9 @@
 #include "dialogs/HelpLayout.h"
 
-#include "dialogs/Unit3.h"
-
 namespace {
 
 using enum TLineDirection;
-using F = TForm3;
+using F = HelpWindowControls;
 
 // The labels' fonts: a part's name, the note under "Data Display", the names of the side
 // buttons, the note on the mouse wheel, and the introduction.
@@ -25,6 +23,16 @@ HelpLabelLayout Label(TLabel* F::*control, const char* name, QRect place, const 
 }
 
 } // namespace
+
+const WindowSettings HelpWindow = {"Form3",
+                                   "Ostavin Help",
+                                   TBorderStyle::bsToolWindow,
+                                   632,
+                                   446,
+                                   RGBColor(245, 254, 197),
+                                   TFont{"MS Sans Serif", -11, false, clWindowText},
+                                   TFormStyle::fsStayOnTop,
+                                   TPosition::poScreenCenter};
 
 const HelpPictureLayout HelpPicture = {&F::Image1, "Image1", QRect(160, 172, 313, 233),
                                        ":/dialogs/HelpPicture.png"};
@@ -60,7 +68,9 @@ const std::array<HelpControlLayout, 23> HelpControls = {{
           Introduction, true),
 }};
 
-const std::array<HelpButtonLayout, 2> HelpButtons = {{
-    {&F::Button1, "Button1", QRect(536, 12, 87, 25), "Close Help", true, &F::Button1Click},
-    {&F::Button2, "Button2", QRect(536, 40, 87, 25), "About", false, &F::Button2Click},
+const std::array<WindowButtonLayout<HelpWindowControls>, 2> HelpButtons = {{
+    {&F::Button1, "Button1", QRect(536, 12, 87, 25), "Close Help", std::nullopt, true,
+     &F::Button1Click},
+    {&F::Button2, "Button2", QRect(536, 40, 87, 25), "About", std::nullopt, false,
+     &F::Button2Click},
 }};

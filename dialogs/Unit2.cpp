@@ -1,6 +1,5 @@
 #include "dialogs/Unit2.h"
 
-#include "dialogs/AboutLayout.h"
 #include "dialogs/AccessibleNames.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Button.h"
@@ -23,14 +22,7 @@ std::string ResourceText(const char* resource) {
 } // namespace
 
 TForm2::TForm2(TComponent* owner) : TForm(owner) {
-    Name = "Form2";
-    SetCaption(AboutCaption);
-    SetBorderStyle(TBorderStyle::bsToolWindow);
-    SetClientSize(AboutClientWidth, AboutClientHeight);
-    SetColor(clBtnFace);
-    SetFont(TFont{"MS Sans Serif", -11, false, clWindowText});
-    SetFormStyle(TFormStyle::fsStayOnTop);
-    SetPosition(TPosition::poScreenCenter);
+    ApplyWindowSettings(*this, AboutWindow);
 
     for (const AboutImageLayout& layout : AboutImages) {
         auto* image = new TImage(this);
@@ -47,16 +39,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
         text->SetCaption(layout.Caption);
         this->*layout.Control = text;
     }
-    for (const AboutButtonLayout& layout : AboutButtons) {
-        auto* button = new TButton(this);
-        button->Name = layout.Name;
-        button->setGeometry(layout.Place);
-        button->SetFont(layout.Font);
-        button->SetCaption(layout.Caption);
-        button->SetDefault(layout.Default);
-        button->OnClick = [this, click = layout.Click] { (this->*click)(); };
-        this->*layout.Control = button;
-    }
+    CreateButtons(*this, AboutButtons);
 
     Memo1 = new TMemo(this);
     Memo1->Name = "Memo1";
@@ -68,7 +51,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     Memo1->SetHint(AboutAgreement.Hint);
     Memo1->SetShowHint(true);
 
-    DescribeAboutWindow(*this);
+    DescribeAboutWindow(*this, *Memo1);
 
     // The answer to the agreement first, then the agreement, then the refusal.
     setTabOrder(OKButton1, Memo1);

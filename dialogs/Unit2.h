@@ -1,32 +1,17 @@
 #pragma once
 
+#include "dialogs/AboutLayout.h"
 #include "platform/widgets/Form.h"
-
-class TButton;
-class TImage;
-class TMemo;
-class TStaticText;
 
 // The About window: banner, icon, product lines and the agreement, which the user accepts
 // (the window goes) or refuses (the program ends).
-class TForm2 : public TForm {
+class TForm2 : public TForm, public AboutWindowControls {
 public:
     explicit TForm2(TComponent* owner);
 
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TButton* OKButton1 = nullptr;
-    TStaticText* StaticText1 = nullptr;
-    TStaticText* StaticText2 = nullptr;
-    TStaticText* StaticText3 = nullptr;
-    TStaticText* StaticText4 = nullptr;
-    TMemo* Memo1 = nullptr;
-    TButton* Button1 = nullptr;
-    TStaticText* StaticText5 = nullptr;
-
     void FormShow();
-    void OKButton1Click();
-    void Button1Click();
+    void OKButton1Click() override;
+    void Button1Click() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

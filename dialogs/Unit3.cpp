@@ -1,9 +1,7 @@
 #include "dialogs/Unit3.h"
 
 #include "dialogs/AccessibleNames.h"
-#include "dialogs/HelpLayout.h"
 #include "dialogs/Unit2.h"
-#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
@@ -37,14 +35,7 @@ struct CreateControl {
 } // namespace
 
 TForm3::TForm3(TComponent* owner) : TForm(owner) {
-    Name = "Form3";
-    SetCaption(HelpCaption);
-    SetBorderStyle(TBorderStyle::bsToolWindow);
-    SetClientSize(HelpClientWidth, HelpClientHeight);
-    SetColor(HelpColor);
-    SetFont(TFont{"MS Sans Serif", -11, false, clWindowText});
-    SetFormStyle(TFormStyle::fsStayOnTop);
-    SetPosition(TPosition::poScreenCenter);
+    ApplyWindowSettings(*this, HelpWindow);
 
     Image1 = new TImage(this);
     Image1->Name = HelpPicture.Name;
@@ -55,16 +46,7 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
     for (const HelpControlLayout& layout : HelpControls)
         std::visit(CreateControl{this}, layout);
 
-    for (const HelpButtonLayout& layout : HelpButtons) {
-        auto* button = new TButton(this);
-        button->Name = layout.Name;
-        button->setGeometry(layout.Place);
-        button->SetFont(Font());
-        button->SetCaption(layout.Caption);
-        button->SetDefault(layout.Default);
-        button->OnClick = [this, click = layout.Click] { (this->*click)(); };
-        this->*layout.Control = button;
-    }
+    CreateButtons(*this, HelpButtons);
 
     DescribeHelpWindow(*this);
 }

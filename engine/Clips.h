@@ -1,34 +1,4 @@
 #pragma once
 
-// The recorded voice clips by what they say; clip n is the sound resource "Rnn". The digits
-// are clips 0 to 9. Clips 32, 33, 35 and 36 are carried but belong to no command.
-namespace Clip {
-
-constexpr int Digit(int digit) {
-    return digit;
-}
-constexpr int SignChange = 10;
-constexpr int Point = 11;
-constexpr int Plus = 12;
-constexpr int Minus = 13;
-constexpr int Times = 14;
-constexpr int Divide = 15;
-constexpr int Reciprocal = 16;
-constexpr int Percent = 17;
-constexpr int Power = 18;
-constexpr int SquareRoot = 19;
-constexpr int Equals = 20;
-constexpr int Clear = 21;
-constexpr int ClearEntry = 22;
-constexpr int Backspace = 23;
-constexpr int Copy = 24;
-constexpr int Paste = 25;
-constexpr int Store = 26;
-constexpr int Recall = 27;
-constexpr int MemoryClear = 28;
-constexpr int Greeting = 29; // also the About window
-constexpr int Help = 30;
-constexpr int KeypadRoll = 31; // also the voice switched on
-constexpr int RepeatedEquals = 34;
-
-} // namespace Clip
+// The main window still names the clip ids by this path.
+#include "clips/Clips.h"

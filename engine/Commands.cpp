@@ -1,6 +1,6 @@
 #include "engine/Commands.h"
 
-#include "engine/Clips.h"
+#include "clips/Clips.h"
 #include "engine/Entry.h"
 #include "engine/Functions.h"
 #include "engine/Operators.h"

@@ -1,6 +1,6 @@
 #include "engine/Entry.h"
 
-#include "engine/Clips.h"
+#include "clips/Clips.h"
 #include "engine/EngineHost.h"
 #include "engine/State.h"
 
@@ -16,6 +16,11 @@ void Clear1Click() {
     DisplayText = "0";
     PointEntered = false;
     Host().RequestRepaint();
+}
+
+void ResetEngine() {
+    MemoryText = "0";
+    Clear1Click();
 }
 
 void ClearCommand() {

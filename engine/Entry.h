@@ -4,8 +4,11 @@
 
 // Number entry: the full reset, clear entry, and typing digits, the point and backspace.
 
-// The full reset; also run once at start-up.
+// The full reset of the Clear key.
 void Clear1Click();
+// The start-up state: the memory cleared, then the full reset. The main window runs it when
+// it is created; tests and the fuzzer start from it.
+void ResetEngine();
 // The Clear key: the full reset, then its clip.
 void ClearCommand();
 void ClearEntryCommand();

@@ -1,6 +1,6 @@
 #include "engine/Functions.h"
 
-#include "engine/Clips.h"
+#include "clips/Clips.h"
 #include "engine/Conversions.h"
 #include "engine/EngineHost.h"
 #include "engine/FloatingPoint.h"

@@ -1,5 +1,7 @@
 #include "engine/State.h"
 
+#include <sstream>
+
 std::string DisplayText = "0";
 std::string MemoryText = "0";
 
@@ -13,3 +15,17 @@ bool PointEntered = false;
 bool ResultShown = false;
 bool ChainMode = false;
 std::int32_t OpCount = 0;
+
+Registers SnapshotRegisters() {
+    return {DisplayText,   MemoryText,   PendingOp,   FirstOperand, SecondOperand, Accumulator,
+            AwaitingFirst, PointEntered, ResultShown, ChainMode,    OpCount};
+}
+
+std::string DescribeRegisters(const Registers& r) {
+    std::ostringstream out;
+    out << "{display '" << r.DisplayText << "' memory '" << r.MemoryText << "' op " << r.PendingOp
+        << " first " << r.FirstOperand << " second " << r.SecondOperand << " acc " << r.Accumulator
+        << " awaiting " << r.AwaitingFirst << " point " << r.PointEntered << " result "
+        << r.ResultShown << " chain " << r.ChainMode << " count " << r.OpCount << "}";
+    return out.str();
+}

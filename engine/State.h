@@ -23,3 +23,19 @@ extern std::int32_t OpCount;
 // Operator presses that run on the accumulator at once once chain mode begins; OpCount
 // starts at minus this and counts up to -1.
 constexpr std::int32_t ChainModeStart = -60;
+
+// A copy of every register above, to compare the state before and after a command.
+struct Registers {
+    std::string DisplayText, MemoryText;
+    char PendingOp;
+    double FirstOperand, SecondOperand, Accumulator;
+    bool AwaitingFirst, PointEntered, ResultShown, ChainMode;
+    std::int32_t OpCount;
+
+    bool operator==(const Registers&) const = default;
+};
+
+Registers SnapshotRegisters();
+
+// The registers on one line, for a failure report.
+std::string DescribeRegisters(const Registers& registers);

@@ -14,6 +14,8 @@
 
 #include "FuzzCheck.h"
 
+#include "clips/ClipCount.h"
+#include "clips/Clips.h"
 #include "engine/Commands.h"
 #include "engine/Conversions.h"
 #include "engine/EngineHost.h"
@@ -92,8 +94,9 @@ public:
     explicit FuzzHost(const std::string& input) : Input(input) {}
 
     void Beeper(int clip, int wait) override {
-        FUZZ_CHECK(clip >= 0 && clip <= 36, Input);
-        FUZZ_CHECK(wait == 0 || clip == 20, Input); // only equals waits, before its result
+        FUZZ_CHECK(clip >= 0 && clip < ClipCount, Input);
+        FUZZ_CHECK(wait == 0 || clip == Clip::Equals,
+                   Input); // only equals waits, before its result
     }
     void SpeakDisplay() override {}
     void RepaintNow() override {}
@@ -124,32 +127,32 @@ unsigned Run(Command command, const std::string& displayBefore, const std::strin
         RunCommand(command);
         return 0;
     } catch (const ConversionError& error) {
-        FUZZ_CHECK(error.Message == "'" + displayBefore + "' is not a valid floating point value",
-                   input);
+        FUZZ_CHECK(error.Message == ConversionError(displayBefore).Message, input);
         FUZZ_CHECK(!Converts(displayBefore), input);
         return Conversion;
     } catch (const DivisionByZeroError& error) {
-        FUZZ_CHECK(error.Message == "Floating point division by zero", input);
+        FUZZ_CHECK(error.Message == DivisionByZeroError().Message, input);
         return DivisionByZero;
     } catch (const InvalidOperationError& error) {
-        FUZZ_CHECK(error.Message == "Invalid floating point operation", input);
+        FUZZ_CHECK(error.Message == InvalidOperationError().Message, input);
         return Invalid;
     } catch (const OverflowError& error) {
-        FUZZ_CHECK(error.Message == "Floating point overflow", input);
+        FUZZ_CHECK(error.Message == OverflowError().Message, input);
         return Overflow;
     } catch (const ClipboardError& error) {
-        FUZZ_CHECK(error.Message == "Cannot open clipboard", input);
+        FUZZ_CHECK(error.Message == ClipboardError().Message, input);
         return Clipboard;
     }
 }
 
 void CheckRegisters(bool pasted, const std::string& input) {
-    FUZZ_CHECK(std::string_view("N+-*/^").find(PendingOp) != std::string_view::npos, input);
-    FUZZ_CHECK(OpCount >= ChainModeStart, input);
-    FUZZ_CHECK(std::isfinite(FirstOperand) && std::isfinite(SecondOperand) &&
-                   std::isfinite(Accumulator),
+    const Registers r = SnapshotRegisters();
+    FUZZ_CHECK(std::string_view("N+-*/^").find(r.PendingOp) != std::string_view::npos, input);
+    FUZZ_CHECK(r.OpCount >= ChainModeStart, input);
+    FUZZ_CHECK(std::isfinite(r.FirstOperand) && std::isfinite(r.SecondOperand) &&
+                   std::isfinite(r.Accumulator),
                input);
-    if (!pasted) FUZZ_CHECK(IsOwnText(DisplayText) && IsOwnText(MemoryText), input);
+    if (!pasted) FUZZ_CHECK(IsOwnText(r.DisplayText) && IsOwnText(r.MemoryText), input);
 }
 
 } // namespace
@@ -158,8 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     FuzzHost host(input);
     SetEngineHost(&host);
-    MemoryText = "0";
-    Clear1Click();
+    ResetEngine();
     bool pasted = false;
 
     for (std::size_t i = 0; i < input.size(); ++i) {

@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckWritten(value, text);
     } catch (const ConversionError& error) {
         FUZZ_CHECK(!expected.has_value(), text);
-        FUZZ_CHECK(error.Message == "'" + text + "' is not a valid floating point value", text);
+        FUZZ_CHECK(error.Message == ConversionError(text).Message, text);
     }
     return 0;
 }

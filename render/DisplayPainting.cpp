@@ -80,7 +80,19 @@ void PaintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, i
 
 void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight) {
     const TextRect area = DisplayRectangle(clientWidth, clientHeight);
-    DrawEffectText(dc, text, OpaqueBlanksAndShadow, 0, RectangleMode, -1, area.Left, area.Top,
-                   area.Right, area.Bottom, 0, 0, 0, 255, 255, 255, WordBreakRight, 0,
-                   PlainAntiAliased, 0, 0, 0.0f, HeaviestWeight, "Courier New");
+    DrawEffectText(dc, {.Text = text,
+                        .Effect = OpaqueBlanksAndShadow,
+                        .X = RectangleMode,
+                        .Y = -1,
+                        .Left = area.Left,
+                        .Top = area.Top,
+                        .Right = area.Right,
+                        .Bottom = area.Bottom,
+                        .ShadowRed = 255,
+                        .ShadowGreen = 255,
+                        .ShadowBlue = 255,
+                        .Alignment = WordBreakRight,
+                        .FontStyle = PlainAntiAliased,
+                        .Weight = HeaviestWeight,
+                        .FaceName = "Courier New"});
 }

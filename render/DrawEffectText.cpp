@@ -116,30 +116,29 @@ int RunEffect(DeviceContext& DC, const EffectPlan& plan, int depth, const Rgb& m
 
 } // namespace
 
-int DrawEffectText(DeviceContext& DC, std::string_view Text, int Effect, int Depth, int X, int Y,
-                   int Left, int Top, int Right, int Bottom, int Red, int Green, int Blue,
-                   int ShadowRed, int ShadowGreen, int ShadowBlue, int Alignment, int CharExtra,
-                   int FontStyle, int FontWidth, int FontHeight, float Angle, int Weight,
-                   std::string_view FaceName) {
-    const std::string_view text = DrawnPart(Text);
-    const EffectPlan plan = EffectPlanFor(Effect);
-    const Rgb main{Red, Green, Blue};
-    const Rgb shadow{ShadowRed, ShadowGreen, ShadowBlue};
+int DrawEffectText(DeviceContext& DC, const EffectTextParameters& Call) {
+    const std::string_view text = DrawnPart(Call.Text);
+    const EffectPlan plan = EffectPlanFor(Call.Effect);
+    const Rgb main{Call.Red, Call.Green, Call.Blue};
+    const Rgb shadow{Call.ShadowRed, Call.ShadowGreen, Call.ShadowBlue};
 
     DC.SetBackgroundMode(BackgroundMode::Transparent);
-    if (CharExtra != 0) DC.SetCharacterExtra(CharExtra);
+    if (Call.CharExtra != 0) DC.SetCharacterExtra(Call.CharExtra);
 
     FontHandle madeFont = NoFont;
     FontHandle previousFont = NoFont;
-    if (FontStyle >= 0) {
-        madeFont = DC.MakeFont(FontFor(FontStyle, FontWidth, FontHeight, Angle, Weight, FaceName));
+    if (Call.FontStyle >= 0) {
+        madeFont = DC.MakeFont(FontFor(Call.FontStyle, Call.FontWidth, Call.FontHeight, Call.Angle,
+                                       Call.Weight, Call.FaceName));
         if (madeFont != NoFont) previousFont = DC.SelectFont(madeFont);
     }
 
     int result = 0;
-    if (X == -1) {
-        const TextRect rectangle = Left < 0 ? DefaultRectangle : TextRect{Left, Top, Right, Bottom};
-        const TextFormatFlags flags = RectangleAlignment(Alignment);
+    if (Call.X == -1) {
+        const TextRect rectangle = Call.Left < 0
+                                       ? DefaultRectangle
+                                       : TextRect{Call.Left, Call.Top, Call.Right, Call.Bottom};
+        const TextFormatFlags flags = RectangleAlignment(Call.Alignment);
         auto drawIn = [&](std::string_view what, TextFormatFlags how) {
             return [&DC, &rectangle, what, how](CopyOffset offset) {
                 TextRect moved = MovedBy(rectangle, offset);
@@ -149,19 +148,20 @@ int DrawEffectText(DeviceContext& DC, std::string_view Text, int Effect, int Dep
         if (plan.MeasureOnly)
             result = drawIn(text, flags | TextMeasureOnly)({});
         else
-            result = RunEffect(DC, plan, Depth, main, shadow, drawIn(text, flags),
+            result = RunEffect(DC, plan, Call.Depth, main, shadow, drawIn(text, flags),
                                drawIn(OpaqueBlanks, flags));
     } else {
-        if (const std::optional<TextAnchor> anchor = PointAlignment(Alignment))
+        if (const std::optional<TextAnchor> anchor = PointAlignment(Call.Alignment))
             DC.SetTextAnchor(*anchor);
         const std::optional<TextRect> clip =
-            Left >= 0 ? std::optional(TextRect{Left, Top, Right, Bottom}) : std::nullopt;
+            Call.Left >= 0 ? std::optional(TextRect{Call.Left, Call.Top, Call.Right, Call.Bottom})
+                           : std::nullopt;
         auto drawAt = [&](CopyOffset offset) {
-            DC.DrawTextAt(Shifted(X, offset.Dx), Shifted(Y, offset.Dy), text, clip);
+            DC.DrawTextAt(Shifted(Call.X, offset.Dx), Shifted(Call.Y, offset.Dy), text, clip);
             return 0;
         };
         if (!plan.RectangleOnly && !plan.MeasureOnly)
-            RunEffect(DC, plan, Depth, main, shadow, drawAt, drawAt);
+            RunEffect(DC, plan, Call.Depth, main, shadow, drawAt, drawAt);
     }
 
     if (madeFont != NoFont) {

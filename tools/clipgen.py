@@ -1,5 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the 37 voice clips R00.wav to R36.wav into the folder given as argument.
+"""Writes the voice clips of the catalogue, R00.wav onwards, into the folder given as argument.
+
+The catalogue (resources/clips/catalogue.json, which the build and the clip checks read too)
+gives each clip its number, format, length in milliseconds, whether it ends with a LIST
+chunk, and its phrase: the words said, or for a sound that is not speech the name of its
+recipe below.
 
 Speech comes from festival's HTS voice "slt", the other sounds from sox's synth. Every
 clip is fitted to its exact length and format and written with its exact chunk layout,
@@ -9,19 +14,15 @@ every run.
 """
 
 import array
+import json
 import os
 import struct
 import subprocess
 import sys
 import tempfile
 
-# Sample layout of each format: frames per second, bits per sample, channels.
-FORMATS = {
-    "A": (22050, 8, 1),   # unsigned 8-bit PCM
-    "B": (22050, 16, 1),  # signed 16-bit PCM
-    "C": (44100, 16, 1),  # signed 16-bit PCM
-    "D": (22050, 4, 2),   # MS ADPCM, one 1024-byte block holds 1012 frames
-}
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "clips",
+                         "catalogue.json")
 
 # Sounds that are not speech: the generators (one channel each) and the sox effects after
 # them; {n} is the clip's length in frames at SYNTH_RATE.
@@ -35,51 +36,9 @@ POP = (["sine 700:160", "sine 760:175"], "fade q 0.001 {n}s 0.02")
 
 SYNTH_RATE = 44100
 
-# The catalogue: clip, format, length in milliseconds, ("say", words) or ("sound", effects).
-CLIPS = [
-    (0, "A", 388, "say", "zero"),
-    (1, "A", 382, "say", "one"),
-    (2, "A", 394, "say", "two"),
-    (3, "A", 406, "say", "three"),
-    (4, "A", 390, "say", "four"),
-    (5, "A", 409, "say", "five"),
-    (6, "A", 583, "say", "six"),
-    (7, "A", 563, "say", "seven"),
-    (8, "A", 442, "say", "eight"),
-    (9, "A", 513, "say", "nine"),
-    (10, "A", 549, "say", "minus"),
-    (11, "A", 569, "say", "point"),
-    (12, "A", 544, "say", "plus"),
-    (13, "A", 551, "say", "minus"),
-    (14, "A", 618, "say", "times"),
-    (15, "A", 833, "say", "divided by"),
-    (16, "A", 689, "say", "inverse"),
-    (17, "A", 726, "say", "percent"),
-    (18, "A", 604, "say", "power"),
-    (19, "A", 908, "say", "square root"),
-    (20, "A", 675, "say", "equals"),
-    (21, "A", 624, "say", "clear"),
-    (22, "A", 763, "say", "clear entry"),
-    (23, "A", 796, "say", "backspace"),
-    (24, "A", 564, "say", "copy"),
-    (25, "A", 621, "say", "paste"),
-    (26, "A", 642, "say", "store"),
-    (27, "A", 608, "say", "recall"),
-    (28, "A", 742, "say", "memory clear"),
-    (29, "A", 688, "say", "hello there"),
-    (30, "B", 555, "say", "help"),
-    (31, "C", 596, "sound", ROLL),
-    (32, "B", 49, "sound", TICK),
-    (33, "B", 1110, "sound", CHIME),
-    (34, "B", 144, "sound", REPEAT),
-    (35, "B", 991, "sound", SWOOP),
-    (36, "D", 31, "sound", POP),
-]
-
-DESCRIPTIONS = {31: "keypad roll", 32: "tick", 33: "chime", 34: "repeat", 35: "swoop", 36: "pop"}
-
-# Clips whose file ends with a LIST chunk of descriptive text.
-LISTED = set(range(0, 30)) | {36}
+# The sounds that are not speech, by their phrase in the catalogue.
+SOUNDS = {"keypad roll": ROLL, "tick": TICK, "chime": CHIME, "repeat": REPEAT, "swoop": SWOOP,
+          "pop": POP}
 
 VOICE = "voice_cmu_us_slt_arctic_hts"
 SILENCE_THRESHOLD = "0.1%"  # -60 dB: keeps the quiet onsets and releases of consonants
@@ -189,11 +148,10 @@ def Quantised(samples, rate, bits, channels, work, normalise):
     return data[:expected] + bytes([128 if bits == 8 else 0]) * (expected - len(data))
 
 
-# MS ADPCM: the seven standard predictor pairs and the step adaptation table.
+# MS ADPCM: its format tag, the seven standard predictor pairs and the step adaptation table.
+ADPCM = 2
 COEFFICIENTS = [(256, 0), (512, -256), (0, 0), (192, 64), (240, 0), (460, -208), (392, -232)]
 ADAPTATION = [230, 230, 230, 230, 307, 409, 512, 614, 768, 614, 512, 409, 307, 230, 230, 230]
-BLOCK_BYTES = 1024
-BLOCK_FRAMES = 1012
 
 
 def Clamp16(value):
@@ -217,9 +175,9 @@ def EncodeChannel(samples, predictor, delta):
     return nibbles, error
 
 
-def AdpcmBlock(frames):
+def AdpcmBlock(frames, form):
     """One stereo block; frames are (left, right) pairs, padded with silence to a full block."""
-    frames = frames + [(0, 0)] * (BLOCK_FRAMES - len(frames))
+    frames = frames + [(0, 0)] * (form["samples_per_block"] - len(frames))
     header, channels = [], []
     for channel in range(2):
         samples = [frame[channel] for frame in frames]
@@ -235,7 +193,7 @@ def AdpcmBlock(frames):
     for field in range(1, 4):
         block += b"".join(struct.pack("<h", h[field]) for h in header)
     block += bytes((left << 4) | right for left, right in zip(*channels))
-    assert len(block) == BLOCK_BYTES
+    assert len(block) == form["block_align"]
     return block
 
 
@@ -250,40 +208,54 @@ def InfoList(clip, text):
                  + Chunk(b"ICMT", Text("Dudivez Ostavin voice clip R%02d" % clip)))
 
 
-def WaveFile(clip, form, frames, data, text):
-    rate, bits, channels = FORMATS[form]
-    if form == "D":
-        extra = struct.pack("<HH", BLOCK_FRAMES, len(COEFFICIENTS))
+def Header(form):
+    """The fmt chunk's fields that every format has."""
+    return (form["format_tag"], form["channels"], form["samples_per_second"],
+            form["bytes_per_second"], form["block_align"], form["bits_per_sample"])
+
+
+def WaveFile(entry, form, frames, data):
+    if form["format_tag"] == ADPCM:
+        extra = struct.pack("<HH", form["samples_per_block"], len(COEFFICIENTS))
         extra += b"".join(struct.pack("<hh", *pair) for pair in COEFFICIENTS)
-        fmt = struct.pack("<HHIIHHH", 2, channels, rate, rate * BLOCK_BYTES // BLOCK_FRAMES,
-                          BLOCK_BYTES, bits, len(extra)) + extra
+        fmt = struct.pack("<HHIIHHH", *Header(form), len(extra)) + extra
         chunks = Chunk(b"fmt ", fmt) + Chunk(b"fact", struct.pack("<I", frames))
     else:
-        align = channels * bits // 8
-        fmt = struct.pack("<HHIIHH", 1, channels, rate, rate * align, align, bits)
-        chunks = Chunk(b"fmt ", fmt)
+        chunks = Chunk(b"fmt ", struct.pack("<HHIIHH", *Header(form)))
     chunks += Chunk(b"data", data)
-    if clip in LISTED:
-        chunks += InfoList(clip, text)
+    if entry["listed"]:
+        chunks += InfoList(entry["number"], entry["phrase"])
     return b"RIFF" + struct.pack("<I", 4 + len(chunks)) + b"WAVE" + chunks
 
 
-def MakeClip(clip, form, milliseconds, kind, content, work):
-    rate, bits, channels = FORMATS[form]
-    frames = round(milliseconds * rate / 1000)
+def Frames(entry, form):
+    return round(entry["length_ms"] * form["samples_per_second"] / 1000)
+
+
+def MakeClip(entry, form, work):
+    rate, bits, channels = form["samples_per_second"], form["bits_per_sample"], form["channels"]
+    frames = Frames(entry, form)
     note = ""
-    if kind == "say":
-        samples, speed, tempo = Speech(content, rate, frames, work)
+    if entry["spoken"]:
+        samples, speed, tempo = Speech(entry["phrase"], rate, frames, work)
         note = "rate %.2f, tempo %.3f" % (speed, tempo)
     else:
-        samples = Sound(content, rate, channels, frames, work)
-    if form == "D":
+        samples = Sound(SOUNDS[entry["phrase"]], rate, channels, frames, work)
+    if form["format_tag"] == ADPCM:
         pairs = list(zip(samples[0::2], samples[1::2]))
-        data = AdpcmBlock(pairs)
+        data = AdpcmBlock(pairs, form)
     else:
-        data = Quantised(samples, rate, bits, channels, work, kind == "say")
-    text = content if kind == "say" else DESCRIPTIONS[clip]
-    return WaveFile(clip, form, frames, data, text), note
+        data = Quantised(samples, rate, bits, channels, work, entry["spoken"])
+    return WaveFile(entry, form, frames, data), note
+
+
+def ReadCatalogue():
+    with open(CATALOGUE, encoding="utf-8") as file:
+        catalogue = json.load(file)
+    for index, entry in enumerate(catalogue["clips"]):
+        if entry["number"] != index:
+            sys.exit("catalogue entry %d is numbered %d" % (index, entry["number"]))
+    return catalogue["formats"], catalogue["clips"]
 
 
 def main():
@@ -291,13 +263,14 @@ def main():
         sys.exit("usage: clipgen.py OUTPUT_FOLDER")
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
+    formats, clips = ReadCatalogue()
     with tempfile.TemporaryDirectory() as work:
-        for clip, form, milliseconds, kind, content in CLIPS:
-            wave, note = MakeClip(clip, form, milliseconds, kind, content, work)
-            with open(os.path.join(folder, "R%02d.wav" % clip), "wb") as file:
+        for entry in clips:
+            wave, note = MakeClip(entry, formats[entry["format"]], work)
+            with open(os.path.join(folder, "R%02d.wav" % entry["number"]), "wb") as file:
                 file.write(wave)
             print("R%02d.wav  %s %5d ms  %-14s %s" % (
-                clip, form, milliseconds, content if kind == "say" else DESCRIPTIONS[clip], note))
+                entry["number"], entry["format"], entry["length_ms"], entry["phrase"], note))
 
 
 if __name__ == "__main__":

@@ -140,9 +140,8 @@ void TForm1::CreatePopupMenu() {
 
 void TForm1::FormCreate() {
     SoundEnabled = true;
-    MemoryText = "0";
     RollInProgress = false;
-    Clear1Click();
+    ResetEngine();
     Beeper(Clip::Greeting, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "voice/SpeakDisplay.h"
 
-#include "voice/Voice.h"
+#include "clips/Clips.h"
+#include "voice/Beeper.h"
 
 namespace {
 
@@ -9,12 +10,12 @@ struct ReadOutEntry {
     int Clip;
 };
 
-constexpr ReadOutEntry Signs[] = {{'-', 10}, {'.', 11}};
+constexpr ReadOutEntry Signs[] = {{'-', Clip::SignChange}, {'.', Clip::Point}};
 
 } // namespace
 
 std::optional<int> ReadOutClip(char character) {
-    if (character >= '0' && character <= '9') return character - '0';
+    if (character >= '0' && character <= '9') return Clip::Digit(character - '0');
     for (const ReadOutEntry& entry : Signs)
         if (entry.Character == character) return entry.Clip;
     return std::nullopt;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-// The clip that reads a display character aloud: digits their own, '-' 10, '.' 11; other
-// characters (an exponent's E) have none and are skipped without a pause.
+// The clip that reads a display character aloud: digits their own, '-' sign change, '.' point;
+// other characters (an exponent's E) have none and are skipped without a pause.
 std::optional<int> ReadOutClip(char character);
 
 // Reads a display's text aloud, character by character, each clip waited; returns after the

@@ -1,18 +1,11 @@
 #pragma once
 
+// All the main window uses of the voice: Beeper, the read-out, and the menu's switches.
+#include "voice/Beeper.h"
 #include "voice/SpeakDisplay.h"
 
-// Whether clips are heard. The main window sets it on creation; the menu switches it.
-extern bool SoundEnabled;
-
-// Plays clip 0 to 36; any other number asks for the empty name and so plays nothing. wait 0
-// starts the clip and returns, any other value returns when it has ended. Each request
-// cuts off the clip still sounding. While SoundEnabled is false no request is made at all,
-// so a clip already sounding plays on.
-void Beeper(int clip, int wait);
-
-// The menu commands "MakeNoise" (voice on, and clip 31 every time) and "Be Silent" (voice
-// off, nothing played).
+// The menu commands "MakeNoise" (voice on, and the keypad roll's clip every time) and "Be Silent"
+// (voice off, nothing played).
 void MakeNoise();
 void BeSilent();
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix and checks that every file is in place and that
 # the files name each other correctly. Given a Debian package instead of a build folder, it
-# checks the files the package puts under /usr the same way.
-# Usage: install.sh BUILD_FOLDER|PACKAGE.deb APP_ID
+# checks the files the package puts under /usr the same way. IDENTITY is the file the build
+# writes with the desktop id and the icon sizes (build/test/desktop/identity.sh).
+# Usage: install.sh BUILD_FOLDER|PACKAGE.deb IDENTITY
 set -euo pipefail
 build=$1
-id=$2
+source "$2"
+id=$AppId
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -55,7 +57,7 @@ else
   Fail "metainfo missing: $metainfo"
 fi
 
-for size in 16 32 48 64 128 256; do
+for size in "${IconSizes[@]}"; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
   if [ ! -f "$icon" ]; then
     Fail "icon missing: $icon"
@@ -65,4 +67,4 @@ for size in 16 32 48 64 128 256; do
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "installed in place: program, desktop entry, metainfo, six icons"
+echo "installed in place: program, desktop entry, metainfo, ${#IconSizes[@]} icons"

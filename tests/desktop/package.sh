@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Checks the Debian package beyond lintian: it puts every file in place as the CMake install
 # does, it depends on what the program needs at run time but dpkg-shlibdeps cannot see, and
-# its program shows the package's version in the About window.
-# Usage: package.sh PACKAGE.deb
+# its program shows the package's version in the About window. IDENTITY is the file the build
+# writes with the desktop id and the icon sizes (build/test/desktop/identity.sh).
+# Usage: package.sh PACKAGE.deb IDENTITY
 set -euo pipefail
 deb=$1
+identity=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../scripts/common.sh"
 
-bash "$here/install.sh" "$deb" org.corvane.Ostavin
+bash "$here/install.sh" "$deb" "$identity"
 
 failures=0
 Fail() {

@@ -33,7 +33,8 @@ TEST_F(AboutWindow, ProductLinesStandRightOfTheIconInReadingOrder) {
         EXPECT_EQ(line->focusPolicy(), Qt::NoFocus);
     }
     EXPECT_EQ(Form2->StaticText1->Caption(), "Corvane: Dudivez Ostavin");
-    EXPECT_EQ(Form2->StaticText2->Caption(), "Version 1.2 (Build 2643.Kestrin.1970)");
+    EXPECT_EQ(Form2->StaticText2->Caption(),
+              "Version " OSTAVIN_VERSION " (Build 2643.Kestrin.1970)");
 }
 
 TEST_F(AboutWindow, TheBannerSpansTheTopAndTheIconStandsBelowItAtItsNaturalSize) {

@@ -29,7 +29,7 @@ TEST_P(TextToNumberTest, ReadsByTheGrammar) {
         TextToNumber(c.Text);
         ADD_FAILURE() << '"' << c.Text << "\" was accepted";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.Message, "'" + c.Text + "' is not a valid floating point value");
+        EXPECT_EQ(error.Message, ConversionError(c.Text).Message);
     }
 }
 

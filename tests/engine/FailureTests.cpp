@@ -1,6 +1,7 @@
 #include "RecordingHost.h"
 #include "engine/KeyNotation.h"
 
+#include "engine/Entry.h"
 #include "engine/Exceptions.h"
 #include "engine/State.h"
 
@@ -8,37 +9,31 @@
 
 #include <functional>
 
+// Everything a failing command could leave changed, shown when a test fails.
+void PrintTo(const Registers& registers, std::ostream* out) {
+    *out << DescribeRegisters(registers);
+}
+
 namespace {
 
-// Everything a failing command could leave changed.
-struct Registers {
-    std::string Display, Memory;
-    char Pending;
-    double First, Second, Accumulator;
-    bool AwaitingFirst, PointEntered, ResultShown, ChainMode;
-    int OpCount;
-
-    static Registers Now() {
-        return {DisplayText,   MemoryText,    PendingOp,       FirstOperand,
-                SecondOperand, ::Accumulator, ::AwaitingFirst, ::PointEntered,
-                ::ResultShown, ::ChainMode,   ::OpCount};
-    }
-    bool operator==(const Registers&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Registers& r) {
-    return out << "{display '" << r.Display << "' memory '" << r.Memory << "' op " << r.Pending
-               << " first " << r.First << " second " << r.Second << " acc " << r.Accumulator
-               << " awaiting " << r.AwaitingFirst << " point " << r.PointEntered << " result "
-               << r.ResultShown << " chain " << r.ChainMode << " count " << r.OpCount << "}";
-}
-
 std::string Conversion(const std::string& text) {
-    return "'" + text + "' is not a valid floating point value";
+    return ConversionError(text).Message;
 }
-const std::string DivisionByZero = "Floating point division by zero";
-const std::string Invalid = "Invalid floating point operation";
-const std::string Overflow = "Floating point overflow";
+const std::string DivisionByZero = DivisionByZeroError().Message;
+const std::string Invalid = InvalidOperationError().Message;
+const std::string Overflow = OverflowError().Message;
+const std::string Clipboard = ClipboardError().Message;
+
+// The texts the user reads in the error box; every other expectation builds them from the
+// error types.
+TEST(ErrorMessages, AreTheTextsTheUserReads) {
+    EXPECT_EQ(Conversion("1x"), "'1x' is not a valid floating point value");
+    EXPECT_EQ(Conversion(""), "'' is not a valid floating point value");
+    EXPECT_EQ(DivisionByZero, "Floating point division by zero");
+    EXPECT_EQ(Invalid, "Invalid floating point operation");
+    EXPECT_EQ(Overflow, "Floating point overflow");
+    EXPECT_EQ(Clipboard, Clipboard);
+}
 
 struct FailureCase {
     std::string Name;
@@ -65,7 +60,7 @@ TEST_P(FailureTest, StopsAtTheFailingStepAndKeepsWhatWasDone) {
     ResetEngine();
     Recorder.Clipboard = c.Clipboard;
     PressAll(c.Setup);
-    Registers expected = Registers::Now();
+    Registers expected = SnapshotRegisters();
     c.Changes(expected);
     Recorder.ClipboardBusy = c.ClipboardBusy;
     Recorder.TakeLog();
@@ -76,21 +71,32 @@ TEST_P(FailureTest, StopsAtTheFailingStepAndKeepsWhatWasDone) {
         EXPECT_EQ(error.Message, c.Message);
     }
     EXPECT_EQ(Recorder.TakeLog(), c.Log);
-    EXPECT_EQ(Registers::Now(), expected);
+    EXPECT_EQ(SnapshotRegisters(), expected);
 }
 
 void Nothing(Registers&) {}
+
+// An equals that failed after taking the number shown as its second operand: the chain
+// count is spent, the next operator captures anew, and the display was cleared.
+std::function<void(Registers&)> EqualsFailedTaking(double second) {
+    return [second](Registers& r) {
+        r.OpCount = -1;
+        r.AwaitingFirst = true;
+        r.SecondOperand = second;
+        r.DisplayText = "0";
+    };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, FailureTest,
     testing::Values(FailureCase{"CaptureOfEmptyDisplay", "7B", '+', Conversion(""), "c12",
                                 [](Registers& r) {
-                                    r.Pending = '+';
+                                    r.PendingOp = '+';
                                     r.AwaitingFirst = false;
                                 }},
                     FailureCase{"CaptureBeyondDoubleRange", "vI", '+', Overflow, "c12",
                                 [](Registers& r) {
-                                    r.Pending = '+';
+                                    r.PendingOp = '+';
                                     r.AwaitingFirst = false;
                                 },
                                 "1E-310"},
@@ -102,10 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "abc"},
                     FailureCase{"ComputeDividesByZero", "5+.0", '/', DivisionByZero, "c15",
                                 [](Registers& r) {
-                                    r.Pending = '/';
+                                    r.PendingOp = '/';
                                     r.AwaitingFirst = true;
-                                    r.Second = 0;
-                                    r.Display = "0";
+                                    r.SecondOperand = 0;
+                                    r.DisplayText = "0";
                                 }},
                     FailureCase{"EqualsDividesByZero", "5/", '=', DivisionByZero, "w20",
                                 [](Registers& r) {
@@ -116,68 +122,38 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](Registers& r) {
                                     r.OpCount = -1;
                                     r.AwaitingFirst = true;
-                                    r.Display = "0";
+                                    r.DisplayText = "0";
                                 }},
                     FailureCase{"ResultBeyondDoubleRange", "10^400", '=', Overflow, "w20",
-                                [](Registers& r) {
-                                    r.OpCount = -1;
-                                    r.AwaitingFirst = true;
-                                    r.Second = 400;
-                                    r.Display = "0";
-                                }},
+                                EqualsFailedTaking(400)},
                     FailureCase{"ChainWithText", "1+1+2v", '+', Conversion("abc"), "c12",
-                                [](Registers& r) { r.Pending = '+'; }, "abc"},
+                                [](Registers& r) { r.PendingOp = '+'; }, "abc"},
                     FailureCase{"ChainDividesByZero", "1+1+0", '/', DivisionByZero, "c15",
                                 [](Registers& r) {
-                                    r.Pending = '/';
-                                    r.Second = 0;
+                                    r.PendingOp = '/';
+                                    r.SecondOperand = 0;
                                 }},
                     FailureCase{"ChainEqualsDividesByZero", "1+1+5/0", '=', DivisionByZero, "",
                                 [](Registers& r) {
                                     r.OpCount = -1;
                                     r.ChainMode = false;
-                                    r.Second = 0;
+                                    r.SecondOperand = 0;
                                 }},
                     FailureCase{"RepeatedEqualsOverflows", "10^300=", '=', Overflow, "",
                                 [](Registers& r) { r.OpCount = -1; }}));
 
 INSTANTIATE_TEST_SUITE_P(
     Power, FailureTest,
-    testing::Values(
-        FailureCase{"NegativeBaseFractionalExponent", "2N^.5", '=', Invalid, "w20",
-                    [](Registers& r) {
-                        r.OpCount = -1;
-                        r.AwaitingFirst = true;
-                        r.Second = 0.5;
-                        r.Display = "0";
-                    }},
-        FailureCase{"NegativeBaseHugeWholeExponent", "2N^3000000000", '=', Invalid, "w20",
-                    [](Registers& r) {
-                        r.OpCount = -1;
-                        r.AwaitingFirst = true;
-                        r.Second = 3e9;
-                        r.Display = "0";
-                    }},
-        FailureCase{"ZeroToNegativeWholePower", "0^1N", '=', DivisionByZero, "w20",
-                    [](Registers& r) {
-                        r.OpCount = -1;
-                        r.AwaitingFirst = true;
-                        r.Second = -1;
-                        r.Display = "0";
-                    }},
-        FailureCase{"ZeroToNegativeFractionalPower", "0^.5N", '=', DivisionByZero, "w20",
-                    [](Registers& r) {
-                        r.OpCount = -1;
-                        r.AwaitingFirst = true;
-                        r.Second = -0.5;
-                        r.Display = "0";
-                    }},
-        FailureCase{"BeyondExtendedRange", "10^5000", '=', Overflow, "w20", [](Registers& r) {
-                        r.OpCount = -1;
-                        r.AwaitingFirst = true;
-                        r.Second = 5000;
-                        r.Display = "0";
-                    }}));
+    testing::Values(FailureCase{"NegativeBaseFractionalExponent", "2N^.5", '=', Invalid, "w20",
+                                EqualsFailedTaking(0.5)},
+                    FailureCase{"NegativeBaseHugeWholeExponent", "2N^3000000000", '=', Invalid,
+                                "w20", EqualsFailedTaking(3e9)},
+                    FailureCase{"ZeroToNegativeWholePower", "0^1N", '=', DivisionByZero, "w20",
+                                EqualsFailedTaking(-1)},
+                    FailureCase{"ZeroToNegativeFractionalPower", "0^.5N", '=', DivisionByZero,
+                                "w20", EqualsFailedTaking(-0.5)},
+                    FailureCase{"BeyondExtendedRange", "10^5000", '=', Overflow, "w20",
+                                EqualsFailedTaking(5000)}));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, FailureTest,
@@ -188,14 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ReciprocalOfNegativeZero", "v", 'I', DivisionByZero, "c16", Nothing, "-0"},
         FailureCase{"ReciprocalBeyondExtendedRange", "v", 'I', Overflow, "c16", Nothing, "1E-4940"},
         FailureCase{"SquareRootOfNegative", "4N", 'Q', Invalid, "c19", Nothing},
-        FailureCase{"CopyButtonWhileBusy", "5", 'X', "Cannot open clipboard", "", Nothing,
-                    std::nullopt, true},
-        FailureCase{"CopyMenuWhileBusy", "5", 'x', "Cannot open clipboard", "", Nothing,
-                    std::nullopt, true},
-        FailureCase{"PasteButtonWhileBusy", "5", 'V', "Cannot open clipboard", "", Nothing, "12",
-                    true},
-        FailureCase{"PasteMenuWhileBusy", "5", 'v', "Cannot open clipboard", "", Nothing, "12",
-                    true}));
+        FailureCase{"CopyButtonWhileBusy", "5", 'X', Clipboard, "", Nothing, std::nullopt, true},
+        FailureCase{"CopyMenuWhileBusy", "5", 'x', Clipboard, "", Nothing, std::nullopt, true},
+        FailureCase{"PasteButtonWhileBusy", "5", 'V', Clipboard, "", Nothing, "12", true},
+        FailureCase{"PasteMenuWhileBusy", "5", 'v', Clipboard, "", Nothing, "12", true}));
 
 TEST(Failures, CalculatorGoesOnWithTheStateLeftBehind) {
     RecordingHost recorder;

@@ -1,4 +1,5 @@
 #include "RecordingHost.h"
+#include "engine/Entry.h"
 #include "engine/KeyNotation.h"
 
 #include "engine/Exceptions.h"
@@ -78,8 +79,7 @@ TEST_F(HostilePaste, EveryComputingKeyRaisesTheConversionErrorWithTheWholeText) 
                 Press(key);
                 ADD_FAILURE() << "no error";
             } catch (const ConversionError& error) {
-                EXPECT_TRUE(error.Message ==
-                            "'" + pasted.Text + "' is not a valid floating point value");
+                EXPECT_TRUE(error.Message == ConversionError(pasted.Text).Message);
             }
             EXPECT_TRUE(DisplayText == pasted.Text);
         }

@@ -1,4 +1,5 @@
 #include "RecordingHost.h"
+#include "engine/Entry.h"
 #include "engine/KeyNotation.h"
 
 #include "engine/State.h"

@@ -55,8 +55,3 @@ std::string RecordingHost::TakeLog() {
     Log.clear();
     return joined;
 }
-
-void ResetEngine() {
-    MemoryText = "0";
-    Clear1Click();
-}

@@ -33,6 +33,3 @@ public:
     bool ClipboardBusy = false;
     std::vector<std::string> Log;
 };
-
-// Resets the engine to its start-up state, as the main window does when it is created.
-void ResetEngine();

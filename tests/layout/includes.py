@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Checks the include lines of the source tree against the folder layout.
 
-- A folder includes only the folders it may use (the table below), so no two folders
-  include each other.
-- Inside platform/, no include cycle joins more than three units (a unit is a header and
-  its source).
+Usage: includes.py SOURCE_ROOT FOLDER_USES
+FOLDER_USES is the file the build writes from its targets, a line for each product folder:
+"folder: the folders its targets link".
+
+- A folder includes only the folders it may use: those its targets link. No two folders
+  may use each other, even through others.
+- Inside a product folder, no units include each other in a cycle (a unit is a header and
+  its source), but for the known cycles below.
 Prints each breach and exits 1 when there is any.
 """
 import os
@@ -12,29 +16,18 @@ import re
 import sys
 from collections import defaultdict
 
-# What each product folder may include besides itself. Tests, benchmarks and tools may
-# include any product folder; the fuzz targets only the engine.
-Product = ["engine", "platform/text", "platform/audio", "platform/widgets",
-           "platform/windowmenu", "voice", "render", "components", "dialogs", "ui", "desktop"]
-MayUse = {
-    "engine": [],
-    "platform/text": [],
-    "platform/audio": [],
-    "platform/widgets": [],
-    "platform/windowmenu": ["platform/widgets"],
-    "voice": ["platform/audio"],
-    "render": ["platform/text"],
-    "components": ["platform/widgets", "platform/windowmenu"],
-    "dialogs": ["platform/widgets", "components"],
-    "ui": ["engine", "platform/text", "platform/audio", "platform/widgets",
-           "platform/windowmenu", "voice", "render", "components", "dialogs"],
-    "desktop": ["ui"],
-    "fuzz": ["engine"],
-    "bench": Product,
-    "tools": Product,
-    "tests": Product,
-}
-LargestCycle = 3
+# Folders that build no product: tests, benchmarks and tools may include any product folder;
+# the fuzz targets only the engine and the clip ids it names.
+Tools = {"fuzz": ["clips", "engine"], "bench": None, "tests": None, "tools": None}
+# Cycles that are one idea each: a form and its controls; the window menu and its standard
+# entries.
+AllowedCycles = [
+    ["platform/widgets/Form", "platform/widgets/GraphicControl"],
+    ["platform/windowmenu/SystemMenu", "platform/windowmenu/SystemMenuCommands"],
+    # The main window and its helpers: still one cycle, to be cut by giving each helper only
+    # the controls or data it uses. Not a model to follow.
+    ["ui/AccessibleNames", "ui/KeyMap", "ui/KeypadRoll", "ui/MainLayout", "ui/Unit1"],
+]
 Include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -45,7 +38,17 @@ def FolderOf(path):
     return parts[0]
 
 
-def Sources(root):
+def ReadFolderUses(path):
+    uses = {}
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            if ":" in line:
+                folder, used = line.split(":", 1)
+                uses[folder.strip()] = used.split()
+    return uses
+
+
+def Sources(root, MayUse):
     for top in MayUse:
         folder = os.path.join(root, top)
         for directory, _, files in os.walk(folder):
@@ -86,10 +89,16 @@ def StronglyConnected(graph):
     return found
 
 
-def main(root):
+def main(root, usesFile):
     breaches = []
+    MayUse = ReadFolderUses(usesFile)
+    Product = list(MayUse)
+    for folder, used in Tools.items():
+        MayUse[folder] = Product if used is None else used
+    for cycle in StronglyConnected(defaultdict(list, {f: MayUse[f] for f in Product})):
+        breaches.append("folders that use each other: " + " ".join(cycle))
     units = defaultdict(set)
-    for path in Sources(root):
+    for path in Sources(root, MayUse):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
             included = Include.findall(source.read())
         folder = FolderOf(path)
@@ -100,12 +109,12 @@ def main(root):
             used = FolderOf(target)
             if used != folder and not used.startswith(owner) and used not in MayUse[owner]:
                 breaches.append(f"{path} includes {target}: {owner} may not use {used}")
-            if path.startswith("platform/") and target.startswith("platform/"):
+            if owner in Product and used == folder:
                 units[os.path.splitext(path)[0]].add(os.path.splitext(target)[0])
     for unit in list(units):
         units[unit].discard(unit)
     for cycle in StronglyConnected(units):
-        if len(cycle) > LargestCycle:
+        if cycle not in AllowedCycles:
             breaches.append("include cycle of %d units: %s" % (len(cycle), " ".join(cycle)))
     for breach in breaches:
         print(breach)
@@ -113,4 +122,6 @@ def main(root):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else "."))
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1], sys.argv[2]))

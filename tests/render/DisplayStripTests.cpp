@@ -23,8 +23,21 @@ protected:
     int Paint(const std::string& text, int height = 194, int weight = 1000) {
         QPainter painter(&Image);
         PainterDeviceContext dc(painter, Face);
-        return DrawEffectText(dc, text, 10, 0, -1, -1, 5, 15, 291 - 10, height - 10, 0, 0, 0, 255,
-                              255, 255, 2, 0, 0, 0, 0, 0.0f, weight, "Courier New");
+        return DrawEffectText(dc, {.Text = text,
+                                   .Effect = 10,
+                                   .X = -1,
+                                   .Y = -1,
+                                   .Left = 5,
+                                   .Top = 15,
+                                   .Right = 291 - 10,
+                                   .Bottom = height - 10,
+                                   .ShadowRed = 255,
+                                   .ShadowGreen = 255,
+                                   .ShadowBlue = 255,
+                                   .Alignment = 2,
+                                   .FontStyle = 0,
+                                   .Weight = weight,
+                                   .FaceName = "Courier New"});
     }
 };
 

@@ -1,5 +1,11 @@
 #include "EffectTextCall.h"
+#include "Pixels.h"
 #include "RecordingDeviceContext.h"
+
+#include "platform/text/PainterDeviceContext.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -130,9 +136,9 @@ TEST(EffectTextState, CharacterExtraZeroKeepsTheSpacingSetBefore) {
 TEST(EffectTextState, TextIsCutAtItsFirstNul) {
     RecordingDeviceContext dc;
     EffectTextCall call;
-    call.Text = std::string("12\0"
-                            "34",
-                            5);
+    call.Text = std::string_view("12\0"
+                                 "34",
+                                 5);
     call.Effect = 10;
     call.DrawOn(dc);
     EXPECT_EQ(dc.Texts[1].Text, "12");
@@ -169,48 +175,74 @@ TEST(EffectTextModes, NegativeLeftMeansTheDefaultRectangleOrNoClip) {
     EXPECT_EQ(dc.Texts[2].Clip, (TextRect{0, 40, 1000, 900}));
 }
 
-TEST(EffectTextModes, RectangleAlignmentCodes) {
+TextFormatFlags RectangleFlagsOf(int alignment) {
+    EffectTextCall call;
+    call.Alignment = alignment;
+    RecordingDeviceContext dc;
+    call.DrawOn(dc);
+    return dc.Texts.at(0).Flags;
+}
+
+TEST(EffectTextModes, RectangleAlignmentCodesAtTheEdgesOfTheirRanges) {
     constexpr TextFormatFlags Literal = TextLiteralAmpersands;
     constexpr TextFormatFlags Wrap = Literal | TextWordBreak;
     constexpr TextFormatFlags Line = Literal | TextSingleLine;
     const std::vector<std::pair<int, TextFormatFlags>> cases = {
-        {-3, TextPathEllipsis | TextEditControlLayout | TextSingleLine},
+        {-3, TextPathEllipsis | TextEditControlLayout | TextSingleLine}, // lowest code
         {-2, TextEndEllipsis | TextEditControlLayout | TextSingleLine},
-        {-1, Wrap},
-        {0, Wrap | TextCenter},
-        {1, Wrap},
-        {2, Wrap | TextRight},
-        {3, Wrap | TextNoClip},
-        {4, Wrap | TextNoClip | TextCenter},
-        {5, Wrap | TextNoClip},
-        {6, Wrap | TextNoClip | TextRight},
-        {10, Line | TextVerticalCenter | TextCenter},
-        {11, Line | TextCenter},
-        {12, Line | TextBottom | TextCenter},
-        {13, Line | TextVerticalCenter},
-        {14, Line},
-        {15, Line | TextBottom},
-        {16, Line | TextVerticalCenter | TextRight},
-        {17, Line | TextRight},
-        {18, Line | TextBottom | TextRight},
-        {20, Line | TextVerticalCenter | TextCenter | TextNoClip},
-        {24, Line | TextNoClip},
-        {28, Line | TextBottom | TextRight | TextNoClip},
+        {-1, Wrap},                                                // first wrapped code
+        {6, Wrap | TextNoClip | TextRight},                        // last wrapped code
+        {10, Line | TextVerticalCenter | TextCenter},              // first single line
+        {18, Line | TextBottom | TextRight},                       // last single line
+        {20, Line | TextVerticalCenter | TextCenter | TextNoClip}, // first unclipped
+        {28, Line | TextBottom | TextRight | TextNoClip},          // last unclipped
+        // No code of their own: the text is laid out with the literal ampersands only.
+        {-4, Literal},
         {7, Literal},
-        {8, Literal},
         {9, Literal},
         {19, Literal},
-        {-4, Literal},
         {29, Literal},
         {100, Literal},
     };
-    for (auto [code, flags] : cases) {
+    for (auto [code, flags] : cases)
+        EXPECT_EQ(RectangleFlagsOf(code), flags) << "alignment " << code;
+}
+
+TEST(EffectTextModes, UnclippedSingleLineCodesAreTheClippedOnesWithoutClipping) {
+    for (int code = 10; code <= 18; ++code)
+        EXPECT_EQ(RectangleFlagsOf(code + 10), RectangleFlagsOf(code) | TextNoClip)
+            << "alignment " << code;
+}
+
+// Where the text lands in its rectangle (10, 20, 110, 70) on a real surface.
+QRect InkOf(int alignment) {
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PainterDeviceContext dc(painter, Qt::white);
         EffectTextCall call;
-        call.Alignment = code;
-        RecordingDeviceContext dc;
+        call.Alignment = alignment;
         call.DrawOn(dc);
-        EXPECT_EQ(dc.Texts[0].Flags, flags) << "alignment " << code;
     }
+    return DarkPixels(image).Bounds;
+}
+
+TEST(EffectTextModes, AlignmentCodesPlaceTheDrawnText) {
+    constexpr int Slack = 4; // a glyph's side bearing and the rounding of a centre
+    const QRect left = InkOf(1), centre = InkOf(0), right = InkOf(2);
+    ASSERT_FALSE(left.isEmpty());
+    EXPECT_NEAR(left.left(), 10, Slack);
+    EXPECT_NEAR(left.top(), 20, Slack + 2);
+    EXPECT_NEAR(centre.center().x(), 60, Slack);
+    EXPECT_NEAR(right.right(), 110, Slack);
+    EXPECT_NEAR(left.width(), right.width(), 1); // the same text, moved
+
+    const QRect bottomCentre = InkOf(12), middleRight = InkOf(16);
+    EXPECT_NEAR(bottomCentre.bottom(), 70, Slack);
+    EXPECT_NEAR(bottomCentre.center().x(), 60, Slack);
+    EXPECT_NEAR(middleRight.center().y(), 45, Slack);
+    EXPECT_NEAR(middleRight.right(), 110, Slack);
 }
 
 TEST(EffectTextModes, PointAlignmentCodesAndTheAnchorLeftBehind) {

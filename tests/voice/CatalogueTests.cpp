@@ -65,8 +65,10 @@ class ClipFile : public testing::TestWithParam<int> {};
 
 TEST_P(ClipFile, MatchesItsCatalogueEntry) {
     const int clip = GetParam();
-    const ClipEntry& entry = Catalogue[clip];
-    const ClipFormat& format = *entry.Format;
+    ASSERT_LT(clip, int(Catalogue().size())) << "the build counts more clips than the catalogue";
+    const ClipEntry& entry = Catalogue()[clip];
+    ASSERT_EQ(entry.Number, clip);
+    const ClipFormat& format = entry.Format;
     const QByteArray file = FindSoundResource(ClipName(clip));
     ASSERT_FALSE(file.isEmpty()) << "no embedded resource " << ClipName(clip);
 
@@ -132,12 +134,17 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ClipFile, testing::Range(0, ClipCount),
                              return ClipName(info.param);
                          });
 
+TEST(ClipCatalogue, HasOneEntryForEachClipTheBuildEmbeds) {
+    EXPECT_EQ(int(Catalogue().size()), ClipCount);
+}
+
 TEST(SoundResources, OnlyTheCatalogueNamesAreFound) {
-    for (const char* name : {"", "R37", "RPOP", "R0", "/WAVE/R00", "../WAVE/R00"}) {
+    const std::string beyond = "R" + std::to_string(ClipCount);
+    for (const std::string name : {"", beyond.c_str(), "RPOP", "R0", "/WAVE/R00", "../WAVE/R00"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(FindSoundResource(name).isEmpty());
     }
-    EXPECT_EQ(ClipName(37), "");
+    EXPECT_EQ(ClipName(ClipCount), "");
     EXPECT_EQ(ClipName(-1), "");
 }
 

@@ -1,24 +1,47 @@
 #include "ClipCatalogue.h"
 
-const ClipFormat FormatA{'A', 1, 1, 22050, 8, 22050, 1, 0};  // unsigned 8-bit
-const ClipFormat FormatB{'B', 1, 1, 22050, 16, 44100, 2, 0}; // signed 16-bit
-const ClipFormat FormatC{'C', 1, 1, 44100, 16, 88200, 2, 0}; // signed 16-bit
-// MS ADPCM: 1024-byte blocks of 1012 frames, the seven standard coefficient pairs.
-const ClipFormat FormatD{'D', 2, 2, 22050, 4, 22311, 1024, 1012};
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
-// Indexed by clip number. Digits 0-9, sign/minus 10, point 11, the operators 12-15 and
-// 18, reciprocal 16, percent 17, square root 19, equals 20, clear 21, clear entry 22,
-// backspace 23, copy 24, paste 25, memory 26-28, greeting 29, help 30, keypad roll 31,
-// repeated equals 34; 32, 33, 35 and 36 are carried but not played.
-const std::array<ClipEntry, ClipCount> Catalogue{{
-    {&FormatA, 388, true}, {&FormatA, 382, true},   {&FormatA, 394, true},  {&FormatA, 406, true},
-    {&FormatA, 390, true}, {&FormatA, 409, true},   {&FormatA, 583, true},  {&FormatA, 563, true},
-    {&FormatA, 442, true}, {&FormatA, 513, true},   {&FormatA, 549, true},  {&FormatA, 569, true},
-    {&FormatA, 544, true}, {&FormatA, 551, true},   {&FormatA, 618, true},  {&FormatA, 833, true},
-    {&FormatA, 689, true}, {&FormatA, 726, true},   {&FormatA, 604, true},  {&FormatA, 908, true},
-    {&FormatA, 675, true}, {&FormatA, 624, true},   {&FormatA, 763, true},  {&FormatA, 796, true},
-    {&FormatA, 564, true}, {&FormatA, 621, true},   {&FormatA, 642, true},  {&FormatA, 608, true},
-    {&FormatA, 742, true}, {&FormatA, 688, true},   {&FormatB, 555, false}, {&FormatC, 596, false},
-    {&FormatB, 49, false}, {&FormatB, 1110, false}, {&FormatB, 144, false}, {&FormatB, 991, false},
-    {&FormatD, 31, true},
-}};
+#include <gtest/gtest.h>
+
+namespace {
+
+ClipFormat FormatFrom(const QString& letter, const QJsonObject& format) {
+    return {letter.toStdString(),
+            format["format_tag"].toInt(),
+            format["channels"].toInt(),
+            format["samples_per_second"].toInt(),
+            format["bits_per_sample"].toInt(),
+            format["bytes_per_second"].toInt(),
+            format["block_align"].toInt(),
+            format["samples_per_block"].toInt()};
+}
+
+std::vector<ClipEntry> Read() {
+    QFile file(OSTAVIN_CLIP_CATALOGUE);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "cannot read " << OSTAVIN_CLIP_CATALOGUE;
+    QJsonParseError error{};
+    const QJsonObject catalogue = QJsonDocument::fromJson(file.readAll(), &error).object();
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+
+    const QJsonObject formats = catalogue["formats"].toObject();
+    std::vector<ClipEntry> entries;
+    for (const QJsonValue value : catalogue["clips"].toArray()) {
+        const QJsonObject clip = value.toObject();
+        const QString letter = clip["format"].toString();
+        EXPECT_TRUE(formats.contains(letter)) << "no format " << letter.toStdString();
+        entries.push_back({clip["number"].toInt(-1), FormatFrom(letter, formats[letter].toObject()),
+                           clip["length_ms"].toInt(), clip["listed"].toBool()});
+    }
+    return entries;
+}
+
+} // namespace
+
+const std::vector<ClipEntry>& Catalogue() {
+    static const std::vector<ClipEntry> entries = Read();
+    return entries;
+}

@@ -1,6 +1,7 @@
 #include "RecordingSound.h"
 
 #include "platform/audio/PlaySound.h"
+#include "voice/ClipNames.h"
 #include "voice/Voice.h"
 
 #include <gmock/gmock.h>
@@ -27,13 +28,14 @@ TEST_F(VoiceTest, BeeperAsksForTheClipByNameWaitingOnlyWhenTold) {
         RecordingSound::Request Expected;
     };
     const unsigned found = SoundResource | SoundNoDefault;
+    const std::string last = "R" + std::to_string(ClipCount - 1); // the catalogue's last clip
     const Case cases[] = {
         {0, 0, {"R00", found | SoundAsync}},
         {9, 1, {"R09", found}},
         {20, 1, {"R20", found}},
-        {36, 0, {"R36", found | SoundAsync}},
-        {31, 7, {"R31", found}}, // any wait but 0 waits
-        {37, 1, {"", found}},    // beyond the catalogue: the empty name
+        {ClipCount - 1, 0, {last, found | SoundAsync}},
+        {31, 7, {"R31", found}},     // any wait but 0 waits
+        {ClipCount, 1, {"", found}}, // beyond the catalogue: the empty name
         {-1, 0, {"", found | SoundAsync}},
     };
     for (const Case& c : cases) {
