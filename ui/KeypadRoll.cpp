@@ -1,6 +1,6 @@
 #include "ui/KeypadRoll.h"
 
-#include "engine/Clips.h"
+#include "clips/Clips.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Sleep.h"
 #include "voice/Voice.h"

@@ -1,9 +1,9 @@
 #include "ui/Unit1.h"
 
+#include "clips/Clips.h"
 #include "components/SysMenu.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
-#include "engine/Clips.h"
 #include "engine/Commands.h"
 #include "engine/Entry.h"
 #include "engine/Exceptions.h"

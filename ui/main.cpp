@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     const auto qtApplication = CreateQtApplication(argc, argv);
     TellWhatTheDesktopLacks();
     // Lets the desktop match the windows to the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.Ostavin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(OSTAVIN_APP_ID));
     // The main window asks for the greeting as it is built, but the device opens and the clip
     // is decoded only once the window's first frame is out: with few processors that work
     // would delay the frame. They then go on in the background while the other windows are

@@ -24,9 +24,6 @@ Tools = {"fuzz": ["clips", "engine"], "bench": None, "tests": None, "tools": Non
 AllowedCycles = [
     ["platform/widgets/Form", "platform/widgets/GraphicControl"],
     ["platform/windowmenu/SystemMenu", "platform/windowmenu/SystemMenuCommands"],
-    # The main window and its helpers: still one cycle, to be cut by giving each helper only
-    # the controls or data it uses. Not a model to follow.
-    ["ui/AccessibleNames", "ui/KeyMap", "ui/KeypadRoll", "ui/MainLayout", "ui/Unit1"],
 ]
 Include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
