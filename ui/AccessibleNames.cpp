@@ -3,15 +3,21 @@
 #include "engine/State.h"
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Bevel.h"
+#include "platform/widgets/Menus.h"
+#include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
+#include "render/DisplayPainting.h"
 #include "ui/KeyMap.h"
+#include "ui/KeypadRoll.h"
 #include "ui/MainLayout.h"
 #include "ui/Unit1.h"
+#include "voice/Voice.h"
 
 #include <algorithm>
 
 namespace {
 
+constexpr int StoreButton = 28;
 constexpr char Enter = 13;
 constexpr char Escape = 27;
 
@@ -26,6 +32,18 @@ const ButtonLayout& LayoutOf(int number) {
 
 void AddKey(QStringList& keys, const QString& key) {
     if (!keys.contains(key, Qt::CaseInsensitive)) keys.append(key);
+}
+
+// Where each character of the display shows on the window: the text the keypad panel covers
+// does not show.
+std::vector<QRect> DisplayBoxes(const TForm1& form) {
+    std::vector<QRect> boxes;
+    for (const TextRect& box :
+         DisplayCharacterBoxes(DisplayText, form.ClientWidth(), form.ClientHeight())) {
+        const bool shows = box.Width() > 0 && box.Bottom <= form.Shape1->Top();
+        boxes.push_back(shows ? QRect(box.Left, box.Top, box.Width(), box.Height()) : QRect());
+    }
+    return boxes;
 }
 
 QString KeysDescription(const QStringList& keys) {
@@ -52,8 +70,11 @@ QStringList ButtonKeys(int number) {
 
 void DescribeMainWindow(TForm1& form) {
     // The bevel frames the display that the form paints.
-    SetAccessibleText(*form.Bevel1, QStringLiteral("Display"),
-                      [] { return QString::fromLatin1(DisplayText.c_str()); });
+    SetAccessibleText(
+        *form.Bevel1, DisplayName(false), [] { return QString::fromLatin1(DisplayText.c_str()); },
+        [&form] { return DisplayBoxes(form); });
+    SetAccessibleExpanded(*form.SpeedButton(RollButton), KeypadShows(form));
+    TrackShowingControls(form);
     for (const ButtonLayout& layout : ButtonLayouts) {
         TSpeedButton* button = form.SpeedButton(layout.Number);
         const QStringList keys = ButtonKeys(layout.Number);
@@ -65,8 +86,44 @@ void DescribeMainWindow(TForm1& form) {
     SetAccessibleNames(form, MenuNames);
 }
 
-void DescribeStoreIndicator(TSpeedButton& store, bool on) {
+QString DisplayName(bool memoryInUse) {
+    return memoryInUse ? QStringLiteral("Display, memory in use")
+                       : QStringLiteral("Display, memory empty");
+}
+
+void DescribeStoreIndicator(TForm1& form, bool on) {
+    TSpeedButton& store = *form.SpeedButton(StoreButton);
     QString description = KeysDescription(AccessibleKeys(store));
     if (on) description += QStringLiteral(", memory in use");
     SetAccessibleDescription(store, description);
+    SetAccessibleName(*form.Bevel1, DisplayName(on));
+}
+
+namespace {
+
+// The commands that type into the display: their change is the key itself.
+bool TypesIntoDisplay(Command command) {
+    return (command >= Command::Digit0 && command <= Command::Digit9) || command == Command::Point;
+}
+
+} // namespace
+
+void RunCommandAloud(TForm1& form, Command command) {
+    const std::string before = DisplayText;
+    RunCommand(command);
+    if (DisplayText != before && !TypesIntoDisplay(command))
+        AnnounceAccessibleText(*form.Bevel1, QString::fromLatin1(DisplayText.c_str()));
+}
+
+void DescribeKeypadRoll(TForm1& form) {
+    const bool shows = KeypadShows(form);
+    SetAccessibleExpanded(*form.SpeedButton(RollButton), shows);
+    AnnounceAccessibleText(*form.Bevel1, shows ? QStringLiteral("Keypad rolled down")
+                                               : QStringLiteral("Keypad rolled up"));
+}
+
+void ShowVoiceSwitches(TForm1& form) {
+    form.MakeNoise1->RadioItem = form.BaSilent1->RadioItem = true;
+    form.MakeNoise1->Checked = SoundEnabled;
+    form.BaSilent1->Checked = !SoundEnabled;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Clips.h"
 #include "platform/widgets/Sleep.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -21,6 +22,7 @@ void Roll(TForm1& form, bool down) {
         form.repaint();
     }
     RollInProgress = false;
+    DescribeKeypadRoll(form);
 }
 
 } // namespace
@@ -37,8 +39,12 @@ std::vector<int> RollHeights(int start, bool down) {
     return heights;
 }
 
+bool KeypadShows(const TForm1& form) {
+    return form.ClientHeight() > RollDownBelow;
+}
+
 void RollKeypad(TForm1& form) {
-    const bool down = form.ClientHeight() <= RollDownBelow || RollInProgress;
+    const bool down = !KeypadShows(form) || RollInProgress;
     form.Beeper(Clip::KeypadRoll, 0);
     Roll(form, down);
 }

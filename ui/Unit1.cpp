@@ -23,6 +23,9 @@
 #include "ui/MainLayout.h"
 #include "voice/Voice.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+
 #include <algorithm>
 
 TForm1* Form1 = nullptr;
@@ -108,6 +111,7 @@ void TForm1::CreatePopupMenu() {
 
 void TForm1::FormCreate() {
     SoundEnabled = true;
+    ShowVoiceSwitches(*this);
     MemoryText = "0";
     RollInProgress = false;
     Clear1Click();
@@ -123,8 +127,15 @@ void TForm1::FormPaint(QPainter& painter) {
     PaintDisplay(dc, DisplayText, ClientWidth(), ClientHeight());
 }
 
-void TForm1::FormKeyDown(int& key, TShiftState) {
+void TForm1::FormKeyDown(int& key, TShiftState shift) {
     if (key == VK_F1) Help1Click();
+    // The keyboard's way to the right-click menu where the window manager keeps Alt+Space.
+    const bool shiftOnly = shift.Shift && !shift.Alt && !shift.Ctrl;
+    if (key == VK_APPS || (key == VK_F10 && shiftOnly)) {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                  mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(this, &request);
+    }
 }
 
 void TForm1::FormKeyPress(char& key) {
@@ -140,101 +151,101 @@ void TForm1::FormMouseWheelUp(bool&) {
 }
 
 void TForm1::SpeedButton1Click() {
-    RunCommand(Command::Digit1);
+    RunCommandAloud(*this, Command::Digit1);
 }
 void TForm1::SpeedButton2Click() {
-    RunCommand(Command::Digit3);
+    RunCommandAloud(*this, Command::Digit3);
 }
 void TForm1::SpeedButton3Click() {
-    RunCommand(Command::Digit4);
+    RunCommandAloud(*this, Command::Digit4);
 }
 void TForm1::SpeedButton4Click() {
-    RunCommand(Command::CopyButton);
+    RunCommandAloud(*this, Command::CopyButton);
 }
 void TForm1::SpeedButton5Click() {
-    RunCommand(Command::Digit5);
+    RunCommandAloud(*this, Command::Digit5);
 }
 void TForm1::SpeedButton6Click() {
-    RunCommand(Command::Digit6);
+    RunCommandAloud(*this, Command::Digit6);
 }
 void TForm1::SpeedButton7Click() {
-    RunCommand(Command::Digit7);
+    RunCommandAloud(*this, Command::Digit7);
 }
 void TForm1::SpeedButton8Click() {
-    RunCommand(Command::Digit8);
+    RunCommandAloud(*this, Command::Digit8);
 }
 void TForm1::SpeedButton9Click() {
-    RunCommand(Command::Digit9);
+    RunCommandAloud(*this, Command::Digit9);
 }
 void TForm1::SpeedButton10Click() {
-    RunCommand(Command::Digit0);
+    RunCommandAloud(*this, Command::Digit0);
 }
 void TForm1::SpeedButton11Click() {
-    RunCommand(Command::SignChange);
+    RunCommandAloud(*this, Command::SignChange);
 }
 void TForm1::SpeedButton12Click() {
-    RunCommand(Command::Point);
+    RunCommandAloud(*this, Command::Point);
 }
 void TForm1::SpeedButton13Click() {
-    RunCommand(Command::Minus);
+    RunCommandAloud(*this, Command::Minus);
 }
 void TForm1::SpeedButton14Click() {
-    RunCommand(Command::Times);
+    RunCommandAloud(*this, Command::Times);
 }
 void TForm1::SpeedButton15Click() {
-    RunCommand(Command::Divide);
+    RunCommandAloud(*this, Command::Divide);
 }
 void TForm1::SpeedButton16Click() {
-    RunCommand(Command::Plus);
+    RunCommandAloud(*this, Command::Plus);
 }
 void TForm1::SpeedButton17Click() {
-    RunCommand(Command::Clear);
+    RunCommandAloud(*this, Command::Clear);
 }
 void TForm1::SpeedButton18Click() {
-    RunCommand(Command::ClearEntry);
+    RunCommandAloud(*this, Command::ClearEntry);
 }
 void TForm1::SpeedButton19Click() {
-    RunCommand(Command::Backspace);
+    RunCommandAloud(*this, Command::Backspace);
 }
 void TForm1::SpeedButton20Click() {
-    RunCommand(Command::Equals);
+    RunCommandAloud(*this, Command::Equals);
 }
 void TForm1::SpeedButton21Click() {
     RollKeypad(*this);
 }
 void TForm1::SpeedButton22Click() {
-    RunCommand(Command::SquareRoot);
+    RunCommandAloud(*this, Command::SquareRoot);
 }
 void TForm1::SpeedButton23Click() {
-    RunCommand(Command::Power);
+    RunCommandAloud(*this, Command::Power);
 }
 void TForm1::SpeedButton24Click() {
-    RunCommand(Command::Percent);
+    RunCommandAloud(*this, Command::Percent);
 }
 void TForm1::SpeedButton25Click() {
-    RunCommand(Command::Reciprocal);
+    RunCommandAloud(*this, Command::Reciprocal);
 }
 void TForm1::SpeedButton26Click() {
-    RunCommand(Command::Digit2);
+    RunCommandAloud(*this, Command::Digit2);
 }
 void TForm1::SpeedButton27Click() {
-    RunCommand(Command::PasteButton);
+    RunCommandAloud(*this, Command::PasteButton);
 }
 void TForm1::SpeedButton28Click() {
-    RunCommand(Command::Store);
+    RunCommandAloud(*this, Command::Store);
 }
 void TForm1::SpeedButton29Click() {
-    RunCommand(Command::Recall);
+    RunCommandAloud(*this, Command::Recall);
 }
 void TForm1::SpeedButton30Click() {
-    RunCommand(Command::MemoryClear);
+    RunCommandAloud(*this, Command::MemoryClear);
 }
 
 void TForm1::Copy1Click() {
-    RunCommand(Command::CopyMenu);
+    RunCommandAloud(*this, Command::CopyMenu);
 }
 void TForm1::Paste1Click() {
-    RunCommand(Command::PasteMenu);
+    RunCommandAloud(*this, Command::PasteMenu);
 }
 void TForm1::Help1Click() {
     Form3->Show();
@@ -247,9 +258,11 @@ void TForm1::About1Click() {
 }
 void TForm1::MakeNoise1Click() {
     MakeNoise();
+    ShowVoiceSwitches(*this);
 }
 void TForm1::BaSilent1Click() {
     BeSilent();
+    ShowVoiceSwitches(*this);
 }
 
 void TForm1::Clear1Click() {
@@ -281,7 +294,7 @@ void TForm1::RequestRepaint() {
 void TForm1::SetStoreIndicator(bool on) {
     TSpeedButton* store = SpeedButton(28);
     store->SetFontColor(on ? clBtnHighlight : clBtnText);
-    DescribeStoreIndicator(*store, on);
+    DescribeStoreIndicator(*this, on);
 }
 
 bool TForm1::ClipboardHasText() {
