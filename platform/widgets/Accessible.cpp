@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -91,6 +92,9 @@ public:
           Told(Text()) {
         control.installEventFilter(this);
         control.window()->installEventFilter(this);
+        // A menu closing gives the keyboard back without activating the window anew.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &TextWatcher::Focused,
+                Qt::QueuedConnection);
     }
 
     QString Current() const { return Text(); }
@@ -255,6 +259,24 @@ public:
         *start = *end = offset;
         return {};
     }
+    // A line ends at a line break only: Qt's own search returns a single character here.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        const QString all = Current();
+        offset = std::clamp(offset, 0, int(all.size()));
+        const auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r'; };
+        int first = offset;
+        while (first > 0 && !isBreak(all[first - 1]))
+            --first;
+        int last = offset;
+        while (last < all.size() && !isBreak(all[last]))
+            ++last;
+        *start = first;
+        *end = last;
+        return all.mid(first, last - first);
+    }
 
 private:
     TextWatcher* Watcher() const { return WatcherOf(widget()); }
@@ -379,6 +401,9 @@ void AnnounceAccessibleText(QWidget& control, const QString& message) {
     if (!watcher) return;
     watcher->Announcement = message;
     ReportPropertyChange(control, QAccessible::DescriptionChanged, message, false);
+    // Told once: a reader that comes back to the text later would read the news again.
+    watcher->Announcement.clear();
+    ReportPropertyChange(control, QAccessible::DescriptionChanged, QString(), false);
 }
 
 void SetAccessibleName(QWidget& control, const QString& name) {
