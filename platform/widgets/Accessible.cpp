@@ -1,6 +1,6 @@
 #include "platform/widgets/Accessible.h"
 
-#include "platform/widgets/AccessiblePropertyChange.h"
+#include "platform/widgets/AccessibleBusEvents.h"
 #include "platform/widgets/Component.h"
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/Form.h"
@@ -56,6 +56,23 @@ void ReportPropertyChange(QWidget& control, QAccessible::Event kind, const QStri
         kind == QAccessible::NameChanged ? "accessible-name" : "accessible-description";
     const bool sent = described && SendPropertyChange(*described, property, value);
     if (!sent && !qtReported) QAccessible::updateAccessibility(&changed);
+}
+
+// Reports a change of states of control: to the recorder, or to the bus by their names, the
+// state each bit of changes stands for being set or not.
+void ReportStateChange(QWidget& control, QAccessible::State changes,
+                       std::initializer_list<std::pair<const char*, bool>> states) {
+    QAccessibleStateChangeEvent changed(&control, changes);
+    if (UpdateSink) {
+        UpdateSink(&changed);
+        return;
+    }
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&control);
+    bool sent = described != nullptr;
+    for (const auto& [name, set] : states)
+        sent = sent && SendStateChange(*described, name, set);
+    if (!sent) QAccessible::updateAccessibility(&changed);
 }
 
 QString WithoutAmpersands(const std::string& caption) {
@@ -417,13 +434,10 @@ void SetAccessibleExpanded(QWidget& control, bool expanded) {
     const QVariant was = control.property(ExpandedProperty);
     control.setProperty(ExpandedProperty, expanded);
     if (was.isValid() && was.toBool() == expanded) return;
-    if (AnyoneListens()) {
-        QAccessible::State changes;
-        changes.expanded = true;
-        changes.collapsed = true;
-        QAccessibleStateChangeEvent changed(&control, changes);
-        Report(changed);
-    }
+    QAccessible::State changes;
+    changes.expanded = true;
+    changes.collapsed = true;
+    ReportStateChange(control, changes, {{"expanded", expanded}, {"collapsed", !expanded}});
 }
 
 namespace {
@@ -454,8 +468,7 @@ private:
             QAccessible::State changes;
             changes.invisible = true;
             changes.offscreen = true;
-            QAccessibleStateChangeEvent changed(control, changes);
-            Report(changed);
+            ReportStateChange(*control, changes, {{"showing", !outside}, {"visible", !outside}});
         }
     }
 

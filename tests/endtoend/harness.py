@@ -12,6 +12,7 @@ A test is a script run as `python3 TEST.py PROGRAM [TRACER]`:
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -339,14 +340,11 @@ class Session:
         return self.orca_log.text()
 
     def spoken(self):
-        """Every utterance Orca sent to speech so far, in order."""
-        lines = []
-        for line in self.orca_text().splitlines():
-            start = line.find("SPEECH OUTPUT: '")
-            if start >= 0:
-                said = line[start + len("SPEECH OUTPUT: '"):]
-                lines.append(said[:said.rfind("'")])
-        return lines
+        """Every utterance Orca sent to speech so far, in order, as its debug output logs them:
+        SPEECH OUTPUT: 'text' followed by the voice's settings."""
+        return [match.group(1).strip() for match in
+                re.finditer(r"SPEECH OUTPUT: '(.*?)'\s*(?:\[?\{.*)?$", self.orca_text(),
+                            re.MULTILINE)]
 
     def mark_speech(self):
         """Later calls of spoken_since look only at what is said from now on."""
