@@ -114,7 +114,8 @@ std::vector<TextRect> DisplayCharacterBoxes(std::string_view text, int clientWid
             const qreal left = area.Left + line.X + metrics.horizontalAdvance(line.Text.left(i));
             const qreal right = left + metrics.horizontalAdvance(line.Text.at(i));
             const int top = area.Top + line.Top;
-            boxes[found + i] = {qFloor(left), top, qCeil(right), top + block.LineHeight};
+            // Rounded alike, so that neighbours share an edge and never overlap.
+            boxes[found + i] = {qRound(left), top, qRound(right), top + block.LineHeight};
         }
         at = found + piece.size();
     }

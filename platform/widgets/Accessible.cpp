@@ -272,8 +272,11 @@ public:
         return -1;
     }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+    // One run without attributes: runs of no length would cut the text where a reader splits
+    // it by its runs.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
         return {};
     }
     // A line ends at a line break only: Qt's own search returns a single character here.

@@ -81,6 +81,7 @@ class Session:
         self.window = None
         self.calculator = None
         self.runtime = None
+        self.terminal_logs = []
 
     def __enter__(self):
         return self
@@ -120,6 +121,9 @@ class Session:
         for process in reversed(self.processes):
             self.stop(process)
         self.processes.clear()
+        for log in self.terminal_logs:
+            log.close()
+        self.terminal_logs.clear()
         for path in reversed(self.made):
             if os.path.isdir(path):
                 shutil.rmtree(path, ignore_errors=True)
@@ -312,7 +316,7 @@ class Session:
         with open(os.path.join(folder, "speechd.conf"), "w") as conf:
             conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
                        'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
-                       'DefaultModule espeak-ng\nDisableAutoSpawn\n')
+                       'DefaultModule espeak-ng\n')
         socket = os.path.join(self.make_runtime_folder(), "speechd.sock")
         self.start(["speech-dispatcher", "--run-single", "--timeout", "0",
                     "--communication-method", "unix_socket", "--socket-path", socket,
@@ -331,6 +335,7 @@ class Session:
         reader, writer = os.openpty()
         tty.setraw(writer)
         self.orca_log = _TerminalLog(reader, writer)
+        self.terminal_logs.append(self.orca_log)
         self.start(["orca", "--replace", "--user-prefs", os.path.join(home, "orca"),
                     "--debug-file", os.ttyname(writer)])
         wait_until(60, lambda: "ORCA: Starting registry" in self.orca_text(), "Orca to start")
@@ -385,6 +390,10 @@ class _TerminalLog:
     def text(self):
         with self.lock:
             return b"".join(self.chunks).decode("utf-8", errors="replace")
+
+    def close(self):
+        os.close(self.writer)
+        os.close(self.reader)
 
 
 class _Adopted:

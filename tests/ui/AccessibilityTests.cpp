@@ -244,6 +244,13 @@ TEST_F(AccessibilityFixture, DisplayIsReadableTextWhoseChangesAreReported) {
     EXPECT_EQ(TextChanges[1].Object, Form1->Bevel1);
     EXPECT_EQ(display->text(QAccessible::Value), "12");
     EXPECT_EQ(display->textInterface()->text(0, 2), "12");
+    // A reader takes the line at the caret, split by the text's runs of attributes.
+    int start = -1, end = -1;
+    EXPECT_EQ(display->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+              "12");
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
+    display->textInterface()->attributes(1, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
 }
 
 TEST_F(AccessibilityFixture, UnchangedDisplayIsNotReportedAgain) {
