@@ -110,8 +110,7 @@ public:
         control.installEventFilter(this);
         control.window()->installEventFilter(this);
         // A menu closing gives the keyboard back without activating the window anew.
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &TextWatcher::Focused,
-                Qt::QueuedConnection);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &TextWatcher::TellFocusSoon);
     }
 
     QString Current() const { return Text(); }
@@ -124,8 +123,7 @@ public:
         if (watched == Control.window() &&
             (type == QEvent::WindowActivate || type == QEvent::ActivationChange ||
              type == QEvent::FocusIn))
-            // After Qt has told of the window's own activation.
-            QMetaObject::invokeMethod(this, &TextWatcher::Focused, Qt::QueuedConnection);
+            TellFocusSoon();
         return false;
     }
 
@@ -142,7 +140,16 @@ private:
         Told = std::move(now);
     }
 
+    // After Qt has told of the window's own activation; once for the several events that
+    // come with one activation.
+    void TellFocusSoon() {
+        if (FocusPending) return;
+        FocusPending = true;
+        QMetaObject::invokeMethod(this, &TextWatcher::Focused, Qt::QueuedConnection);
+    }
+
     void Focused() {
+        FocusPending = false;
         if (!AnyoneListens() || !Control.window()->isActiveWindow()) return;
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             const int item = int(menu->actions().indexOf(menu->activeAction()));
@@ -161,6 +168,7 @@ private:
     std::function<QString()> Text;
     ::CharacterBoxes Boxes;
     QString Told;
+    bool FocusPending = false;
 };
 
 TextWatcher* WatcherOf(const QWidget* control) {
