@@ -109,10 +109,16 @@ bool TypesIntoDisplay(Command command) {
 } // namespace
 
 void RunCommandAloud(TForm1& form, Command command) {
+    if (!AccessibilityListens() || TypesIntoDisplay(command)) {
+        RunCommand(command);
+        return;
+    }
     const std::string before = DisplayText;
     RunCommand(command);
-    if (DisplayText != before && !TypesIntoDisplay(command))
-        AnnounceAccessibleText(*form.Bevel1, QString::fromLatin1(DisplayText.c_str()));
+    // What shows of it: a pasted text of megabytes is not read out whole.
+    if (DisplayText != before)
+        AnnounceAccessibleText(*form.Bevel1,
+                               QString::fromLatin1(VisibleDisplayText(DisplayText).c_str()));
 }
 
 void DescribeKeypadRoll(TForm1& form) {

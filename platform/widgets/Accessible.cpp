@@ -424,6 +424,10 @@ void SetAccessibleText(QWidget& control, const QString& name, std::function<QStr
     control.setAccessibleName(name);
 }
 
+bool AccessibilityListens() {
+    return AnyoneListens();
+}
+
 void AnnounceAccessibleText(QWidget& control, const QString& message) {
     TextWatcher* watcher = WatcherOf(&control);
     if (!watcher) return;

@@ -46,6 +46,10 @@ using CharacterBoxes = std::function<std::vector<QRect>()>;
 void SetAccessibleText(QWidget& control, const QString& name, std::function<QString()> text,
                        CharacterBoxes boxes);
 
+// Whether assistive technology (or a test's recorder) listens: what it alone would hear need
+// not be worked out.
+bool AccessibilityListens();
+
 // Has assistive technology present message as news of control, such as a result that
 // replaced the text: it becomes control's description and its change is reported each time,
 // also when the message is the same as the last, for a screen reader speaks a changed

@@ -8,12 +8,15 @@
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/Shape.h"
 #include "platform/windowmenu/SystemMenuView.h"
+#include "render/DisplayPainting.h"
 #include "ui/AccessibleNames.h"
 #include "ui/KeypadRoll.h"
 #include "ui/MainLayout.h"
 #include "voice/Voice.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -344,6 +347,15 @@ TEST_F(AccessibilityFixture, ScreenReaderIsToldTheDisplayAfterEachKeyThatDidNotT
             QTest::keyClick(Form1, *key);
         EXPECT_EQ(DisplayAnnouncements, c.Told) << c.Keys;
     }
+}
+
+TEST_F(AccessibilityFixture, APastedMegabyteIsToldAsMuchAsShows) {
+    QGuiApplication::clipboard()->setText(QString(1 << 20, u'7'));
+    QTest::keyClick(Form1, 'v');
+    ASSERT_EQ(DisplayText.size(), std::size_t(1) << 20);
+    ASSERT_EQ(DisplayAnnouncements.size(), 1);
+    EXPECT_EQ(DisplayAnnouncements[0].toStdString(), VisibleDisplayText(DisplayText));
+    EXPECT_LT(DisplayAnnouncements[0].size(), 5000);
 }
 
 TEST_F(AccessibilityFixture, DisplayNameSaysWhetherTheMemoryIsInUse) {
