@@ -1,7 +1,12 @@
 #include "render/DisplayPainting.h"
 
+#include "platform/text/PainterFont.h"
+#include "platform/text/PainterTextLayout.h"
 #include "render/DrawEffectText.h"
 #include "render/EffectTables.h"
+
+#include <QFontMetricsF>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -17,6 +22,7 @@ constexpr int RectangleMode = -1;
 constexpr int WordBreakRight = 2;
 constexpr int PlainAntiAliased = 0;
 constexpr int HeaviestWeight = 1000;
+constexpr const char* DisplayFace = "Courier New";
 
 // How much of a text the display can ever show. Its rectangle is at most 276 x 186 pixels and
 // its font's characters 9.6 pixels wide and 18 high, so no more than 11 lines of 29 characters
@@ -94,5 +100,36 @@ void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth,
                         .Alignment = WordBreakRight,
                         .FontStyle = PlainAntiAliased,
                         .Weight = HeaviestWeight,
-                        .FaceName = "Courier New"});
+                        .FaceName = DisplayFace});
+}
+
+std::vector<TextRect> DisplayCharacterBoxes(std::string_view text, int clientWidth,
+                                            int clientHeight) {
+    const TextRect area = DisplayRectangle(clientWidth, clientHeight);
+    // The font DrawEffectText makes of the display's parameters.
+    const QFont font = PainterFont(
+        {.Face = DisplayFace, .Weight = HeaviestWeight, .Quality = FontQuality::AntiAliased});
+    const std::string visible = VisibleDisplayText(text);
+    const PainterTextBlock block =
+        LayOutText(QString::fromLatin1(visible.data(), qsizetype(visible.size())), font,
+                   area.Width(), area.Height(), RectangleAlignment(WordBreakRight));
+    const QFontMetricsF metrics(font);
+    std::vector<TextRect> boxes(text.size());
+    // Each line is a piece of the text, in order: what lies between them (breaks, spaces at
+    // a wrap, parts cut off) does not show.
+    std::size_t at = 0;
+    for (const PainterTextLine& line : block.Lines) {
+        const std::string piece = line.Text.toLatin1().toStdString();
+        const std::size_t found = text.find(piece, at);
+        if (piece.empty() || found == std::string_view::npos) continue;
+        for (qsizetype i = 0; i < line.Text.size(); ++i) {
+            const qreal left = area.Left + line.X + metrics.horizontalAdvance(line.Text.left(i));
+            const qreal right = left + metrics.horizontalAdvance(line.Text.at(i));
+            const int top = area.Top + line.Top;
+            // Rounded alike, so that neighbours share an edge and never overlap.
+            boxes[found + i] = {qRound(left), top, qRound(right), top + block.LineHeight};
+        }
+        at = found + piece.size();
+    }
+    return boxes;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where the display text is laid out in a client area of the given size.
 TextRect DisplayRectangle(int clientWidth, int clientHeight);
@@ -25,3 +26,9 @@ std::string VisibleDisplayText(std::string_view text);
 
 // Paints the display strip with the whole text laid out.
 void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight);
+
+// Where each character of a display text shows in a client area of the given size, as
+// PaintDisplay lays it out: one box per character of text, an empty box for a character
+// that does not show (a line break, a part cut off).
+std::vector<TextRect> DisplayCharacterBoxes(std::string_view text, int clientWidth,
+                                            int clientHeight);

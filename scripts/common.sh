@@ -16,6 +16,7 @@ TestPackages=(
   locales
   xvfb openbox xdotool xclip x11-utils x11-apps weston
   dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   pulseaudio pulseaudio-utils
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format python3

@@ -4,8 +4,13 @@
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Bevel.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/Menus.h"
+#include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
+#include "render/DisplayPainting.h"
 #include "ui/KeyMap.h"
+#include "ui/KeypadRoll.h"
+#include "voice/Voice.h"
 
 namespace {
 
@@ -20,9 +25,26 @@ void AddKey(QStringList& keys, const QString& key) {
     if (!keys.contains(key, Qt::CaseInsensitive)) keys.append(key);
 }
 
+// Where each character of the display shows on the window: the text the keypad panel covers
+// does not show.
+std::vector<QRect> DisplayBoxes(const TForm& window, const TShape& keypadPanel) {
+    std::vector<QRect> boxes;
+    for (const TextRect& box :
+         DisplayCharacterBoxes(DisplayText, window.ClientWidth(), window.ClientHeight())) {
+        const bool shows = box.Width() > 0 && box.Bottom <= keypadPanel.Top();
+        boxes.push_back(shows ? QRect(box.Left, box.Top, box.Width(), box.Height()) : QRect());
+    }
+    return boxes;
+}
+
 QString KeysDescription(const QStringList& keys) {
     return (keys.size() == 1 ? QStringLiteral("Key: ") : QStringLiteral("Keys: ")) +
            keys.join(QStringLiteral(" or "));
+}
+
+// The commands that type into the display: their change is the key itself.
+bool TypesIntoDisplay(Command command) {
+    return (command >= Command::Digit0 && command <= Command::Digit9) || command == Command::Point;
 }
 
 } // namespace
@@ -38,11 +60,14 @@ QStringList ButtonKeys(int number) {
     return keys;
 }
 
-void DescribeMainWindow(TForm& window, TBevel& display,
+void DescribeMainWindow(TForm& window, TBevel& display, const TShape& keypadPanel,
                         const std::array<TSpeedButton*, ButtonCount>& buttons) {
     // The bevel frames the display that the form paints.
-    SetAccessibleText(display, QStringLiteral("Display"),
-                      [] { return QString::fromLatin1(DisplayText.c_str()); });
+    SetAccessibleText(
+        display, DisplayName(false), [] { return QString::fromLatin1(DisplayText.c_str()); },
+        [&window, &keypadPanel] { return DisplayBoxes(window, keypadPanel); });
+    SetAccessibleExpanded(*buttons[RollButtonNumber() - 1], KeypadShows(window));
+    TrackShowingControls(window);
     for (int number = 1; number <= ButtonCount; ++number) {
         const ButtonLayout& layout = ButtonLayouts[number - 1];
         TSpeedButton* button = buttons[number - 1];
@@ -55,8 +80,40 @@ void DescribeMainWindow(TForm& window, TBevel& display,
     SetAccessibleNames(window, MenuNames);
 }
 
-void DescribeStoreIndicator(TSpeedButton& store, bool on) {
+QString DisplayName(bool memoryInUse) {
+    return memoryInUse ? QStringLiteral("Display, memory in use")
+                       : QStringLiteral("Display, memory empty");
+}
+
+void DescribeStoreIndicator(TSpeedButton& store, TBevel& display, bool on) {
     QString description = KeysDescription(AccessibleKeys(store));
     if (on) description += QStringLiteral(", memory in use");
     SetAccessibleDescription(store, description);
+    SetAccessibleName(display, DisplayName(on));
+}
+
+void RunCommandAloud(TBevel& display, Command command) {
+    if (!AccessibilityListens() || TypesIntoDisplay(command)) {
+        RunCommand(command);
+        return;
+    }
+    const std::string before = DisplayText;
+    RunCommand(command);
+    // What shows of it: a pasted text of megabytes is not read out whole.
+    if (DisplayText != before)
+        AnnounceAccessibleText(display,
+                               QString::fromLatin1(VisibleDisplayText(DisplayText).c_str()));
+}
+
+void DescribeKeypadRoll(const TForm& window, TSpeedButton& rollButton, TBevel& display) {
+    const bool shows = KeypadShows(window);
+    SetAccessibleExpanded(rollButton, shows);
+    AnnounceAccessibleText(display, shows ? QStringLiteral("Keypad rolled down")
+                                          : QStringLiteral("Keypad rolled up"));
+}
+
+void ShowVoiceSwitches(TMenuItem& makeNoise, TMenuItem& beSilent) {
+    makeNoise.RadioItem = beSilent.RadioItem = true;
+    makeNoise.Checked = SoundEnabled;
+    beSilent.Checked = !SoundEnabled;
 }

@@ -1,24 +1,48 @@
 #pragma once
 
+#include "engine/Commands.h"
 #include "ui/MainLayout.h"
 
 #include <QStringList>
 
 #include <array>
 
+class QString;
 class TBevel;
 class TForm;
+class TMenuItem;
+class TShape;
 class TSpeedButton;
 
 // The keys that click SpeedButton<number>: its caption letter, then the characters the key map
 // gives it, then Enter and Escape.
 QStringList ButtonKeys(int number);
 
-// Names the keypad buttons with their keys, the display (whose text a screen reader can
-// read and hears change) and the right-click menu of the window.
-void DescribeMainWindow(TForm& window, TBevel& display,
+// Names the keypad buttons with their keys, the display (the window's accessible focus,
+// whose text a screen reader reads and hears change; the keypad panel covers what lies below
+// the strip), the roll button (expandable, expanded while the keypad shows) and the
+// right-click menu.
+void DescribeMainWindow(TForm& window, TBevel& display, const TShape& keypadPanel,
                         const std::array<TSpeedButton*, ButtonCount>& buttons);
 
-// The Store key's caption colour shows that the memory holds a value; its description tells
-// a screen reader the same, and the change is reported as the colour changes.
-void DescribeStoreIndicator(TSpeedButton& store, bool on);
+// What a screen reader calls the display: what it is, and whether the memory holds a value.
+QString DisplayName(bool memoryInUse);
+
+// The Store key's caption colour shows that the memory holds a value; its description, and
+// the display's name, tell a screen reader the same, and the change is reported as the
+// colour changes (a screen reader speaks the new name of its focus).
+void DescribeStoreIndicator(TSpeedButton& store, TBevel& display, bool on);
+
+// Runs command as its key does and, when that changed the display to something the key did
+// not type (a result, a recalled or pasted number, a cleared entry), has a screen reader
+// speak the new display: typed digits it echoes itself.
+void RunCommandAloud(TBevel& display, Command command);
+
+// After a roll: the roll button's expanded state follows the keypad, and a screen reader
+// speaks whether the keypad shows.
+void DescribeKeypadRoll(const TForm& window, TSpeedButton& rollButton, TBevel& display);
+
+// The voice switches of the right-click menu are a pair of radio items: the one that holds
+// ("MakeNoise" while the voice is on, "Be Silent" while it is off) is marked, on the screen
+// and for a screen reader.
+void ShowVoiceSwitches(TMenuItem& makeNoise, TMenuItem& beSilent);

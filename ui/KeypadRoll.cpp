@@ -40,15 +40,20 @@ std::vector<int> RollHeights(int start, bool down) {
     return heights;
 }
 
+bool KeypadShows(const TForm& window) {
+    return window.ClientHeight() > RollDownBelow;
+}
+
 void RollKeypad(TForm& window) {
-    const bool down = window.ClientHeight() <= RollDownBelow || RollInProgress;
+    const bool down = !KeypadShows(window) || RollInProgress;
     Beeper(Clip::KeypadRoll, 0);
     Roll(window, down);
 }
 
-void WheelRoll(TForm& window, bool down) {
-    if (RollInProgress) return;
+bool WheelRoll(TForm& window, bool down) {
+    if (RollInProgress) return false;
     RollInProgress = true;
     Beeper(Clip::KeypadRoll, 0);
     Roll(window, down);
+    return true;
 }

@@ -11,8 +11,11 @@ extern bool RollInProgress;
 // down to just above 44 or up to at most 196.
 std::vector<int> RollHeights(int start, bool down);
 
+// The keypad shows (mostly): the roll button would roll it up.
+bool KeypadShows(const TForm& window);
+
 // The roll button (and Escape): rolls down when the keypad is mostly hidden or a roll
 // is running, else up.
 void RollKeypad(TForm& window);
-// The wheel: ignored while a roll runs.
-void WheelRoll(TForm& window, bool down);
+// The wheel: ignored while a roll runs. True when it rolled.
+bool WheelRoll(TForm& window, bool down);

@@ -57,9 +57,21 @@ const std::array<ButtonLayout, ButtonCount> ButtonLayouts = {{
     {"C&lear", 12, 164, ColumnWidth, ColumnHeight, L::Column, C::MemoryClear, "Memory clear", ""},
 }};
 
-int ButtonNumberOf(Command command) {
+namespace {
+
+int ButtonNumberRunning(std::optional<Command> runs) {
     const auto row =
         std::find_if(ButtonLayouts.begin(), ButtonLayouts.end(),
-                     [command](const ButtonLayout& layout) { return layout.Runs == command; });
+                     [runs](const ButtonLayout& layout) { return layout.Runs == runs; });
     return row == ButtonLayouts.end() ? 0 : int(row - ButtonLayouts.begin()) + 1;
+}
+
+} // namespace
+
+int ButtonNumberOf(Command command) {
+    return ButtonNumberRunning(command);
+}
+
+int RollButtonNumber() {
+    return ButtonNumberRunning(std::nullopt);
 }

@@ -35,3 +35,5 @@ extern const std::array<ButtonLayout, ButtonCount> ButtonLayouts;
 
 // The number N of the SpeedButton<N> that runs the command; 0 when no button does.
 int ButtonNumberOf(Command command);
+// The number N of the SpeedButton<N> that rolls the keypad.
+int RollButtonNumber();

@@ -21,6 +21,9 @@
 #include "ui/MainIcon.h"
 #include "voice/Voice.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+
 #include <algorithm>
 
 TForm1* Form1 = nullptr;
@@ -83,7 +86,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     CreateControls();
     CreatePopupMenu();
     SetPopupMenu(PopupMenu1);
-    DescribeMainWindow(*this, *Bevel1, SpeedButtons);
+    DescribeMainWindow(*this, *Bevel1, *Shape1, SpeedButtons);
     // Created last, so destroyed first. The position is set before the menu: setting the
     // menu inserts the items, and a later position change would insert them again.
     TormelSystemMenu1 = new TTormelSystemMenu(this);
@@ -140,6 +143,7 @@ void TForm1::CreatePopupMenu() {
 
 void TForm1::FormCreate() {
     SoundEnabled = true;
+    ShowVoiceSwitches(*MakeNoise1, *BaSilent1);
     RollInProgress = false;
     ResetEngine();
     Beeper(Clip::Greeting, 0);
@@ -154,8 +158,15 @@ void TForm1::FormPaint(QPainter& painter) {
     PaintDisplay(dc, DisplayText, ClientWidth(), ClientHeight());
 }
 
-void TForm1::FormKeyDown(int& key, TShiftState) {
+void TForm1::FormKeyDown(int& key, TShiftState shift) {
     if (key == VK_F1) Help1Click();
+    // The keyboard's way to the right-click menu where the window manager keeps Alt+Space.
+    const bool shiftOnly = shift.Shift && !shift.Alt && !shift.Ctrl;
+    if (key == VK_APPS || (key == VK_F10 && shiftOnly)) {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                  mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(this, &request);
+    }
 }
 
 void TForm1::FormKeyPress(char& key) {
@@ -163,11 +174,11 @@ void TForm1::FormKeyPress(char& key) {
 }
 
 void TForm1::FormMouseWheelDown(bool&) {
-    WheelRoll(*this, true);
+    if (WheelRoll(*this, true)) KeypadRolled();
 }
 
 void TForm1::FormMouseWheelUp(bool&) {
-    WheelRoll(*this, false);
+    if (WheelRoll(*this, false)) KeypadRolled();
 }
 
 void TForm1::SpeedButton1Click() {
@@ -263,17 +274,23 @@ void TForm1::SpeedButton30Click() {
 
 void TForm1::RunKey(int number) {
     const ButtonLayout& layout = ButtonLayouts[number - 1];
-    if (layout.Runs)
-        RunCommand(*layout.Runs);
-    else
+    if (layout.Runs) {
+        RunCommandAloud(*Bevel1, *layout.Runs);
+    } else {
         RollKeypad(*this);
+        KeypadRolled();
+    }
+}
+
+void TForm1::KeypadRolled() {
+    DescribeKeypadRoll(*this, *SpeedButton(RollButtonNumber()), *Bevel1);
 }
 
 void TForm1::Copy1Click() {
-    RunCommand(Command::CopyMenu);
+    RunCommandAloud(*Bevel1, Command::CopyMenu);
 }
 void TForm1::Paste1Click() {
-    RunCommand(Command::PasteMenu);
+    RunCommandAloud(*Bevel1, Command::PasteMenu);
 }
 void TForm1::Help1Click() {
     Form3->Show();
@@ -286,9 +303,11 @@ void TForm1::About1Click() {
 }
 void TForm1::MakeNoise1Click() {
     MakeNoise();
+    ShowVoiceSwitches(*MakeNoise1, *BaSilent1);
 }
 void TForm1::BaSilent1Click() {
     BeSilent();
+    ShowVoiceSwitches(*MakeNoise1, *BaSilent1);
 }
 
 void TForm1::Clear1Click() {
@@ -320,7 +339,7 @@ void TForm1::RequestRepaint() {
 void TForm1::SetStoreIndicator(bool on) {
     TSpeedButton* store = SpeedButton(ButtonNumberOf(Command::Store));
     store->SetFontColor(on ? clBtnHighlight : clBtnText);
-    DescribeStoreIndicator(*store, on);
+    DescribeStoreIndicator(*store, *Bevel1, on);
 }
 
 bool TForm1::ClipboardHasText() {

@@ -113,6 +113,8 @@ private:
     void CreatePopupMenu();
     // Does what the row of SpeedButton<number> says.
     void RunKey(int number);
+    // Tells a screen reader how a roll left the keypad.
+    void KeypadRolled();
 
     std::array<TSpeedButton*, ButtonCount> SpeedButtons{};
 };

@@ -1,5 +1,6 @@
 #include "platform/widgets/Accessible.h"
 
+#include "platform/widgets/AccessibleBusEvents.h"
 #include "platform/widgets/Component.h"
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/Form.h"
@@ -12,7 +13,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QPointer>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -21,6 +25,8 @@
 namespace {
 
 constexpr const char* KeysProperty = "accessibleKeys";
+constexpr const char* ExpandedProperty = "accessibleExpanded";
+constexpr const char* OutsideProperty = "accessibleOutside";
 
 AccessibleUpdateSink UpdateSink = nullptr;
 
@@ -35,6 +41,40 @@ void Report(QAccessibleEvent& event) {
         QAccessible::updateAccessibility(&event);
 }
 
+// Reports a new name or description of control with its value, to the recorder or the bus
+// (Qt's own report of it, made where Qt set the property, names no value).
+void ReportPropertyChange(QWidget& control, QAccessible::Event kind, const QString& value,
+                          bool qtReported) {
+    QAccessibleEvent changed(&control, kind);
+    if (UpdateSink) {
+        UpdateSink(&changed);
+        return;
+    }
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&control);
+    const char* property =
+        kind == QAccessible::NameChanged ? "accessible-name" : "accessible-description";
+    const bool sent = described && SendPropertyChange(*described, property, value);
+    if (!sent && !qtReported) QAccessible::updateAccessibility(&changed);
+}
+
+// Reports a change of states of control: to the recorder, or to the bus by their names, the
+// state each bit of changes stands for being set or not.
+void ReportStateChange(QWidget& control, QAccessible::State changes,
+                       std::initializer_list<std::pair<const char*, bool>> states) {
+    QAccessibleStateChangeEvent changed(&control, changes);
+    if (UpdateSink) {
+        UpdateSink(&changed);
+        return;
+    }
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&control);
+    bool sent = described != nullptr;
+    for (const auto& [name, set] : states)
+        sent = sent && SendStateChange(*described, name, set);
+    if (!sent) QAccessible::updateAccessibility(&changed);
+}
+
 QString WithoutAmpersands(const std::string& caption) {
     QString text = QString::fromLatin1(caption.c_str());
     QString plain;
@@ -45,18 +85,45 @@ QString WithoutAmpersands(const std::string& caption) {
     return plain;
 }
 
-// Watches a control for repaints and reports each change of the text painted over it.
+// A control that lies wholly outside its window's client area, as the keys under a window
+// rolled up do, does not show.
+bool OutsideItsWindow(const QWidget& control) {
+    const QWidget* window = control.window();
+    return window != &control && control.parentWidget() == window &&
+           !window->rect().intersects(control.geometry());
+}
+
+bool WindowIsActive(const QWidget& control) {
+    return control.window()->isActiveWindow() && !QApplication::activePopupWidget();
+}
+
+// Watches a control for repaints and reports each change of the text painted over it. Makes
+// the text the accessible focus each time its window becomes active or takes the keyboard
+// back; Qt tells of the window's own activation then, and also as a menu opens over it,
+// which moves a screen reader to the window: the focus is told again after it, on the text
+// or on the open menu's selected item.
 class TextWatcher : public QObject {
 public:
-    TextWatcher(QWidget& control, std::function<QString()> text)
-        : QObject(&control), Text(std::move(text)), Told(Text()) {
+    TextWatcher(QWidget& control, std::function<QString()> text, CharacterBoxes boxes)
+        : QObject(&control), Control(control), Text(std::move(text)), Boxes(std::move(boxes)),
+          Told(Text()) {
         control.installEventFilter(this);
+        control.window()->installEventFilter(this);
+        // A menu closing gives the keyboard back without activating the window anew.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &TextWatcher::TellFocusSoon);
     }
 
     QString Current() const { return Text(); }
+    std::vector<QRect> CharacterBoxes() const { return Boxes(); }
+    QString Announcement;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) Painted(watched);
+        if (watched == &Control && event->type() == QEvent::Paint) Painted(watched);
+        const QEvent::Type type = event->type();
+        if (watched == Control.window() &&
+            (type == QEvent::WindowActivate || type == QEvent::ActivationChange ||
+             type == QEvent::FocusIn))
+            TellFocusSoon();
         return false;
     }
 
@@ -73,13 +140,40 @@ private:
         Told = std::move(now);
     }
 
+    // After Qt has told of the window's own activation; once for the several events that
+    // come with one activation.
+    void TellFocusSoon() {
+        if (FocusPending) return;
+        FocusPending = true;
+        QMetaObject::invokeMethod(this, &TextWatcher::Focused, Qt::QueuedConnection);
+    }
+
+    void Focused() {
+        FocusPending = false;
+        if (!AnyoneListens() || !Control.window()->isActiveWindow()) return;
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            const int item = int(menu->actions().indexOf(menu->activeAction()));
+            if (item < 0) return;
+            QAccessibleEvent focus(menu, QAccessible::Focus);
+            focus.setChild(item);
+            Report(focus);
+            return;
+        }
+        if (QApplication::activePopupWidget()) return;
+        QAccessibleEvent focus(&Control, QAccessible::Focus);
+        Report(focus);
+    }
+
+    QWidget& Control;
     std::function<QString()> Text;
+    ::CharacterBoxes Boxes;
     QString Told;
+    bool FocusPending = false;
 };
 
-const TextWatcher* WatcherOf(const QWidget* control) {
-    for (const QObject* child : control->children())
-        if (const auto* watcher = dynamic_cast<const TextWatcher*>(child)) return watcher;
+TextWatcher* WatcherOf(const QWidget* control) {
+    for (QObject* child : control->children())
+        if (auto* watcher = dynamic_cast<TextWatcher*>(child)) return watcher;
     return nullptr;
 }
 
@@ -108,6 +202,20 @@ public:
     QStringList keyBindingsForAction(const QString& action) const override {
         return action == pressAction() ? AccessibleKeys(*widget()) : QStringList();
     }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QVariant expanded = widget()->property(ExpandedProperty);
+        if (expanded.isValid()) {
+            state.expandable = true;
+            state.expanded = expanded.toBool();
+            state.collapsed = !expanded.toBool();
+        }
+        if (OutsideItsWindow(*widget())) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        return state;
+    }
 
 private:
     TSpeedButton* Button() const { return static_cast<TSpeedButton*>(widget()); }
@@ -125,22 +233,27 @@ public:
     }
 };
 
-// A text the form paints over a control: read-only static text whose value is the text.
+// A text the form paints over a control: read-only text whose value is the text, focused
+// while its window is active.
 class AccessiblePaintedText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessiblePaintedText(QWidget* control)
-        : QAccessibleWidget(control, QAccessible::StaticText) {}
+        : QAccessibleWidget(control, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Value ? Current() : QAccessibleWidget::text(t);
+        if (t == QAccessible::Value) return Current();
+        if (t == QAccessible::Description) return Watcher()->Announcement;
+        return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
+        state.focusable = true;
+        state.focused = WindowIsActive(*widget());
         return state;
     }
 
@@ -153,19 +266,49 @@ public:
     void setCursorPosition(int) override {}
     QString text(int start, int end) const override { return Current().mid(start, end - start); }
     int characterCount() const override { return int(Current().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // On the screen, as assistive technology asks for it.
+    QRect characterRect(int offset) const override {
+        const std::vector<QRect> boxes = Watcher()->CharacterBoxes();
+        if (offset < 0 || offset >= int(boxes.size()) || boxes[offset].isEmpty()) return {};
+        return {widget()->window()->mapToGlobal(boxes[offset].topLeft()), boxes[offset].size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint onWindow = widget()->window()->mapFromGlobal(point);
+        const std::vector<QRect> boxes = Watcher()->CharacterBoxes();
+        for (int offset = 0; offset < int(boxes.size()); ++offset)
+            if (boxes[offset].contains(onWindow)) return offset;
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+    // One run without attributes: runs of no length would cut the text where a reader splits
+    // it by its runs.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
         return {};
+    }
+    // A line ends at a line break only: Qt's own search returns a single character here.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        const QString all = Current();
+        offset = std::clamp(offset, 0, int(all.size()));
+        const auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r'; };
+        int first = offset;
+        while (first > 0 && !isBreak(all[first - 1]))
+            --first;
+        int last = offset;
+        while (last < all.size() && !isBreak(all[last]))
+            ++last;
+        *start = first;
+        *end = last;
+        return all.mid(first, last - first);
     }
 
 private:
-    QString Current() const {
-        const TextWatcher* watcher = WatcherOf(widget());
-        return watcher ? watcher->Current() : QString();
-    }
+    TextWatcher* Watcher() const { return WatcherOf(widget()); }
+    QString Current() const { return Watcher()->Current(); }
 };
 
 // A window, as every application's top-level window is to assistive technology. Its controls
@@ -185,6 +328,14 @@ public:
         const std::vector<QWidget*> controls = InReadingOrder();
         const auto found = std::find(controls.begin(), controls.end(), child->object());
         return found == controls.end() ? -1 : int(found - controls.begin());
+    }
+    // The painted text holds the accessible focus while the window is active: the window
+    // keeps the keyboard and its controls never take it.
+    QAccessibleInterface* focusChild() const override {
+        if (widget()->isActiveWindow())
+            for (QWidget* control : InReadingOrder())
+                if (WatcherOf(control)) return QAccessible::queryAccessibleInterface(control);
+        return QAccessibleWidget::focusChild();
     }
     // The control that shows at a point on the screen: the topmost, the last made.
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -266,20 +417,91 @@ QStringList AccessibleKeys(const QWidget& control) {
     return control.property(KeysProperty).toStringList();
 }
 
-void SetAccessibleText(QWidget& control, const QString& name, std::function<QString()> text) {
+void SetAccessibleText(QWidget& control, const QString& name, std::function<QString()> text,
+                       CharacterBoxes boxes) {
     InstallDescriptions();
-    new TextWatcher(control, std::move(text));
+    new TextWatcher(control, std::move(text), std::move(boxes));
     control.setAccessibleName(name);
 }
 
+bool AccessibilityListens() {
+    return AnyoneListens();
+}
+
+void AnnounceAccessibleText(QWidget& control, const QString& message) {
+    TextWatcher* watcher = WatcherOf(&control);
+    if (!watcher) return;
+    watcher->Announcement = message;
+    ReportPropertyChange(control, QAccessible::DescriptionChanged, message, false);
+    // Told once: a reader that comes back to the text later would read the news again.
+    watcher->Announcement.clear();
+    ReportPropertyChange(control, QAccessible::DescriptionChanged, QString(), false);
+}
+
+void SetAccessibleName(QWidget& control, const QString& name) {
+    // Qt reports every setting, a change or not.
+    if (control.accessibleName() == name) return;
+    control.setAccessibleName(name);
+    ReportPropertyChange(control, QAccessible::NameChanged, name, true);
+}
+
+void SetAccessibleExpanded(QWidget& control, bool expanded) {
+    const QVariant was = control.property(ExpandedProperty);
+    control.setProperty(ExpandedProperty, expanded);
+    if (was.isValid() && was.toBool() == expanded) return;
+    QAccessible::State changes;
+    changes.expanded = true;
+    changes.collapsed = true;
+    ReportStateChange(control, changes, {{"expanded", expanded}, {"collapsed", !expanded}});
+}
+
+namespace {
+
+// Reports each control of a window that comes out from under the window's edge, or goes
+// under it, as the window is resized.
+class ShowingWatcher : public QObject {
+public:
+    explicit ShowingWatcher(QWidget& window) : QObject(&window), Window(window) {
+        window.installEventFilter(this);
+        Resized(false);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Resized(AnyoneListens());
+        return false;
+    }
+
+private:
+    void Resized(bool report) {
+        for (QObject* child : Window.children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (!control || control->isWindow()) continue;
+            const bool outside = OutsideItsWindow(*control);
+            const QVariant was = control->property(OutsideProperty);
+            control->setProperty(OutsideProperty, outside);
+            if (!report || !was.isValid() || was.toBool() == outside) continue;
+            QAccessible::State changes;
+            changes.invisible = true;
+            changes.offscreen = true;
+            ReportStateChange(*control, changes, {{"showing", !outside}, {"visible", !outside}});
+        }
+    }
+
+    QWidget& Window;
+};
+
+} // namespace
+
+void TrackShowingControls(QWidget& window) {
+    InstallDescriptions();
+    new ShowingWatcher(window);
+}
+
 void SetAccessibleDescription(QWidget& control, const QString& description) {
-    // Qt reports every setting, a change or not, and only to its own accessibility.
+    // Qt reports every setting, a change or not.
     if (control.accessibleDescription() == description) return;
     control.setAccessibleDescription(description);
-    if (UpdateSink) {
-        QAccessibleEvent changed(&control, QAccessible::DescriptionChanged);
-        UpdateSink(&changed);
-    }
+    ReportPropertyChange(control, QAccessible::DescriptionChanged, description, true);
 }
 
 AccessibleUpdateSink SetAccessibleUpdateSink(AccessibleUpdateSink sink) {

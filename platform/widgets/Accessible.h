@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <span>
+#include <vector>
 
 class QAccessibleEvent;
 class QWidget;
@@ -32,11 +34,38 @@ void SetAccessibleNames(TComponent& owner, std::span<const AccessibleName> names
 void SetAccessibleKeys(QWidget& control, const QStringList& keys);
 QStringList AccessibleKeys(const QWidget& control);
 
-// Exposes, under name, a text that a form paints itself over the area of control. Whenever
-// control is repainted and the text has changed since, assistive technology is told what
-// changed, so a screen reader can speak the new text. Call it before anything else names
-// control: Qt keeps the first description it makes of a control.
-void SetAccessibleText(QWidget& control, const QString& name, std::function<QString()> text);
+// Exposes, under name, a text that a form paints itself over the area of control: read-only
+// text, the accessible focus of its window whenever the window is active (the window keeps
+// the keyboard), so that a screen reader reads it on its own and speaks what is told of it.
+// boxes gives the box of each character of the text on the window, in the window's
+// coordinates (an empty box for a character that does not show). Whenever control is
+// repainted and the text has changed since, assistive technology is told what changed. Call
+// it before anything else names control: Qt keeps the first description it makes of a
+// control.
+using CharacterBoxes = std::function<std::vector<QRect>()>;
+void SetAccessibleText(QWidget& control, const QString& name, std::function<QString()> text,
+                       CharacterBoxes boxes);
+
+// Whether assistive technology (or a test's recorder) listens: what it alone would hear need
+// not be worked out.
+bool AccessibilityListens();
+
+// Has assistive technology present message as news of control, such as a result that
+// replaced the text: it becomes control's description and its change is reported each time,
+// also when the message is the same as the last, for a screen reader speaks a changed
+// description of its focus.
+void AnnounceAccessibleText(QWidget& control, const QString& message);
+
+// Renames control for assistive technology, which hears of the change (a screen reader
+// speaks a new name of its focus); the name it has already changes nothing.
+void SetAccessibleName(QWidget& control, const QString& name);
+
+// Makes control (a button) expandable, expanded or not, and reports a change of that state.
+void SetAccessibleExpanded(QWidget& control, bool expanded);
+
+// Controls of window that lie wholly outside its client area (under a window rolled up)
+// are not showing; each change of that as window is resized is reported.
+void TrackShowingControls(QWidget& window);
 
 // Sets control's description for assistive technology, which hears of the change; setting
 // the description it has already changes nothing and reports nothing.

@@ -36,6 +36,7 @@ char TypedCharacter(const QKeyEvent* event) {
 int VirtualKey(int qtKey) {
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return VK_F1 + (qtKey - Qt::Key_F1);
     if (qtKey == Qt::Key_Escape) return VK_ESCAPE;
+    if (qtKey == Qt::Key_Menu) return VK_APPS;
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return qtKey;
     return 0;
@@ -180,7 +181,7 @@ void TForm::contextMenuEvent(QContextMenuEvent* event) {
     if (!PopupMenu) return;
     const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                                                                   : mapToGlobal(QPoint(0, 0));
-    PopupMenu->Popup(at.x(), at.y());
+    PopupMenu->Popup(at.x(), at.y(), event->reason() != QContextMenuEvent::Mouse);
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -32,6 +32,8 @@ struct TShiftState {
 // Key codes the windows look at in their key-down handlers.
 constexpr int VK_ESCAPE = 27;
 constexpr int VK_F1 = 112;
+constexpr int VK_F10 = VK_F1 + 9;
+constexpr int VK_APPS = 93; // the Menu key
 
 // A top-level window of fixed client size. Its events arrive at the protected handlers,
 // each run through Dispatch so that a failure shows the error box.

@@ -3,7 +3,9 @@
 #include "platform/widgets/Dispatch.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 
@@ -32,6 +34,7 @@ void FillMenu(QMenu& menu, const TMenuItem& parent) {
     // Qt drops a separator at either end of a menu and runs of them; ours shows each one
     // its items have, the last item too.
     menu.setSeparatorsCollapsible(false);
+    QActionGroup* radioGroup = nullptr;
     for (TMenuItem* item : parent.Items()) {
         if (!item->Visible) continue;
         if (item->IsLine()) {
@@ -47,8 +50,16 @@ void FillMenu(QMenu& menu, const TMenuItem& parent) {
         }
         QAction* action = menu.addAction(caption);
         action->setEnabled(item->Enabled);
-        action->setCheckable(item->Checked);
+        // A radio item shows its mark, set or not: one of its group is always on.
+        action->setCheckable(item->Checked || item->RadioItem);
         action->setChecked(item->Checked);
+        if (item->RadioItem) {
+            if (!radioGroup) {
+                radioGroup = new QActionGroup(&menu);
+                radioGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            }
+            radioGroup->addAction(action);
+        }
         if (item->Default) {
             QFont bold = action->font();
             bold.setBold(true);
@@ -89,7 +100,7 @@ void TMenuItem::Click() {
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), Root(new TMenuItem(this)) {}
 
-void TPopupMenu::Popup(int x, int y) {
+void TPopupMenu::Popup(int x, int y, bool fromKeyboard) {
     if (OpenPopup) OpenPopup->close();
     auto* menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -97,6 +108,15 @@ void TPopupMenu::Popup(int x, int y) {
     FillMenu(*menu, *Root);
     OpenPopup = menu;
     menu->popup(QPoint(x, y));
+    // Once the menu has shown and Qt has told of the window's activation that comes with it.
+    if (fromKeyboard)
+        QMetaObject::invokeMethod(
+            menu,
+            [menu] {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QCoreApplication::sendEvent(menu, &down);
+            },
+            Qt::QueuedConnection);
 }
 
 QMenu* TPopupMenu::OpenMenu() const {

@@ -54,8 +54,9 @@ public:
     std::string AccessibleName;
 
     // Opens the menu at a screen position and returns at once; a chosen item is clicked
-    // after the menu has closed.
-    void Popup(int x, int y);
+    // after the menu has closed. Opened from the keyboard, its first item is selected as the
+    // Down key selects it, so that a screen reader says where the keyboard is.
+    void Popup(int x, int y, bool fromKeyboard = false);
     // The open menu, while one is open.
     QMenu* OpenMenu() const;
 

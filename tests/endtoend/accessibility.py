@@ -1,17 +1,14 @@
-#!/usr/bin/python3
-"""Reads the running calculator through the accessibility bus, as a screen reader does.
+"""What a screen reader learns of the program over the desktop's accessibility bus (AT-SPI on
+a private D-Bus session), read as a screen reader reads it: the windows as frames, the main
+window's parts in reading order with their names and keys, the display as the focused text
+with its value and its changes, the memory in use, the roll, and the Help and About windows
+with their buttons. Listens for the events before the program starts, so that the program
+knows from its start that someone listens."""
 
-Usage: accessibility.py READY_FILE. Registers for the events first and then creates
-READY_FILE, so that the program, started after it, knows from its start that someone listens.
-Types at the window with xdotool. Exits with 0 when everything was seen, 1 otherwise.
-"""
-
-import subprocess
-import sys
+import os
 import time
 
-import pyatspi
-from gi.repository import GLib
+import harness
 
 Timeout = 20
 
@@ -19,7 +16,7 @@ Title = "Dudivez Ostavin"
 
 # What a screen reader stops at in the main window, in the order it reads them: the display,
 # then the keys row by row, each with its keys as the bus gives them.
-DisplayName = "Display"
+DisplayName = "Display, memory empty"
 Keys = [
     ("Roll keypad up or down", "Escape"),
     ("Copy", "X"), ("Seven", "7"), ("Eight", "8"), ("Nine", "9"), ("Backspace", "B"),
@@ -40,14 +37,9 @@ AboutButtons = ["Yes I Agree. [OK]", "No. I Don't Agree."]
 Events = []
 
 
-def Fail(message):
-    print("FAILED: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
 def Expect(condition, message):
     if not condition:
-        Fail(message)
+        harness.fail(message)
 
 
 def WaitFor(condition, what):
@@ -61,7 +53,7 @@ def WaitFor(condition, what):
         if found:
             return found
         if time.monotonic() > deadline:
-            Fail("timed out waiting for " + what)
+            harness.fail("timed out waiting for " + what)
         time.sleep(0.02)
 
 
@@ -129,10 +121,12 @@ def Heard(kind, source, data=None):
                for type, name, said in Events)
 
 
-def main():
+def main(session, program):
     pyatspi.Registry.registerEventListener(Record, "object:text-changed",
-                                           "object:property-change:accessible-description")
-    open(sys.argv[1], "w").close()
+                                           "object:property-change:accessible-description",
+                                           "object:state-changed")
+    session.start_calculator(program, env=dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                               QT_ACCESSIBILITY="1"))
 
     window = ExpectFrameWithButtons(Title, [name for name, _ in Keys])
     stops = Stops(window)
@@ -142,34 +136,69 @@ def main():
            "reading order differs from the window's rows")
 
     display = stops[0]
-    Expect(display.getRole() == pyatspi.ROLE_LABEL, "the display is a " + display.getRoleName())
+    Expect(display.getRole() == pyatspi.ROLE_TEXT, "the display is a " + display.getRoleName())
+    WaitFor(lambda: display.getState().contains(pyatspi.STATE_FOCUSED), "the display's focus")
+    Expect(not display.getState().contains(pyatspi.STATE_EDITABLE), "the display is editable")
     Expect(Text(display) == "0", "the display reads %r at start" % Text(display))
     for button, (name, keys) in zip(stops[1:], Keys):
         Expect(button.getRole() == pyatspi.ROLE_PUSH_BUTTON, name + " is no push button")
         Expect(KeyBinding(button) == keys,
                "%s has the keys %r, not %r" % (name, KeyBinding(button), keys))
 
-    subprocess.run(["xdotool", "type", "--delay", "20", "7+3="], check=True)
+    session.type_text("7+3=")
     WaitFor(lambda: Text(display) == "10", "the display to read 10")
     WaitFor(lambda: Heard("object:text-changed:insert", DisplayName, "10"),
             "the display's change to 10 reported")
+    WaitFor(lambda: Heard("object:property-change:accessible-description", DisplayName, "10"),
+            "the result 10 told as news of the display")
+    # Each character's box lies on the display strip, left to right.
+    boxes = [display.queryText().getCharacterExtents(i, pyatspi.DESKTOP_COORDS)
+             for i in range(2)]
+    frame = display.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    Expect(all(box[2] > 0 and box[3] > 0 for box in boxes), "empty character boxes %r" % boxes)
+    Expect(boxes[0][0] < boxes[1][0], "the characters' boxes are out of order: %r" % boxes)
+    Expect(all(frame.x <= box[0] and box[0] + box[2] <= frame.x + frame.width for box in boxes),
+           "character boxes %r outside the display %r" % (boxes, frame))
 
     store = Named(window, pyatspi.ROLE_PUSH_BUTTON, "Memory store")
     Expect("memory in use" not in store.description, "memory in use before storing")
-    subprocess.run(["xdotool", "type", "s"], check=True)
+    session.type_text("s")
     WaitFor(lambda: "memory in use" in store.description, "Memory store to say memory in use")
     WaitFor(lambda: Heard("object:property-change:accessible-description", "Memory store"),
             "the Store key's description change reported")
+    WaitFor(lambda: display.name == "Display, memory in use", "the display to name the memory")
 
-    subprocess.run(["xdotool", "key", "F1"], check=True)
+    roll = Named(window, pyatspi.ROLE_PUSH_BUTTON, "Roll keypad up or down")
+    zero = Named(window, pyatspi.ROLE_PUSH_BUTTON, "Zero")
+    Expect(roll.getState().contains(pyatspi.STATE_EXPANDABLE) and
+           roll.getState().contains(pyatspi.STATE_EXPANDED), "the roll button is not expanded")
+    Expect(zero.getState().contains(pyatspi.STATE_SHOWING), "Zero does not show")
+    session.press_keys("Escape")
+    WaitFor(lambda: Heard("object:state-changed:expanded", "Roll keypad up or down"),
+            "the roll button's collapse reported")
+    WaitFor(lambda: Heard("object:state-changed:showing", "Zero"), "Zero's hiding reported")
+    WaitFor(lambda: not roll.getState().contains(pyatspi.STATE_EXPANDED), "the roll to end")
+    Expect(not zero.getState().contains(pyatspi.STATE_SHOWING), "Zero shows under the roll")
+    session.press_keys("Escape")
+    WaitFor(lambda: roll.getState().contains(pyatspi.STATE_EXPANDED), "the roll down to end")
+
+    session.press_keys("F1")
     helpWindow = ExpectFrameWithButtons(HelpTitle, HelpButtons)
     # Pressed as a screen reader presses it.
     Named(helpWindow, pyatspi.ROLE_PUSH_BUTTON, "About").queryAction().doAction(0)
     ExpectFrameWithButtons(AboutTitle, AboutButtons)
     WaitFor(lambda: not IsShowing(helpWindow), "Help to close as About opens")
 
-    print("accessibility: frames, reading order, keys, display change, memory and dialogs seen")
+    print("accessibility: frames, reading order, keys, display, memory, roll and dialogs seen")
 
 
-if __name__ == "__main__":
-    main()
+(program,) = harness.arguments(1)
+with harness.Session() as session:
+    session.start_desktop()
+    session.start_accessibility_bus()
+    # This process reads the bus too: pyatspi finds it through the session bus.
+    for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+        os.environ[name] = session.env[name]
+    import pyatspi
+    from gi.repository import GLib
+    main(session, program)

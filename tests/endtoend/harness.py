@@ -12,12 +12,15 @@ A test is a script run as `python3 TEST.py PROGRAM [TRACER]`:
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import tty
 
 
 class Failure(Exception):
@@ -77,6 +80,8 @@ class Session:
         self.made = []
         self.window = None
         self.calculator = None
+        self.runtime = None
+        self.terminal_logs = []
 
     def __enter__(self):
         return self
@@ -116,6 +121,9 @@ class Session:
         for process in reversed(self.processes):
             self.stop(process)
         self.processes.clear()
+        for log in self.terminal_logs:
+            log.close()
+        self.terminal_logs.clear()
         for path in reversed(self.made):
             if os.path.isdir(path):
                 shutil.rmtree(path, ignore_errors=True)
@@ -265,6 +273,166 @@ class Session:
         """Waits until the process has ended by itself; returns its exit status."""
         wait_until(seconds, lambda: process_ended(process.pid), f"process {process.pid} to end")
         return process.wait()
+
+
+    # Buses, speech and the screen reader
+
+    def make_runtime_folder(self):
+        """Gives the session's programs a runtime folder of their own, where the buses and
+        speech put their sockets, so that tests beside it keep theirs."""
+        if not self.runtime:
+            self.runtime = self.make_folder()
+            self.env["XDG_RUNTIME_DIR"] = self.runtime
+        return self.runtime
+
+    def name_owned(self, address, name):
+        """Someone holds name on the bus at address; asking does not start it."""
+        return succeeds("dbus-send", "--bus=" + address, "--print-reply",
+                        "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                        "org.freedesktop.DBus.GetNameOwner", "string:" + name, env=self.env)
+
+    def start_session_bus(self):
+        """A D-Bus session bus of the session's own."""
+        self.make_runtime_folder()
+        read_end, write_end = os.pipe()
+        self.start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                    "--print-address=" + str(write_end)], pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as address:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = address.readline().strip()
+        self.check(self.env["DBUS_SESSION_BUS_ADDRESS"], "the session bus did not start")
+
+    def start_accessibility_bus(self):
+        """A session bus, the desktop's accessibility bus beside it and its registry, as a
+        desktop starts them. Programs find the accessibility bus through the session bus:
+        Qt never registers when AT_SPI_BUS_ADDRESS is set, so it is not."""
+        self.start_session_bus()
+        session_bus = self.env["DBUS_SESSION_BUS_ADDRESS"]
+        launcher = self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        wait_until(20, lambda: self.name_owned(session_bus, "org.a11y.Bus"), "the a11y bus")
+        address = self.run("dbus-send", "--session", "--print-reply=literal",
+                           "--dest=org.a11y.Bus", "/org/a11y/bus",
+                           "org.a11y.Bus.GetAddress").strip()
+        self.check(address, "the accessibility bus has no address")
+        # The launcher's bus is ended before the launcher, so that the launcher reaps it.
+        for pid in output("pgrep", "-P", str(launcher.pid), "dbus-daemon").split():
+            self.processes.append(_Adopted(int(pid)))
+        self.start(["/usr/libexec/at-spi2-registryd", "--use-gnome-session=false"])
+        wait_until(20, lambda: self.name_owned(address, "org.a11y.atspi.Registry"),
+                   "the accessibility registry")
+        self.accessibility_bus = address
+
+    def start_speech(self):
+        """speech-dispatcher with espeak-ng writing to ALSA's null device, so that speech
+        never waits for a sound card, on a socket of the session's own."""
+        folder = self.make_folder()
+        os.makedirs(os.path.join(folder, "modules"))
+        shutil.copy("/etc/speech-dispatcher/modules/espeak-ng.conf",
+                    os.path.join(folder, "modules"))
+        with open(os.path.join(folder, "speechd.conf"), "w") as conf:
+            conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
+                       'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                       'DefaultModule espeak-ng\n')
+        socket = os.path.join(self.make_runtime_folder(), "speechd.sock")
+        self.start(["speech-dispatcher", "--run-single", "--timeout", "0",
+                    "--communication-method", "unix_socket", "--socket-path", socket,
+                    "--config-dir", folder, "--log-dir", folder])
+        wait_until(20, lambda: os.path.exists(socket), "speech-dispatcher's socket")
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+
+    def start_screen_reader(self):
+        """Orca with settings and home of the session's own, speaking through start_speech's
+        server; returns once it has started. Its debug output goes to a terminal that the
+        session reads, since Python writes a file in blocks and a terminal line by line."""
+        home = self.make_folder()
+        self.env["HOME"] = home
+        self.env["XDG_CONFIG_HOME"] = os.path.join(home, ".config")
+        self.env["XDG_DATA_HOME"] = os.path.join(home, ".local", "share")
+        reader, writer = os.openpty()
+        tty.setraw(writer)
+        self.orca_log = _TerminalLog(reader, writer)
+        self.terminal_logs.append(self.orca_log)
+        self.start(["orca", "--replace", "--user-prefs", os.path.join(home, "orca"),
+                    "--debug-file", os.ttyname(writer)])
+        wait_until(60, lambda: "ORCA: Starting registry" in self.orca_text(), "Orca to start")
+        self.spoken_mark = 0
+
+    def orca_text(self):
+        return self.orca_log.text()
+
+    def spoken(self):
+        """Every utterance Orca sent to speech so far, in order, as its debug output logs them:
+        SPEECH OUTPUT: 'text' followed by the voice's settings."""
+        return [match.group(1).strip() for match in
+                re.finditer(r"SPEECH OUTPUT: '(.*?)'\s*(?:\[?\{.*)?$", self.orca_text(),
+                            re.MULTILINE)]
+
+    def mark_speech(self):
+        """Later calls of spoken_since look only at what is said from now on."""
+        self.spoken_mark = len(self.spoken())
+
+    def spoken_since(self):
+        return self.spoken()[self.spoken_mark:]
+
+    def wait_for_speech(self, condition, what, seconds=20):
+        """Waits until Orca said something for which condition(utterance) holds since the
+        last mark, and returns what it said since."""
+        wait_until(seconds, lambda: any(condition(said) for said in self.spoken_since()),
+                   f"Orca to speak {what}; it said {self.spoken_since()}")
+        return self.spoken_since()
+
+
+class _TerminalLog:
+    """Collects what a program writes to a terminal, from a thread of its own so that the
+    writer never waits."""
+
+    def __init__(self, reader, writer):
+        self.reader, self.writer = reader, writer
+        self.lock = threading.Lock()
+        self.chunks = []
+        threading.Thread(target=self._collect, daemon=True).start()
+
+    def _collect(self):
+        while True:
+            try:
+                chunk = os.read(self.reader, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            with self.lock:
+                self.chunks.append(chunk)
+
+    def text(self):
+        with self.lock:
+            return b"".join(self.chunks).decode("utf-8", errors="replace")
+
+    def close(self):
+        os.close(self.writer)
+        os.close(self.reader)
+
+
+class _Adopted:
+    """A process the session did not start but ends, such as a bus a launcher started."""
+
+    def __init__(self, pid):
+        self.pid = pid
+
+    def poll(self):
+        return None if not process_ended(self.pid) else 0
+
+    def send_signal(self, sig):
+        os.kill(self.pid, sig)
+
+    def wait(self, timeout=10):
+        deadline = time.monotonic() + timeout
+        while not process_ended(self.pid):
+            if time.monotonic() >= deadline:
+                raise subprocess.TimeoutExpired(str(self.pid), timeout)
+            time.sleep(0.05)
+
+    def kill(self):
+        os.kill(self.pid, signal.SIGKILL)
 
 
 def arguments(count):

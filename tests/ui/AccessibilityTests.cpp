@@ -1,5 +1,6 @@
 #include "Eventually.h"
 #include "MainWindowFixture.h"
+#include "Pixels.h"
 
 #include "engine/State.h"
 #include "platform/widgets/Accessible.h"
@@ -7,12 +8,20 @@
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/Shape.h"
 #include "platform/windowmenu/SystemMenuView.h"
+#include "render/DisplayPainting.h"
 #include "ui/AccessibleNames.h"
+#include "ui/KeypadRoll.h"
 #include "ui/MainLayout.h"
+#include "voice/Voice.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
@@ -25,13 +34,39 @@ struct TextChange {
 };
 std::vector<TextChange> TextChanges;
 std::vector<QObject*> DescriptionChanges;
+// What a screen reader is told of the display: each new description (what it speaks of
+// its focus) and each new name.
+QStringList DisplayAnnouncements, DisplayNames;
+std::vector<QObject*> Focused;
+std::vector<std::pair<QObject*, QAccessible::State>> StateChanges;
 
 void RecordChanges(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::TextUpdated) {
+    QObject* object = event->object();
+    QAccessibleInterface* described = event->accessibleInterface();
+    switch (event->type()) {
+    case QAccessible::TextUpdated: {
         auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
-        TextChanges.push_back({update->textRemoved(), update->textInserted(), event->object()});
-    } else if (event->type() == QAccessible::DescriptionChanged) {
-        DescriptionChanges.push_back(event->object());
+        TextChanges.push_back({update->textRemoved(), update->textInserted(), object});
+        break;
+    }
+    case QAccessible::DescriptionChanged:
+        DescriptionChanges.push_back(object);
+        // Each news is told, then taken back with an empty description.
+        if (object == Form1->Bevel1 && !described->text(QAccessible::Description).isEmpty())
+            DisplayAnnouncements << described->text(QAccessible::Description);
+        break;
+    case QAccessible::NameChanged:
+        if (object == Form1->Bevel1) DisplayNames << described->text(QAccessible::Name);
+        break;
+    case QAccessible::Focus:
+        Focused.push_back(object);
+        break;
+    case QAccessible::StateChanged:
+        StateChanges.emplace_back(
+            object, static_cast<QAccessibleStateChangeEvent*>(event)->changedStates());
+        break;
+    default:
+        break;
     }
 }
 
@@ -43,6 +78,10 @@ struct AccessibilityFixture : MainWindowFixture {
     AccessibilityFixture() {
         TextChanges.clear();
         DescriptionChanges.clear();
+        DisplayAnnouncements.clear();
+        DisplayNames.clear();
+        Focused.clear();
+        StateChanges.clear();
     }
     ~AccessibilityFixture() override { SetAccessibleUpdateSink(Previous); }
 
@@ -78,7 +117,7 @@ TEST_F(AccessibilityFixture, MainWindowIsAWindowReadRowByRowWithTheDisplayFirst)
     // memory column at the left joins the row it overlaps most. The nameless panel behind
     // the keys comes before them.
     const std::vector<QStringList> rows = {
-        {"Display", "Roll keypad up or down", ""},
+        {"Display, memory empty", "Roll keypad up or down", ""},
         {"Copy", "Seven", "Eight", "Nine", "Backspace", "Divide", "Square root"},
         {"Paste", "Four", "Five", "Six", "Clear entry", "Times", "Percent"},
         {"Memory store"},
@@ -128,7 +167,9 @@ TEST_F(AccessibilityFixture, StoreKeyTellsWhenTheMemoryIsInUse) {
     for (const Step& step : steps) {
         QTest::keyClick(Form1, step.Key);
         EXPECT_EQ(described(), step.Description) << step.Key;
-        EXPECT_EQ(DescriptionChanges, std::vector<QObject*>(step.Reports, Button(28))) << step.Key;
+        EXPECT_EQ(std::count(DescriptionChanges.begin(), DescriptionChanges.end(), Button(28)),
+                  step.Reports)
+            << step.Key;
     }
 }
 
@@ -190,7 +231,8 @@ TEST_F(AccessibilityFixture, PressingAButtonFromTheScreenReaderRunsIt) {
 }
 
 TEST_F(AccessibilityFixture, DisplayIsReadableTextWhoseChangesAreReported) {
-    QAccessibleInterface* display = FindInWindow(QAccessible::StaticText, "Display");
+    QAccessibleInterface* display =
+        FindInWindow(QAccessible::EditableText, "Display, memory empty");
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->object(), Form1->Bevel1);
     EXPECT_EQ(display->text(QAccessible::Value), "0");
@@ -207,6 +249,13 @@ TEST_F(AccessibilityFixture, DisplayIsReadableTextWhoseChangesAreReported) {
     EXPECT_EQ(TextChanges[1].Object, Form1->Bevel1);
     EXPECT_EQ(display->text(QAccessible::Value), "12");
     EXPECT_EQ(display->textInterface()->text(0, 2), "12");
+    // A reader takes the line at the caret, split by the text's runs of attributes.
+    int start = -1, end = -1;
+    EXPECT_EQ(display->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+              "12");
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
+    display->textInterface()->attributes(1, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
 }
 
 TEST_F(AccessibilityFixture, UnchangedDisplayIsNotReportedAgain) {
@@ -233,6 +282,173 @@ TEST_F(AccessibilityFixture, RightClickMenuAndItsItemsHaveNames) {
     ASSERT_NE(OpenWindowMenu(), nullptr);
     EXPECT_EQ(Describe(OpenWindowMenu())->text(QAccessible::Name), "Window menu");
     OpenWindowMenu()->close();
+}
+
+TEST_F(AccessibilityFixture, DisplayIsTheFocusedReadOnlyTextWhileTheWindowIsActive) {
+    QAccessibleInterface* display = Describe(Form1->Bevel1);
+    EXPECT_EQ(display->role(), QAccessible::EditableText);
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    const QAccessible::State state = display->state();
+    EXPECT_TRUE(state.readOnly);
+    EXPECT_TRUE(state.focusable);
+    EXPECT_TRUE(state.focused);
+    EXPECT_EQ(Describe(Form1)->focusChild(), display);
+    // Told once the window is active, after Qt's own report of the window.
+    EXPECT_TRUE(
+        Eventually([] { return std::count(Focused.begin(), Focused.end(), Form1->Bevel1) > 0; }));
+    // The keyboard stays with the window: no control took it.
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+TEST_F(AccessibilityFixture, EachCharacterBoxLiesOnItsPaintedCharacter) {
+    for (char key : std::string("12.5n"))
+        QTest::keyClick(Form1, key);
+    ASSERT_EQ(DisplayText, "-12.5");
+    QImage shown(Form1->size(), QImage::Format_RGB32);
+    Form1->render(&shown);
+
+    QAccessibleTextInterface* text = Describe(Form1->Bevel1)->textInterface();
+    ASSERT_EQ(text->characterCount(), 5);
+    const QPoint origin = Form1->mapToGlobal(QPoint(0, 0));
+    int lastRight = 0;
+    for (int offset = 0; offset < 5; ++offset) {
+        const QRect box = text->characterRect(offset).translated(-origin);
+        ASSERT_FALSE(box.isEmpty()) << offset;
+        // In order along one line, inside the display strip, each over black ink.
+        EXPECT_GE(box.left(), lastRight) << offset;
+        EXPECT_TRUE(Form1->Bevel1->geometry().contains(box)) << offset;
+        EXPECT_GT(DarkPixels(shown.copy(box)).Count, 0) << offset;
+        EXPECT_EQ(text->offsetAtPoint(text->characterRect(offset).center()), offset);
+        lastRight = box.right();
+    }
+    // Right-aligned: the last character ends near the strip's right edge.
+    EXPECT_GT(lastRight, Form1->Bevel1->geometry().right() - 20);
+}
+
+TEST_F(AccessibilityFixture, ScreenReaderIsToldTheDisplayAfterEachKeyThatDidNotTypeIt) {
+    struct Case {
+        const char* Keys;
+        QStringList Told;
+    };
+    const Case cases[] = {
+        {"12.5", {}},                 // typed: the reader echoes the keys
+        {"7+3=", {"0", "10"}},        // the first operator shows 0, = the result
+        {"2+3*4=", {"0", "6", "24"}}, // a chain result, then =
+        {"9qn", {"3", "-3"}},         // square root, sign change
+        {"123be", {"12", "0"}},       // backspace, clear entry
+        {"5+3=7", {"0", "8"}},        // a digit after a result starts a number
+        {"12sc", {"0"}},              // store changes no display
+        {"12scr", {"0", "12"}},       // recall
+        {"0c", {}},                   // nothing changed
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(Form1, 'c');
+        DisplayAnnouncements.clear();
+        for (const char* key = c.Keys; *key; ++key)
+            QTest::keyClick(Form1, *key);
+        EXPECT_EQ(DisplayAnnouncements, c.Told) << c.Keys;
+    }
+}
+
+TEST_F(AccessibilityFixture, APastedMegabyteIsToldAsMuchAsShows) {
+    QGuiApplication::clipboard()->setText(QString(1 << 20, u'7'));
+    QTest::keyClick(Form1, 'v');
+    ASSERT_EQ(DisplayText.size(), std::size_t(1) << 20);
+    ASSERT_EQ(DisplayAnnouncements.size(), 1);
+    EXPECT_EQ(DisplayAnnouncements[0].toStdString(), VisibleDisplayText(DisplayText));
+    EXPECT_LT(DisplayAnnouncements[0].size(), 5000);
+}
+
+TEST_F(AccessibilityFixture, DisplayNameSaysWhetherTheMemoryIsInUse) {
+    QAccessibleInterface* display = Describe(Form1->Bevel1);
+    EXPECT_EQ(display->text(QAccessible::Name), "Display, memory empty");
+    for (char key : std::string("5ssll"))
+        QTest::keyClick(Form1, key);
+    EXPECT_EQ(display->text(QAccessible::Name), "Display, memory empty");
+    // Each change told once, as the Store key's colour changes.
+    EXPECT_EQ(DisplayNames, (QStringList{"Display, memory in use", "Display, memory empty"}));
+}
+
+TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKeysDoNotShow) {
+    QAccessibleInterface* roll = Describe(Button(RollButtonNumber()));
+    QAccessibleInterface* zero = Describe(Button(10)); // the lowest row
+    QAccessibleInterface* copy = Describe(Button(4));  // the highest row of the keypad
+    EXPECT_TRUE(roll->state().expandable);
+    EXPECT_TRUE(roll->state().expanded);
+    EXPECT_FALSE(zero->state().invisible);
+
+    QTest::keyClick(Form1, Qt::Key_Escape);
+    ASSERT_TRUE(Eventually([] { return !RollInProgress && !KeypadShows(*Form1); }));
+    EXPECT_FALSE(roll->state().expanded);
+    EXPECT_TRUE(roll->state().collapsed);
+    EXPECT_TRUE(zero->state().invisible);
+    EXPECT_TRUE(copy->state().invisible);
+    EXPECT_FALSE(roll->state().invisible);
+    EXPECT_FALSE(Describe(Form1->Bevel1)->state().invisible);
+    EXPECT_EQ(DisplayAnnouncements, QStringList{"Keypad rolled up"});
+    // How many reports of a change of expanded (or of showing) object had.
+    const auto told = [](QObject* object, bool showing) {
+        return std::count_if(StateChanges.begin(), StateChanges.end(), [&](const auto& change) {
+            return change.first == object &&
+                   (showing ? change.second.invisible : change.second.expanded);
+        });
+    };
+    EXPECT_EQ(told(Button(RollButtonNumber()), false), 1);
+    EXPECT_EQ(told(Button(10), true), 1);
+
+    QTest::keyClick(Form1, Qt::Key_Escape);
+    ASSERT_TRUE(Eventually([] { return !RollInProgress && KeypadShows(*Form1); }));
+    EXPECT_TRUE(roll->state().expanded);
+    EXPECT_FALSE(zero->state().invisible);
+    EXPECT_EQ(DisplayAnnouncements, (QStringList{"Keypad rolled up", "Keypad rolled down"}));
+    EXPECT_EQ(told(Button(10), true), 2);
+}
+
+TEST_F(AccessibilityFixture, ShiftF10AndTheMenuKeyOpenTheMenuWithItsFirstItemSelected) {
+    const auto opened = [] {
+        QMenu* menu = Form1->PopupMenu1->OpenMenu();
+        return menu && menu->isVisible() && menu->activeAction() &&
+               menu->activeAction()->text() == "Copy";
+    };
+    struct Case {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    for (const Case c : {Case{Qt::Key_F10, Qt::ShiftModifier}, Case{Qt::Key_Menu, {}}}) {
+        QTest::keyClick(Form1, c.Key, c.Modifiers);
+        ASSERT_TRUE(Eventually(opened)) << c.Key;
+        EXPECT_EQ(Form1->PopupMenu1->OpenMenu()->pos(), Form1->mapToGlobal(QPoint(0, 0)));
+        Form1->PopupMenu1->OpenMenu()->close();
+    }
+    // F10 alone is no menu key.
+    QTest::keyClick(Form1, Qt::Key_F10);
+    QApplication::processEvents();
+    EXPECT_EQ(Form1->PopupMenu1->OpenMenu(), nullptr);
+    EXPECT_EQ(DisplayText, "0");
+}
+
+TEST_F(AccessibilityFixture, VoiceSwitchesAreRadioItemsMarkedAsTheVoiceIs) {
+    const auto marks = [] {
+        Form1->PopupMenu1->Popup(10, 10);
+        QAccessibleInterface* menu = Describe(Form1->PopupMenu1->OpenMenu());
+        std::vector<std::pair<bool, bool>> checkableAndChecked;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            const QString name = menu->child(i)->text(QAccessible::Name);
+            if (name != "MakeNoise" && name != "Be Silent") continue;
+            const QAccessible::State state = menu->child(i)->state();
+            checkableAndChecked.emplace_back(state.checkable, state.checked);
+        }
+        Form1->PopupMenu1->OpenMenu()->close();
+        return checkableAndChecked;
+    };
+    using Marks = std::vector<std::pair<bool, bool>>;
+    EXPECT_EQ(marks(), (Marks{{true, true}, {true, false}}));
+    Form1->BaSilent1Click();
+    EXPECT_FALSE(SoundEnabled);
+    EXPECT_EQ(marks(), (Marks{{true, false}, {true, true}}));
+    Form1->MakeNoise1Click();
+    EXPECT_EQ(marks(), (Marks{{true, true}, {true, false}}));
 }
 
 } // namespace

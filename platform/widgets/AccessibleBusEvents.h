@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QAccessibleInterface;
+
+// Events of the desktop's accessibility bus that Qt 6.4's bridge sends wrongly or not at
+// all, sent on the connection the bridge has to the bus, as if from the bridge. Each returns
+// false, sending nothing, while the bridge has no such connection.
+
+// A property of an object ("accessible-name", "accessible-description") now has value, with
+// the value itself in the event: Qt sends the object in its place, so a screen reader has
+// nothing to speak.
+bool SendPropertyChange(QAccessibleInterface& object, const char* property, const QString& value);
+
+// A state of an object ("expanded", "showing") was set or cleared: Qt tells of neither.
+bool SendStateChange(QAccessibleInterface& object, const char* state, bool set);

@@ -1,0 +1,74 @@
+#include "Pixels.h"
+
+#include "platform/text/PainterDeviceContext.h"
+#include "render/DisplayPainting.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr int Width = 291;
+constexpr int Height = 194;
+
+QRect AsQRect(const TextRect& box) {
+    return {box.Left, box.Top, box.Width(), box.Height()};
+}
+
+// The display painted as the window paints it, white where nothing is drawn.
+QImage Painted(const std::string& text) {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterDeviceContext dc(painter, Qt::white);
+    PaintDisplay(dc, text, Width, Height);
+    return image;
+}
+
+// Each box of a shown character holds its black ink, and no two boxes overlap; a character
+// that does not show has an empty box.
+TEST(DisplayCharacterBoxes, EachShownCharacterHasTheBoxItIsPaintedIn) {
+    struct Case {
+        std::string Text;
+        std::string Shown; // per character: '+' shows, '-' does not
+    };
+    const Case cases[] = {
+        {"0", "+"},
+        {"-1234567.89", "+++++++++++"},
+        {"12\r\n34", "++--++"},      // a line break takes no box
+        {"1 E", "+++"},              // a space takes its cell, without ink
+        {std::string(300, '7'), ""}, // a word too long for a line: only its end shows
+    };
+    for (const Case& c : cases) {
+        const std::vector<TextRect> boxes = DisplayCharacterBoxes(c.Text, Width, Height);
+        ASSERT_EQ(boxes.size(), c.Text.size()) << c.Text;
+        const QImage image = Painted(c.Text);
+        int shown = 0;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const QRect box = AsQRect(boxes[i]);
+            if (!c.Shown.empty())
+                EXPECT_EQ(!box.isEmpty(), c.Shown[i] == '+') << c.Text << " " << i;
+            if (box.isEmpty()) continue;
+            ++shown;
+            if (c.Text[i] != ' ') EXPECT_GT(DarkPixels(image.copy(box)).Count, 0) << c.Text << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(box.intersects(AsQRect(boxes[j]))) << c.Text << " " << i << " " << j;
+        }
+        EXPECT_GT(shown, 0) << c.Text;
+    }
+}
+
+TEST(DisplayCharacterBoxes, LinesStackAndEndAtTheRightMargin) {
+    const std::vector<TextRect> boxes = DisplayCharacterBoxes("12\n345", Width, Height);
+    EXPECT_EQ(boxes[1].Top, boxes[0].Top);
+    EXPECT_GE(boxes[3].Top, boxes[0].Bottom);
+    // Right-aligned: both lines end at the same right edge, inside the display rectangle.
+    EXPECT_EQ(boxes[1].Right, boxes[5].Right);
+    EXPECT_LE(boxes[5].Right, DisplayRectangle(Width, Height).Right);
+}
+
+} // namespace
