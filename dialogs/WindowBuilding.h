@@ -3,28 +3,15 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Font.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/WindowSettings.h"
 
 #include <QRect>
 
 #include <functional>
 #include <optional>
 
-// What the windows build the same way from their tables: their settings and their rows of
-// buttons.
-
-struct WindowSettings {
-    const char* Name;
-    const char* Caption;
-    TBorderStyle BorderStyle;
-    int ClientWidth;
-    int ClientHeight;
-    TColor Color;
-    TFont Font;
-    TFormStyle FormStyle;
-    TPosition Position;
-};
-
-void ApplyWindowSettings(TForm& form, const WindowSettings& settings);
+// What the Help and About windows build the same way from their tables: their rows of
+// buttons. Their settings are applied as every window's are (WindowSettings).
 
 // A button of a window whose controls are the class Controls.
 template <typename Controls> struct WindowButtonLayout {

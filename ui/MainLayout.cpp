@@ -13,6 +13,19 @@ using C = Command;
 
 } // namespace
 
+const WindowSettings MainWindow = {
+    .Name = "Form1",
+    .Caption = "Dudivez Ostavin",
+    .BorderStyle = TBorderStyle::bsSingle,
+    .ClientWidth = 291,
+    .ClientHeight = 194,
+    .Color = clBtnFace,
+    .Font = TFont{"MS Sans Serif", -11, false, clWindowText},
+    .FormStyle = TFormStyle::fsStayOnTop,
+    .Position = TPosition::poScreenCenter,
+    .BorderIcons = TBorderIcons{.SystemMenu = true, .Minimize = true, .Maximize = false},
+};
+
 TFont ButtonFont(ButtonLook look) {
     // Indexed by ButtonLook.
     static const std::array<TFont, 4> fonts = {{

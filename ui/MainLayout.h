@@ -2,15 +2,14 @@
 
 #include "engine/Commands.h"
 #include "platform/widgets/Font.h"
+#include "platform/widgets/WindowSettings.h"
 
 #include <array>
 #include <optional>
 
 // The main window as data: its settings and its buttons.
 
-constexpr const char* MainCaption = "Dudivez Ostavin";
-constexpr int MainClientWidth = 291;
-constexpr int MainClientHeight = 194;
+extern const WindowSettings MainWindow;
 
 // The four looks of the keypad's captions.
 enum class ButtonLook { Digit, Operator, Plain, Column };

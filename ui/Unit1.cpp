@@ -73,15 +73,7 @@ std::string EngineFailureMessage(const std::exception& error) {
 } // namespace
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
-    Name = "Form1";
-    SetCaption(MainCaption);
-    SetClientSize(MainClientWidth, MainClientHeight);
-    SetBorderStyle(TBorderStyle::bsSingle);
-    SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = false});
-    SetFormStyle(TFormStyle::fsStayOnTop);
-    SetPosition(TPosition::poScreenCenter);
-    SetColor(clBtnFace);
-    SetFont(TFont{"MS Sans Serif", -11, false, clWindowText});
+    ApplyWindowSettings(*this, MainWindow);
     setWindowIcon(MainIcon());
     CreateControls();
     CreatePopupMenu();
