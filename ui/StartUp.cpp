@@ -7,6 +7,9 @@
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -53,4 +56,22 @@ void ShowFirstFrame(TForm& form, FontConfigWarmUp& fonts) {
     // Input held back meanwhile would otherwise wait for the next event from the display.
     QMetaObject::invokeMethod(
         qApp, [] {}, Qt::QueuedConnection);
+}
+
+std::string XDisplayProblem() {
+    const char* display = std::getenv("DISPLAY");
+    const std::string named = display ? display : "";
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    switch (error) {
+    case 0:
+        return {};
+    case XCB_CONN_CLOSED_PARSE_ERR:
+        return "DISPLAY=" + named + " names no X display";
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+        return "the X server of DISPLAY=" + named + " has no such screen";
+    default:
+        return "the X server of DISPLAY=" + named + " cannot be reached or refuses the connection";
+    }
 }

@@ -2,12 +2,15 @@
 
 #include "platform/audio/AlsaErrors.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDriverChoice.h"
 #include "platform/audio/SoundResources.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
+
+#include <malloc.h>
 
 namespace {
 
@@ -44,19 +47,24 @@ void AudioPlayer::StartLocked() {
     Worker = std::thread(&AudioPlayer::Run, this);
 }
 
-void AudioPlayer::Stop() {
+bool AudioPlayer::Stop() {
     std::thread worker;
+    bool ended = false;
     {
-        std::lock_guard lock(Lock);
-        if (Stopping) return;
-        Stopping = true;
-        Pending.reset();
-        Current.reset();
-        DoneId = LatestId;
+        std::unique_lock lock(Lock);
+        if (!Stopping) {
+            Stopping = true;
+            Pending.reset();
+            Current.reset();
+            DoneId = LatestId;
+            Changed.notify_all();
+        }
         worker = std::move(Worker);
+        ended = !Started || Changed.wait_for(lock, StopLimit, [&] { return WorkerEnded; });
     }
-    Changed.notify_all();
-    if (worker.joinable()) worker.join();
+    // A thread that is still in SDL goes on by itself; the process ends without waiting for it.
+    if (worker.joinable()) ended ? worker.join() : worker.detach();
+    return ended;
 }
 
 void AudioPlayer::Play(const std::string& name, unsigned flags) {
@@ -79,7 +87,16 @@ void AudioPlayer::Play(const std::string& name, unsigned flags) {
     // Without a device the worker still tries to open one for the request, but a clip that
     // cannot be played holds nobody.
     if ((flags & SoundAsync) || Unavailable) return;
-    Changed.wait(lock, [&] { return DoneId >= id; });
+    // Nor does a device that does not open: a sound server that was stopped can keep SDL
+    // connecting to it for as long as it stays stopped.
+    const Clock::time_point openBy = Clock::now() + StallLimit;
+    while (DoneId < id) {
+        if (State == DeviceState::Open)
+            Changed.wait(lock);
+        else if (Changed.wait_until(lock, openBy) == std::cv_status::timeout &&
+                 State != DeviceState::Open)
+            return;
+    }
 }
 
 PlaybackRecord AudioPlayer::Record() const {
@@ -110,6 +127,9 @@ void AudioPlayer::Run() {
     // SDL keeps its error text in storage of its own for each thread, and frees it by itself
     // only on threads that SDL started.
     SDL_TLSCleanup();
+    std::lock_guard lock(Lock);
+    WorkerEnded = true;
+    Changed.notify_all();
 }
 
 // The worker sleeps on the condition variable throughout: it wakes for a request, for a
@@ -153,6 +173,7 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     // Audio brings up SDL's event subsystem, which would otherwise take SIGINT and SIGTERM
     // away from the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ChooseAudioDriver();
     SilenceAlsaErrors();
     SDL_AudioSpec wanted{};
     wanted.freq = WantedFrequency;
@@ -188,6 +209,8 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     Format = obtained;
     ++Played.Opened;
     LastCall = Played.LastSound = Clock::now();
+    Playing = Feed();
+    Silence = obtained.silence;
     Changed.notify_all();
     // SDL calls back under a lock of its own, which pausing takes too.
     lock.unlock();
@@ -205,6 +228,11 @@ void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
     SDL_CloseAudioDevice(device);
     // Only this ends the sound server's connection and the back end's own threads.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Converted for this device, the clips take several times their recorded size; the next
+    // device converts what it plays again, at a cost of about a millisecond a clip. The
+    // allocator keeps freed pages unless asked to give them back.
+    Cache.clear();
+    malloc_trim(0);
     lock.lock();
     ++Played.Closed;
     Played.LastClose = Clock::now();
@@ -255,11 +283,32 @@ void AudioPlayer::FillCallback(void* player, Uint8* stream, int length) {
     static_cast<AudioPlayer*>(player)->Fill(stream, length);
 }
 
+// Called on SDL's audio thread, or on the sound server's own, each time the device wants
+// data; a late answer is a gap in the sound. So it never waits: it takes the lock only when
+// it is free, and otherwise plays on what it has and reports at a later call. It allocates and
+// frees nothing (the clip it plays stays in Cache while the device is open).
 void AudioPlayer::Fill(Uint8* stream, int length) {
-    std::lock_guard lock(Lock);
     const Clock::time_point now = Clock::now();
-    LastCall = now;
+    std::unique_lock lock(Lock, std::try_to_lock);
+    if (lock.owns_lock()) TakeOrders(now);
     std::size_t written = 0;
+    if (Playing.Clip) {
+        const std::vector<std::uint8_t>& samples = Playing.Clip->Samples;
+        if (Playing.Position == 0) {
+            Playing.StartedAt = now;
+            Playing.StartToReport = true;
+        }
+        written = std::min(std::size_t(length), samples.size() - Playing.Position);
+        std::memcpy(stream, samples.data() + Playing.Position, written);
+        Playing.Position += written;
+    }
+    if (lock.owns_lock()) ReportProgress(now);
+    std::memset(stream + written, Silence, std::size_t(length) - written);
+}
+
+// Takes the latest request, and ends the clip that has played out or was cut off.
+void AudioPlayer::TakeOrders(Clock::time_point now) {
+    LastCall = now;
     if (Device && SDL_GetAudioDeviceStatus(Device) != SDL_AUDIO_PLAYING) {
         // SDL goes on calling back, in time, for a device that has gone away (a sound
         // server that ended): nothing will be heard on it again.
@@ -268,28 +317,38 @@ void AudioPlayer::Fill(Uint8* stream, int length) {
             Unavailable = true;
             DropCurrent();
         }
-    } else if (Current && Current->AllHanded) {
+        Playing = Feed();
+        return;
+    }
+    const bool same = Current && Playing.Clip && Current->Id == Playing.Id;
+    if (same && Playing.Position == Playing.Clip->Samples.size()) {
         // The device asks for more after taking the clip's last frames: it has played out.
+        ReportProgress(now);
         ++Played.Ended;
-        Played.LastSound = now;
         Finish(Current->Id);
         Current.reset();
-    } else if (Current) {
-        Sounding& sounding = *Current;
-        const std::vector<std::uint8_t>& samples = sounding.Clip->Samples;
-        if (sounding.Position == 0) {
-            ++Played.Started;
-            Played.LastStart = now;
-            Played.LastLength = sounding.Clip->Length;
-            Changed.notify_all();
+        Playing = Feed();
+    } else if (!same) {
+        Playing = Feed();
+        if (Current) {
+            Playing.Clip = Current->Clip.get();
+            Playing.Id = Current->Id;
         }
-        written = std::min(std::size_t(length), samples.size() - sounding.Position);
-        std::memcpy(stream, samples.data() + sounding.Position, written);
-        sounding.Position += written;
-        sounding.AllHanded = sounding.Position == samples.size();
-        Played.LastSound = now;
     }
-    std::memset(stream + written, Format->silence, std::size_t(length) - written);
+}
+
+void AudioPlayer::ReportProgress(Clock::time_point now) {
+    if (!Current || !Playing.Clip || Current->Id != Playing.Id) return;
+    if (Playing.StartToReport) {
+        Playing.StartToReport = false;
+        ++Played.Started;
+        Played.LastStart = Playing.StartedAt;
+        Played.LastLength = Playing.Clip->Length;
+        Changed.notify_all();
+    }
+    Current->Position = Playing.Position;
+    Current->AllHanded = Playing.Position == Playing.Clip->Samples.size();
+    Played.LastSound = now;
 }
 
 AudioPlayer& TheAudioPlayer() {
