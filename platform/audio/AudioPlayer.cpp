@@ -17,8 +17,11 @@ namespace {
 // The device format asked for; SDL converts nothing itself, the clips are converted once.
 constexpr int WantedFrequency = 48000;
 constexpr int WantedChannels = 2;
-// Small enough that a clip starts within a few milliseconds of its request.
-constexpr Uint16 DeviceFrames = 512;
+// The sound a server holds in hand, and the longest a request waits for the next callback:
+// 21 ms, which rides out a busy machine's delays in waking the thread that fills the buffer,
+// and keeps a clip's start under 30 ms. Sound servers grant less than asked (PipeWire's
+// PulseAudio service half); with 512 frames they ran short under a compiler's load.
+constexpr Uint16 DeviceFrames = 1024;
 
 bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
     return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
@@ -211,6 +214,7 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     LastCall = Played.LastSound = Clock::now();
     Playing = Feed();
     Silence = obtained.silence;
+    FillThreadRaised = false;
     Changed.notify_all();
     // SDL calls back under a lock of its own, which pausing takes too.
     lock.unlock();
@@ -289,6 +293,13 @@ void AudioPlayer::FillCallback(void* player, Uint8* stream, int length) {
 // frees nothing (the clip it plays stays in Cache while the device is open).
 void AudioPlayer::Fill(Uint8* stream, int length) {
     const Clock::time_point now = Clock::now();
+    if (!FillThreadRaised) {
+        // SDL raises the priority of the audio thread it starts, but PipeWire's back end
+        // calls back on a thread of PipeWire's, left at the priority of any other work: behind
+        // a compiler it wakes too late for the server's next period. Once per device.
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+        FillThreadRaised = true;
+    }
     std::unique_lock lock(Lock, std::try_to_lock);
     if (lock.owns_lock()) TakeOrders(now);
     std::size_t written = 0;

@@ -143,6 +143,7 @@ private:
     std::map<std::string, std::shared_ptr<const AudioClip>> Cache;
     Feed Playing;      // SDL's callback only, and whoever opens the device before it runs
     Uint8 Silence = 0; // of the open device, set before it runs
+    bool FillThreadRaised = false; // the thread that calls back has had its priority raised
 };
 
 // The program's one audio player, made on first use and stopped at exit.
