@@ -27,10 +27,10 @@ SETTLE = 1.5   # after the window appears, and after the last clip, as desktop_b
 IDLE_CLOSE = 1.5 + 1.0  # the player's idle delay, and some slack
 
 
-def resident_mb(pid):
+def resident_mb(pid, field="VmRSS"):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
-            if line.startswith("VmRSS:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1]) / 1024
     return 0
 
@@ -39,7 +39,7 @@ def main():
     program = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     kind = sys.argv[3] if len(sys.argv) > 3 else "pipewire"
-    started, played = [], []
+    started, played, anonymous = [], [], []
     with harness.Session() as session:
         harness.start_sound_server(session, kind)
         session.start_desktop()
@@ -47,17 +47,20 @@ def main():
             calculator = session.start_calculator(program)
             time.sleep(SETTLE)
             started.append(resident_mb(calculator.pid))
+            anonymous.append(resident_mb(calculator.pid, "RssAnon"))
             for keys in KEYS:
                 session.run("xdotool", "type", "--delay", "250", keys)
             # Escape rolls the keypad up and down again, with its clip.
             session.run("xdotool", "key", "--delay", "600", "Escape", "Escape")
             time.sleep(SETTLE + IDLE_CLOSE)
             played.append(resident_mb(calculator.pid))
+            anonymous[-1] = resident_mb(calculator.pid, "RssAnon") - anonymous[-1]
             session.stop(calculator)
     print(f"idle VmRSS after start-up        median {statistics.median(started):6.2f} MB "
           f"({', '.join(f'{v:.2f}' for v in started)})")
     print(f"idle VmRSS after the clips played median {statistics.median(played):6.2f} MB "
           f"({', '.join(f'{v:.2f}' for v in played)})")
+    print(f"of which the heap and other anonymous memory, median {statistics.median(anonymous):+.2f} MB")
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 // and the sound lost in them: a server that runs short of data plays silence, and then either
 // the rest of the clip that much later (a gap, nothing lost) or the clip from further on (the
 // part in between lost).
-// Usage: readout_gaps RECORDING TIMES
+// Usage: readout_gaps RECORDING TIMES [count]   (count: only count, in a finished recording)
 //   RECORDING: raw signed 16-bit little-endian stereo frames at 48 kHz, still being recorded.
 
 #include "platform/audio/AudioClip.h"
@@ -43,6 +43,7 @@ constexpr int LongestGap = Rate / 2; // longer silences end the clip's search
 constexpr int ZeroRun = Rate / 1000; // a server's silence: 1 ms of digital zeros at least
 constexpr float Zero = 2.0f / 32768;
 constexpr double Alike = 0.9;
+constexpr long ReadOutApart = Rate / 2; // silence between read-outs, longer than inside one
 
 using Signal = std::vector<float>;
 
@@ -102,6 +103,22 @@ long LastAudible(const Signal& s) {
     return last;
 }
 
+// Where each read-out's sound begins: read-outs are apart by a pause longer than any silence
+// inside one.
+std::vector<long> ReadOutStarts(const Signal& heard) {
+    std::vector<long> starts;
+    long quiet = ReadOutApart;
+    for (long q = 0; q < long(heard.size()); ++q) {
+        if (std::fabs(heard[q]) < Audible) {
+            ++quiet;
+            continue;
+        }
+        if (quiet >= ReadOutApart) starts.push_back(q);
+        quiet = 0;
+    }
+    return starts;
+}
+
 struct ClipResult {
     bool Found = false;
     int Gaps = 0;
@@ -110,28 +127,40 @@ struct ClipResult {
     long End = 0; // in the recording
 };
 
-// Follows the clip through the recording from where its sound starts at or after cursor.
-ClipResult Follow(const Signal& clip, const Signal& heard, long cursor) {
+// Follows the clip through the recording from where its sound starts, looked for from cursor
+// to limit: where the clip's first 10 ms of sound are likest to what was heard, or, when its
+// start was lost, where what was heard first is likest to a later part of it.
+ClipResult Follow(const Signal& clip, const Signal& heard, long cursor, long limit) {
     ClipResult result;
     const long lead = FirstAudible(clip, 0), last = LastAudible(clip);
     const long start = FirstAudible(heard, cursor);
+    result.End = std::min(limit, start + (last - lead)); // where to look next if not found
     // Offset of the recording against the clip: heard[q] is clip[q - offset].
     long offset = start - lead, best = offset;
     double likest = 0;
-    for (long d = offset - Block; d <= offset + Block; ++d)
+    for (long q = start - Block; q < std::min(limit, start + Rate) - Resync; q += 4)
+        if (double l = Likeness(clip, lead, heard, q, Resync); l > likest)
+            likest = l, best = q - lead;
+    for (long d = best - 4; d <= best + 4; ++d)
         if (double l = Likeness(clip, lead, heard, lead + d, Resync); l > likest)
             likest = l, best = d;
     if (likest < Alike) {
-        // The clip's start may have been lost: what was heard first is then a later part.
-        for (long p = lead; p + Resync <= last; ++p)
+        for (long p = lead; p + Resync <= std::min(last, lead + LongestGap); ++p)
             if (double l = Likeness(clip, p, heard, start, Resync); l > likest)
                 likest = l, best = start - p;
-        if (likest < Alike) {
-            result.End = start + (last - lead); // the next clip is looked for after this sound
-            return result;
-        }
+        if (likest < Alike) return result;
+        // Lost: the clip's sound where the recording is digital silence before what was heard.
+        long quietFrom = start;
+        while (quietFrom > cursor && std::fabs(heard[quietFrom - 1]) < Audible)
+            --quietFrom;
+        long lost = 0;
+        for (long q = quietFrom; q < start; ++q)
+            lost +=
+                q - best >= 0 && std::fabs(heard[q]) <= Zero && std::fabs(clip[q - best]) > Zero;
+        if (std::getenv("READOUT_DEBUG"))
+            std::fprintf(stderr, "start lost at %.4f s: %ld frames\n", double(start) / Rate, lost);
         ++result.Gaps;
-        result.LostFrames += start - best - lead;
+        result.LostFrames += lost;
     }
     offset = best;
     result.Found = true;
@@ -165,9 +194,19 @@ ClipResult Follow(const Signal& clip, const Signal& heard, long cursor) {
         for (long d = offset; d <= offset + (runEnd - runStart); ++d)
             if (double l = Likeness(clip, runEnd - d, heard, runEnd, Resync); l > likest)
                 likest = l, resumed = d;
-        ++result.Gaps;
-        result.LongestGap = std::max(result.LongestGap, runEnd - runStart);
-        result.LostFrames += (runEnd - runStart) - (resumed - offset);
+        // What the silence took the place of: the clip's sound from where the silence began
+        // to where the clip goes on. A pause of the clip's own is no gap.
+        long lost = 0;
+        for (long i = runStart - offset; i < runEnd - resumed; ++i)
+            lost += i >= 0 && i < last && std::fabs(clip[i]) > Zero;
+        if (resumed > offset || lost > 0) {
+            if (std::getenv("READOUT_DEBUG"))
+                std::fprintf(stderr, "gap at %.4f s, %ld frames of silence, delay %ld, lost %ld\n",
+                             double(runStart) / Rate, runEnd - runStart, resumed - offset, lost);
+            ++result.Gaps;
+            result.LongestGap = std::max(result.LongestGap, runEnd - runStart);
+            result.LostFrames += lost;
+        }
         offset = resumed;
         p = std::max(p + Block, runEnd - offset);
     }
@@ -183,38 +222,44 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int times = std::max(1, std::atoi(argv[2]));
-    AudioPlayer player;
-    SetSoundService(&player);
-    SoundEnabled = true;
-    std::string driver = "none";
-    for (int i = 0; i < times; ++i) {
-        SpeakDisplay(ReadOut);
-        if (const char* current = SDL_GetCurrentAudioDriver()) driver = current;
-        std::this_thread::sleep_for(Pause);
+    // "count" only counts, in a recording made before.
+    if (argc < 4 || std::string(argv[3]) != "count") {
+        AudioPlayer player;
+        SetSoundService(&player);
+        SoundEnabled = true;
+        std::string driver = "none";
+        for (int i = 0; i < times; ++i) {
+            SpeakDisplay(ReadOut);
+            if (const char* current = SDL_GetCurrentAudioDriver()) driver = current;
+            std::this_thread::sleep_for(Pause);
+        }
+        const std::optional<SDL_AudioSpec> format = player.DeviceFormat();
+        const PlaybackRecord record = player.Record();
+        player.Stop();
+        if (!format) {
+            std::printf("no audio device\n");
+            return 1;
+        }
+        std::printf("driver %s: %d Hz, %d frames per buffer (%.1f ms); %llu clips started, %llu "
+                    "ended\n",
+                    driver.c_str(), format->freq, format->samples,
+                    format->samples * 1000.0 / format->freq,
+                    static_cast<unsigned long long>(record.Started),
+                    static_cast<unsigned long long>(record.Ended));
     }
-    const std::optional<SDL_AudioSpec> format = player.DeviceFormat();
-    const PlaybackRecord record = player.Record();
-    player.Stop();
-    if (!format) {
-        std::printf("no audio device\n");
-        return 1;
-    }
-    std::printf("driver %s: %d Hz, %d frames per buffer (%.1f ms); %llu clips started, %llu "
-                "ended\n",
-                driver.c_str(), format->freq, format->samples,
-                format->samples * 1000.0 / format->freq,
-                static_cast<unsigned long long>(record.Started),
-                static_cast<unsigned long long>(record.Ended));
-
     const Signal heard = Recorded(argv[1]);
-    long cursor = 0;
+    const std::vector<long> readOuts = ReadOutStarts(heard);
+    if (readOuts.size() != std::size_t(times))
+        std::printf("%zu read-outs found in the recording, %d played\n", readOuts.size(), times);
     int totalGaps = 0, damaged = 0, missing = 0;
     double totalLost = 0, longest = 0;
-    for (int i = 0; i < times; ++i) {
+    for (int i = 0; i < int(readOuts.size()); ++i) {
         int gaps = 0;
         long lost = 0;
+        long cursor = readOuts[i];
+        const long limit = i + 1 < int(readOuts.size()) ? readOuts[i + 1] : long(heard.size());
         for (const char* c = ReadOut; *c; ++c) {
-            const ClipResult found = Follow(Reference(*ReadOutClip(*c)), heard, cursor);
+            const ClipResult found = Follow(Reference(*ReadOutClip(*c)), heard, cursor, limit);
             cursor = found.End;
             if (!found.Found) {
                 std::printf("read-out %2d: clip %c not found whole\n", i + 1, *c);

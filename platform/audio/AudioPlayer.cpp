@@ -14,7 +14,8 @@
 
 namespace {
 
-// The device format asked for; SDL converts nothing itself, the clips are converted once.
+// The device format asked for; SDL converts nothing itself, each clip is converted once for
+// each device that plays it.
 constexpr int WantedFrequency = 48000;
 constexpr int WantedChannels = 2;
 // The sound a server holds in hand, and the longest a request waits for the next callback:
@@ -22,11 +23,8 @@ constexpr int WantedChannels = 2;
 // and keeps a clip's start under 30 ms. Sound servers grant less than asked (PipeWire's
 // PulseAudio service half); with 512 frames they ran short under a compiler's load.
 constexpr Uint16 DeviceFrames = 1024;
-
-bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
-    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
-}
-
+// glibc's starting threshold for blocks it maps by themselves.
+constexpr int LargeBlock = 128 * 1024;
 } // namespace
 
 AudioPlayer::~AudioPlayer() {
@@ -119,6 +117,14 @@ std::optional<SDL_AudioSpec> AudioPlayer::DeviceFormat() const {
 }
 
 void AudioPlayer::Run() {
+    // Decoding and converting a clip makes buffers of a few hundred kilobytes that live for a
+    // moment. glibc raises its thresholds for mapping such blocks by themselves and for giving
+    // back the top of a heap to the largest block freed so far, and it never gives back the
+    // top of a thread's own heap on malloc_trim: this thread's heap then kept 1.5 MB for good.
+    // Fixed at glibc's own starting values, large blocks are mapped and unmapped again.
+    static const bool thresholdsFixed =
+        mallopt(M_MMAP_THRESHOLD, LargeBlock) && mallopt(M_TRIM_THRESHOLD, LargeBlock);
+    static_cast<void>(thresholdsFixed);
     {
         std::unique_lock lock(Lock);
         // Opened before any request, so that the first finds it open; unused, it is closed
@@ -140,7 +146,12 @@ void AudioPlayer::Run() {
 // device still asks for data. Nothing wakes it while the device is closed.
 void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
     while (!Stopping) {
-        if (Gone) {
+        if (Retired) {
+            std::shared_ptr<const AudioClip> spent = std::move(Retired);
+            lock.unlock();
+            spent.reset();
+            lock.lock();
+        } else if (Gone) {
             ++Played.Lost;
             CloseDevice(lock);
         } else if (Pending && State != DeviceState::Open) {
@@ -208,7 +219,6 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     State = DeviceState::Open;
     Device = device;
     // Clips decoded for another format would play at the wrong rate.
-    if (Format && !SameFormat(*Format, obtained)) Cache.clear();
     Format = obtained;
     ++Played.Opened;
     LastCall = Played.LastSound = Clock::now();
@@ -227,15 +237,19 @@ void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
     Device = 0;
     State = DeviceState::Closed;
     Gone = false;
-    // Closing waits for SDL's audio thread, which may be waiting for this lock in Fill.
+    // Closing waits for SDL's audio thread, and a sound server that does not answer may hold
+    // it: nothing of the player is held meanwhile.
     lock.unlock();
     SDL_CloseAudioDevice(device);
     // Only this ends the sound server's connection and the back end's own threads.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    // Converted for this device, the clips take several times their recorded size; the next
-    // device converts what it plays again, at a cost of about a millisecond a clip. The
-    // allocator keeps freed pages unless asked to give them back.
-    Cache.clear();
+    lock.lock();
+    std::shared_ptr<const AudioClip> last = std::move(Playing.Clip), spent = std::move(Retired);
+    Playing = Feed();
+    lock.unlock();
+    last.reset();
+    spent.reset();
+    // The allocator keeps the pages of freed clips unless asked to give them back.
     malloc_trim(0);
     lock.lock();
     ++Played.Closed;
@@ -244,8 +258,9 @@ void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
 }
 
 void AudioPlayer::WaitWhileSounding(std::unique_lock<std::mutex>& lock) {
-    const bool changed = Changed.wait_until(
-        lock, LastCall + StallLimit, [&] { return Stopping || Pending || Gone || !Current; });
+    const bool changed = Changed.wait_until(lock, LastCall + StallLimit, [&] {
+        return Stopping || Pending || Gone || !Current || Retired;
+    });
     if (changed || Clock::now() < LastCall + StallLimit) return;
     // The device has stopped asking for data: it is gone, and so is its clip.
     Gone = true;
@@ -255,21 +270,17 @@ void AudioPlayer::WaitWhileSounding(std::unique_lock<std::mutex>& lock) {
 
 void AudioPlayer::WaitWhileQuiet(std::unique_lock<std::mutex>& lock) {
     const bool changed = Changed.wait_until(lock, Played.LastSound + IdleDelay,
-                                            [&] { return Stopping || Pending || Gone; });
+                                            [&] { return Stopping || Pending || Gone || Retired; });
     if (!changed) CloseDevice(lock);
 }
 
 std::shared_ptr<const AudioClip> AudioPlayer::Decoded(const Request& request) {
-    auto cached = Cache.find(request.Name);
-    if (cached != Cache.end()) return cached->second;
     SDL_AudioSpec format;
     {
         std::lock_guard lock(Lock);
         format = *Format;
     }
-    std::shared_ptr<const AudioClip> clip = DecodeClip(request.Wave, format);
-    Cache.emplace(request.Name, clip);
-    return clip;
+    return DecodeClip(request.Wave, format);
 }
 
 void AudioPlayer::Finish(std::uint64_t id) {
@@ -290,7 +301,7 @@ void AudioPlayer::FillCallback(void* player, Uint8* stream, int length) {
 // Called on SDL's audio thread, or on the sound server's own, each time the device wants
 // data; a late answer is a gap in the sound. So it never waits: it takes the lock only when
 // it is free, and otherwise plays on what it has and reports at a later call. It allocates and
-// frees nothing (the clip it plays stays in Cache while the device is open).
+// frees nothing: the clip it lets go of is retired to the worker.
 void AudioPlayer::Fill(Uint8* stream, int length) {
     const Clock::time_point now = Clock::now();
     if (!FillThreadRaised) {
@@ -328,7 +339,7 @@ void AudioPlayer::TakeOrders(Clock::time_point now) {
             Unavailable = true;
             DropCurrent();
         }
-        Playing = Feed();
+        Retire();
         return;
     }
     const bool same = Current && Playing.Clip && Current->Id == Playing.Id;
@@ -338,14 +349,25 @@ void AudioPlayer::TakeOrders(Clock::time_point now) {
         ++Played.Ended;
         Finish(Current->Id);
         Current.reset();
-        Playing = Feed();
+        Retire();
     } else if (!same) {
-        Playing = Feed();
+        Retire();
         if (Current) {
-            Playing.Clip = Current->Clip.get();
+            Playing.Clip = Current->Clip;
             Playing.Id = Current->Id;
         }
     }
+}
+
+// The clip the callback lets go of is freed by the worker, which wakes for it: freeing takes
+// the allocator's locks, which the callback must not wait for. (Should the callback let go of
+// two before the worker has woken, it frees the first itself.)
+void AudioPlayer::Retire() {
+    if (Playing.Clip) {
+        Retired = std::move(Playing.Clip);
+        Changed.notify_all();
+    }
+    Playing = Feed();
 }
 
 void AudioPlayer::ReportProgress(Clock::time_point now) {

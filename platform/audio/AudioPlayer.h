@@ -10,7 +10,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -92,10 +91,10 @@ private:
         std::uint64_t Id = 0;
         bool AllHanded = false;
     };
-    // What SDL's callback is playing: its own, so that it can go on without the lock. The
-    // clip stays alive in Cache as long as the device is open.
+    // What SDL's callback is playing: its own, so that it can go on without the lock. It
+    // changes only under the lock, and the callback never lets the last hold on a clip go.
     struct Feed {
-        const AudioClip* Clip = nullptr;
+        std::shared_ptr<const AudioClip> Clip;
         std::uint64_t Id = 0;
         std::size_t Position = 0;
         Clock::time_point StartedAt; // when its first frames went out, not yet reported
@@ -116,6 +115,7 @@ private:
     static void FillCallback(void* player, Uint8* stream, int length);
     void Fill(Uint8* stream, int length);
     void TakeOrders(Clock::time_point now);
+    void Retire();
     void ReportProgress(Clock::time_point now);
 
     mutable std::mutex Lock;
@@ -138,11 +138,11 @@ private:
     std::optional<Request> Pending;
     std::optional<Sounding> Current;
     PlaybackRecord Played;
-    // Clips converted for the open device; dropped when it closes, so that memory does not
-    // grow with use. Worker thread only.
-    std::map<std::string, std::shared_ptr<const AudioClip>> Cache;
+    // Clips are converted for the device as they are asked for and freed once played: kept,
+    // they would take several times their recorded size for as long as the program runs.
     Feed Playing;      // SDL's callback only, and whoever opens the device before it runs
     Uint8 Silence = 0; // of the open device, set before it runs
+    std::shared_ptr<const AudioClip> Retired; // let go of by the callback, freed by the worker
     bool FillThreadRaised = false; // the thread that calls back has had its priority raised
 };
 
