@@ -18,11 +18,18 @@ namespace {
 // each device that plays it.
 constexpr int WantedFrequency = 48000;
 constexpr int WantedChannels = 2;
-// The sound a server holds in hand, and the longest a request waits for the next callback:
-// 21 ms, which rides out a busy machine's delays in waking the thread that fills the buffer,
-// and keeps a clip's start under 30 ms. Sound servers grant less than asked (PipeWire's
-// PulseAudio service half); with 512 frames they ran short under a compiler's load.
+// Frames in the device's buffer: what a PulseAudio-protocol server holds in hand, and the
+// longest a request waits for the next callback. 1024 (21 ms) rides out a busy machine's
+// delays in waking the thread that fills the buffer, where 512 ran short under a compiler's
+// load, and keeps a clip's start under 30 ms. Native PipeWire runs its graph in periods of its
+// own and holds the next one ready; there the device's opening, slower, leaves room for 512
+// frames only within the 30 ms.
 constexpr Uint16 DeviceFrames = 1024;
+constexpr Uint16 PipeWireDeviceFrames = 512;
+
+Uint16 DeviceFramesFor(const char* driver) {
+    return driver && std::strcmp(driver, "pipewire") == 0 ? PipeWireDeviceFrames : DeviceFrames;
+}
 // glibc's starting threshold for blocks it maps by themselves.
 constexpr int LargeBlock = 128 * 1024;
 } // namespace
@@ -193,12 +200,12 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     wanted.freq = WantedFrequency;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = WantedChannels;
-    wanted.samples = DeviceFrames;
     wanted.callback = &AudioPlayer::FillCallback;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     SDL_AudioDeviceID device = 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        wanted.samples = DeviceFramesFor(SDL_GetCurrentAudioDriver());
         device =
             SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
@@ -218,13 +225,15 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     }
     State = DeviceState::Open;
     Device = device;
-    // Clips decoded for another format would play at the wrong rate.
     Format = obtained;
     ++Played.Opened;
     LastCall = Played.LastSound = Clock::now();
     Playing = Feed();
     Silence = obtained.silence;
-    FillThreadRaised = false;
+    // SDL raises the priority of the audio threads it starts itself; its PipeWire back end
+    // calls back on a thread of PipeWire's instead.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    FillThreadRaised = !driver || std::strcmp(driver, "pipewire") != 0;
     Changed.notify_all();
     // SDL calls back under a lock of its own, which pausing takes too.
     lock.unlock();
@@ -305,9 +314,8 @@ void AudioPlayer::FillCallback(void* player, Uint8* stream, int length) {
 void AudioPlayer::Fill(Uint8* stream, int length) {
     const Clock::time_point now = Clock::now();
     if (!FillThreadRaised) {
-        // SDL raises the priority of the audio thread it starts, but PipeWire's back end
-        // calls back on a thread of PipeWire's, left at the priority of any other work: behind
-        // a compiler it wakes too late for the server's next period. Once per device.
+        // PipeWire's thread is left at the priority of any other work: behind a compiler it
+        // woke too late for the server's next period. Once per device.
         SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
         FillThreadRaised = true;
     }

@@ -143,7 +143,7 @@ private:
     Feed Playing;      // SDL's callback only, and whoever opens the device before it runs
     Uint8 Silence = 0; // of the open device, set before it runs
     std::shared_ptr<const AudioClip> Retired; // let go of by the callback, freed by the worker
-    bool FillThreadRaised = false; // the thread that calls back has had its priority raised
+    bool FillThreadRaised = false;            // the thread that calls back has its priority raised
 };
 
 // The program's one audio player, made on first use and stopped at exit.

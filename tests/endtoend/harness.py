@@ -271,9 +271,9 @@ SOUND_RATE = 48000
 SOUND_CHANNELS = 2
 SINK = "speakers"
 
-# A PipeWire daemon with the least it needs to play streams to a null sink; with pulse, it
-# also serves the PulseAudio protocol (what the pipewire-pulse program runs) on a socket of
-# its own.
+# A PipeWire daemon with the least it needs to play streams to a null sink; pulse is the
+# module that serves the PulseAudio protocol (what the pipewire-pulse program runs), on a
+# socket of the server's own.
 PIPEWIRE_CONFIG = """
 context.properties = {{
     core.daemon = true
