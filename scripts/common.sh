@@ -10,6 +10,17 @@ RunPackages=(
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   fonts-symbola # pictures of the control characters that an error message may quote
 )
+# Sound servers the end-to-end tests and the benchmark start of their own, never touching the
+# machine's own: PipeWire with its session manager (its PulseAudio service is a module it
+# loads), which coexists with either desktop sound server, and the PulseAudio client tools.
+# PulseAudio itself conflicts with PipeWire's PulseAudio service and its ALSA plugin (a GNOME
+# desktop's sound): installing it would remove them, so it is installed only where none is,
+# and elsewhere the tests use PipeWire's PulseAudio service instead.
+SoundServerPackages=(pipewire pipewire-bin wireplumber pulseaudio-utils)
+if ! dpkg-query -W -f='${Status}\n' pipewire-pulse pipewire-audio pipewire-alsa 2>/dev/null |
+  grep -q '^install ok installed$'; then
+  SoundServerPackages+=(pulseaudio)
+fi
 # Extra packages the tests need.
 TestPackages=(
   libgtest-dev libgmock-dev
@@ -17,14 +28,14 @@ TestPackages=(
   xvfb openbox xdotool xclip x11-utils x11-apps weston
   dbus at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-  pulseaudio pulseaudio-utils
+  "${SoundServerPackages[@]}"
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format python3
 )
 # Packages the benchmark (bench/run) needs, galculator being the reference it is measured
 # against.
 BenchPackages=(
-  xvfb openbox libxdamage-dev libxtst-dev galculator pulseaudio pulseaudio-utils
+  xvfb openbox libxdamage-dev libxtst-dev galculator "${SoundServerPackages[@]}"
 )
 # Packages scripts/package needs to build the Debian package and check it; rsync refreshes
 # its copy of the source tree without touching unchanged files, so the build stays incremental.

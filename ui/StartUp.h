@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <thread>
 
 class TForm;
@@ -26,3 +27,8 @@ private:
 // building them first, their fonts above all, would only delay the first frame. The first
 // font is needed when the window first paints: only then does it wait for fonts.
 void ShowFirstFrame(TForm& form, FontConfigWarmUp& fonts);
+
+// Why the X server that DISPLAY names cannot be used (none answers there, it refuses the
+// connection, the name or the screen is wrong), as the end of one line; empty when it can.
+// Qt would abort with a message that says none of this.
+std::string XDisplayProblem();

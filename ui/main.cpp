@@ -11,6 +11,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -19,14 +21,28 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+// Qt ends the program with an abort when the X server cannot be used.
+bool XDisplayAnswers() {
+    const std::string problem = XDisplayProblem();
+    if (problem.empty()) return true;
+    std::fprintf(stderr,
+                 "ostavin: no display to show the calculator on: %s; start it from a desktop "
+                 "session, or set DISPLAY\n",
+                 problem.c_str());
+    return false;
+}
+
 // Chooses the window system before Qt starts, which would otherwise end the program with an
 // abort and a message that does not say what is missing. Stay-on-top needs an X11 window
 // manager that honours it; under Wayland that means XWayland, so X11 wins where both are
-// there. A platform the user names is taken as it is.
+// there. A platform the user names is taken as it is; X11 only once its server answers.
 bool ChooseWindowSystem() {
-    if (std::getenv("QT_QPA_PLATFORM")) return true;
+    if (const char* named = std::getenv("QT_QPA_PLATFORM"))
+        return std::strcmp(named, "xcb") != 0 || XDisplayAnswers();
     if (IsSet("DISPLAY")) {
-        if (IsSet("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+        if (!IsSet("WAYLAND_DISPLAY")) return XDisplayAnswers();
+        // An X server that cannot be used leaves Wayland.
+        setenv("QT_QPA_PLATFORM", XDisplayProblem().empty() ? "xcb" : "wayland", 1);
         return true;
     }
     if (IsSet("WAYLAND_DISPLAY")) {
@@ -74,6 +90,8 @@ int main(int argc, char** argv) {
         InstallWindowMenu(*Form3);
         Application->Run();
     }
-    StopSound();
+    // A sound server that does not answer may hold the audio thread in SDL: the program keeps
+    // no data, so it ends without destructors, which would pull the player from under it.
+    if (!StopSound()) std::_Exit(EXIT_SUCCESS);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AlsaErrors.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDriverChoice.h"
 #include "platform/audio/SoundResources.h"
 
 #include <SDL.h>
@@ -9,18 +10,28 @@
 #include <algorithm>
 #include <cstring>
 
+#include <malloc.h>
+
 namespace {
 
-// The device format asked for; SDL converts nothing itself, the clips are converted once.
+// The device format asked for; SDL converts nothing itself, each clip is converted once for
+// each device that plays it.
 constexpr int WantedFrequency = 48000;
 constexpr int WantedChannels = 2;
-// Small enough that a clip starts within a few milliseconds of its request.
-constexpr Uint16 DeviceFrames = 512;
+// Frames in the device's buffer: what a PulseAudio-protocol server holds in hand, and the
+// longest a request waits for the next callback. 1024 (21 ms) rides out a busy machine's
+// delays in waking the thread that fills the buffer, where 512 ran short under a compiler's
+// load, and keeps a clip's start under 30 ms. Native PipeWire runs its graph in periods of its
+// own and holds the next one ready; there the device's opening, slower, leaves room for 512
+// frames only within the 30 ms.
+constexpr Uint16 DeviceFrames = 1024;
+constexpr Uint16 PipeWireDeviceFrames = 512;
 
-bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
-    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+Uint16 DeviceFramesFor(const char* driver) {
+    return driver && std::strcmp(driver, "pipewire") == 0 ? PipeWireDeviceFrames : DeviceFrames;
 }
-
+// glibc's starting threshold for blocks it maps by themselves.
+constexpr int LargeBlock = 128 * 1024;
 } // namespace
 
 AudioPlayer::~AudioPlayer() {
@@ -44,19 +55,24 @@ void AudioPlayer::StartLocked() {
     Worker = std::thread(&AudioPlayer::Run, this);
 }
 
-void AudioPlayer::Stop() {
+bool AudioPlayer::Stop() {
     std::thread worker;
+    bool ended = false;
     {
-        std::lock_guard lock(Lock);
-        if (Stopping) return;
-        Stopping = true;
-        Pending.reset();
-        Current.reset();
-        DoneId = LatestId;
+        std::unique_lock lock(Lock);
+        if (!Stopping) {
+            Stopping = true;
+            Pending.reset();
+            Current.reset();
+            DoneId = LatestId;
+            Changed.notify_all();
+        }
         worker = std::move(Worker);
+        ended = !Started || Changed.wait_for(lock, StopLimit, [&] { return WorkerEnded; });
     }
-    Changed.notify_all();
-    if (worker.joinable()) worker.join();
+    // A thread that is still in SDL goes on by itself; the process ends without waiting for it.
+    if (worker.joinable()) ended ? worker.join() : worker.detach();
+    return ended;
 }
 
 void AudioPlayer::Play(const std::string& name, unsigned flags) {
@@ -79,7 +95,16 @@ void AudioPlayer::Play(const std::string& name, unsigned flags) {
     // Without a device the worker still tries to open one for the request, but a clip that
     // cannot be played holds nobody.
     if ((flags & SoundAsync) || Unavailable) return;
-    Changed.wait(lock, [&] { return DoneId >= id; });
+    // Nor does a device that does not open: a sound server that was stopped can keep SDL
+    // connecting to it for as long as it stays stopped.
+    const Clock::time_point openBy = Clock::now() + StallLimit;
+    while (DoneId < id) {
+        if (State == DeviceState::Open)
+            Changed.wait(lock);
+        else if (Changed.wait_until(lock, openBy) == std::cv_status::timeout &&
+                 State != DeviceState::Open)
+            return;
+    }
 }
 
 PlaybackRecord AudioPlayer::Record() const {
@@ -99,6 +124,14 @@ std::optional<SDL_AudioSpec> AudioPlayer::DeviceFormat() const {
 }
 
 void AudioPlayer::Run() {
+    // Decoding and converting a clip makes buffers of a few hundred kilobytes that live for a
+    // moment. glibc raises its thresholds for mapping such blocks by themselves and for giving
+    // back the top of a heap to the largest block freed so far, and it never gives back the
+    // top of a thread's own heap on malloc_trim: this thread's heap then kept 1.5 MB for good.
+    // Fixed at glibc's own starting values, large blocks are mapped and unmapped again.
+    static const bool thresholdsFixed =
+        mallopt(M_MMAP_THRESHOLD, LargeBlock) && mallopt(M_TRIM_THRESHOLD, LargeBlock);
+    static_cast<void>(thresholdsFixed);
     {
         std::unique_lock lock(Lock);
         // Opened before any request, so that the first finds it open; unused, it is closed
@@ -110,6 +143,9 @@ void AudioPlayer::Run() {
     // SDL keeps its error text in storage of its own for each thread, and frees it by itself
     // only on threads that SDL started.
     SDL_TLSCleanup();
+    std::lock_guard lock(Lock);
+    WorkerEnded = true;
+    Changed.notify_all();
 }
 
 // The worker sleeps on the condition variable throughout: it wakes for a request, for a
@@ -117,7 +153,12 @@ void AudioPlayer::Run() {
 // device still asks for data. Nothing wakes it while the device is closed.
 void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
     while (!Stopping) {
-        if (Gone) {
+        if (Retired) {
+            std::shared_ptr<const AudioClip> spent = std::move(Retired);
+            lock.unlock();
+            spent.reset();
+            lock.lock();
+        } else if (Gone) {
             ++Played.Lost;
             CloseDevice(lock);
         } else if (Pending && State != DeviceState::Open) {
@@ -153,17 +194,18 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     // Audio brings up SDL's event subsystem, which would otherwise take SIGINT and SIGTERM
     // away from the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ChooseAudioDriver();
     SilenceAlsaErrors();
     SDL_AudioSpec wanted{};
     wanted.freq = WantedFrequency;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = WantedChannels;
-    wanted.samples = DeviceFrames;
     wanted.callback = &AudioPlayer::FillCallback;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     SDL_AudioDeviceID device = 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        wanted.samples = DeviceFramesFor(SDL_GetCurrentAudioDriver());
         device =
             SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
@@ -183,11 +225,15 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     }
     State = DeviceState::Open;
     Device = device;
-    // Clips decoded for another format would play at the wrong rate.
-    if (Format && !SameFormat(*Format, obtained)) Cache.clear();
     Format = obtained;
     ++Played.Opened;
     LastCall = Played.LastSound = Clock::now();
+    Playing = Feed();
+    Silence = obtained.silence;
+    // SDL raises the priority of the audio threads it starts itself; its PipeWire back end
+    // calls back on a thread of PipeWire's instead.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    FillThreadRaised = !driver || std::strcmp(driver, "pipewire") != 0;
     Changed.notify_all();
     // SDL calls back under a lock of its own, which pausing takes too.
     lock.unlock();
@@ -200,11 +246,20 @@ void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
     Device = 0;
     State = DeviceState::Closed;
     Gone = false;
-    // Closing waits for SDL's audio thread, which may be waiting for this lock in Fill.
+    // Closing waits for SDL's audio thread, and a sound server that does not answer may hold
+    // it: nothing of the player is held meanwhile.
     lock.unlock();
     SDL_CloseAudioDevice(device);
     // Only this ends the sound server's connection and the back end's own threads.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    lock.lock();
+    std::shared_ptr<const AudioClip> last = std::move(Playing.Clip), spent = std::move(Retired);
+    Playing = Feed();
+    lock.unlock();
+    last.reset();
+    spent.reset();
+    // The allocator keeps the pages of freed clips unless asked to give them back.
+    malloc_trim(0);
     lock.lock();
     ++Played.Closed;
     Played.LastClose = Clock::now();
@@ -212,8 +267,9 @@ void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
 }
 
 void AudioPlayer::WaitWhileSounding(std::unique_lock<std::mutex>& lock) {
-    const bool changed = Changed.wait_until(
-        lock, LastCall + StallLimit, [&] { return Stopping || Pending || Gone || !Current; });
+    const bool changed = Changed.wait_until(lock, LastCall + StallLimit, [&] {
+        return Stopping || Pending || Gone || !Current || Retired;
+    });
     if (changed || Clock::now() < LastCall + StallLimit) return;
     // The device has stopped asking for data: it is gone, and so is its clip.
     Gone = true;
@@ -223,21 +279,17 @@ void AudioPlayer::WaitWhileSounding(std::unique_lock<std::mutex>& lock) {
 
 void AudioPlayer::WaitWhileQuiet(std::unique_lock<std::mutex>& lock) {
     const bool changed = Changed.wait_until(lock, Played.LastSound + IdleDelay,
-                                            [&] { return Stopping || Pending || Gone; });
+                                            [&] { return Stopping || Pending || Gone || Retired; });
     if (!changed) CloseDevice(lock);
 }
 
 std::shared_ptr<const AudioClip> AudioPlayer::Decoded(const Request& request) {
-    auto cached = Cache.find(request.Name);
-    if (cached != Cache.end()) return cached->second;
     SDL_AudioSpec format;
     {
         std::lock_guard lock(Lock);
         format = *Format;
     }
-    std::shared_ptr<const AudioClip> clip = DecodeClip(request.Wave, format);
-    Cache.emplace(request.Name, clip);
-    return clip;
+    return DecodeClip(request.Wave, format);
 }
 
 void AudioPlayer::Finish(std::uint64_t id) {
@@ -255,11 +307,38 @@ void AudioPlayer::FillCallback(void* player, Uint8* stream, int length) {
     static_cast<AudioPlayer*>(player)->Fill(stream, length);
 }
 
+// Called on SDL's audio thread, or on the sound server's own, each time the device wants
+// data; a late answer is a gap in the sound. So it never waits: it takes the lock only when
+// it is free, and otherwise plays on what it has and reports at a later call. It allocates and
+// frees nothing: the clip it lets go of is retired to the worker.
 void AudioPlayer::Fill(Uint8* stream, int length) {
-    std::lock_guard lock(Lock);
     const Clock::time_point now = Clock::now();
-    LastCall = now;
+    if (!FillThreadRaised) {
+        // PipeWire's thread is left at the priority of any other work: behind a compiler it
+        // woke too late for the server's next period. Once per device.
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+        FillThreadRaised = true;
+    }
+    std::unique_lock lock(Lock, std::try_to_lock);
+    if (lock.owns_lock()) TakeOrders(now);
     std::size_t written = 0;
+    if (Playing.Clip) {
+        const std::vector<std::uint8_t>& samples = Playing.Clip->Samples;
+        if (Playing.Position == 0) {
+            Playing.StartedAt = now;
+            Playing.StartToReport = true;
+        }
+        written = std::min(std::size_t(length), samples.size() - Playing.Position);
+        std::memcpy(stream, samples.data() + Playing.Position, written);
+        Playing.Position += written;
+    }
+    if (lock.owns_lock()) ReportProgress(now);
+    std::memset(stream + written, Silence, std::size_t(length) - written);
+}
+
+// Takes the latest request, and ends the clip that has played out or was cut off.
+void AudioPlayer::TakeOrders(Clock::time_point now) {
+    LastCall = now;
     if (Device && SDL_GetAudioDeviceStatus(Device) != SDL_AUDIO_PLAYING) {
         // SDL goes on calling back, in time, for a device that has gone away (a sound
         // server that ended): nothing will be heard on it again.
@@ -268,28 +347,49 @@ void AudioPlayer::Fill(Uint8* stream, int length) {
             Unavailable = true;
             DropCurrent();
         }
-    } else if (Current && Current->AllHanded) {
+        Retire();
+        return;
+    }
+    const bool same = Current && Playing.Clip && Current->Id == Playing.Id;
+    if (same && Playing.Position == Playing.Clip->Samples.size()) {
         // The device asks for more after taking the clip's last frames: it has played out.
+        ReportProgress(now);
         ++Played.Ended;
-        Played.LastSound = now;
         Finish(Current->Id);
         Current.reset();
-    } else if (Current) {
-        Sounding& sounding = *Current;
-        const std::vector<std::uint8_t>& samples = sounding.Clip->Samples;
-        if (sounding.Position == 0) {
-            ++Played.Started;
-            Played.LastStart = now;
-            Played.LastLength = sounding.Clip->Length;
-            Changed.notify_all();
+        Retire();
+    } else if (!same) {
+        Retire();
+        if (Current) {
+            Playing.Clip = Current->Clip;
+            Playing.Id = Current->Id;
         }
-        written = std::min(std::size_t(length), samples.size() - sounding.Position);
-        std::memcpy(stream, samples.data() + sounding.Position, written);
-        sounding.Position += written;
-        sounding.AllHanded = sounding.Position == samples.size();
-        Played.LastSound = now;
     }
-    std::memset(stream + written, Format->silence, std::size_t(length) - written);
+}
+
+// The clip the callback lets go of is freed by the worker, which wakes for it: freeing takes
+// the allocator's locks, which the callback must not wait for. (Should the callback let go of
+// two before the worker has woken, it frees the first itself.)
+void AudioPlayer::Retire() {
+    if (Playing.Clip) {
+        Retired = std::move(Playing.Clip);
+        Changed.notify_all();
+    }
+    Playing = Feed();
+}
+
+void AudioPlayer::ReportProgress(Clock::time_point now) {
+    if (!Current || !Playing.Clip || Current->Id != Playing.Id) return;
+    if (Playing.StartToReport) {
+        Playing.StartToReport = false;
+        ++Played.Started;
+        Played.LastStart = Playing.StartedAt;
+        Played.LastLength = Playing.Clip->Length;
+        Changed.notify_all();
+    }
+    Current->Position = Playing.Position;
+    Current->AllHanded = Playing.Position == Playing.Clip->Samples.size();
+    Played.LastSound = now;
 }
 
 AudioPlayer& TheAudioPlayer() {

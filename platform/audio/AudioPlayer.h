@@ -10,7 +10,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -49,6 +48,8 @@ public:
     // A device that asks for no data this long while a clip sounds has stopped for good;
     // real devices ask every few milliseconds.
     static constexpr std::chrono::milliseconds StallLimit{500};
+    // Closing the window ends the process within a second, whatever the sound server does.
+    static constexpr std::chrono::milliseconds StopLimit{500};
 
     AudioPlayer() = default;
     ~AudioPlayer() override;
@@ -60,8 +61,11 @@ public:
     // Until Start, a request that does not wait is kept, not served: the device opens and
     // the clip is decoded only then. A waited request starts the thread as ever.
     void Hold();
-    // Stops playing and closes the device; requests after this are silent.
-    void Stop();
+    // Stops playing and closes the device; requests after this are silent. Waits at most
+    // StopLimit for the audio thread, which a sound server that does not answer can hold in
+    // SDL for as long as it likes; false when the thread is still there, in which case the
+    // player must not be destroyed: end the process without destructors (std::_Exit).
+    bool Stop();
 
     void Play(const std::string& name, unsigned flags) override;
 
@@ -80,11 +84,21 @@ private:
         QByteArray Wave;
         std::uint64_t Id = 0;
     };
+    // The clip asked for; the callback reports its progress here when it takes the lock.
     struct Sounding {
         std::shared_ptr<const AudioClip> Clip;
-        std::size_t Position = 0; // bytes handed to the device
+        std::size_t Position = 0; // bytes handed to the device, as far as reported
         std::uint64_t Id = 0;
         bool AllHanded = false;
+    };
+    // What SDL's callback is playing: its own, so that it can go on without the lock. It
+    // changes only under the lock, and the callback never lets the last hold on a clip go.
+    struct Feed {
+        std::shared_ptr<const AudioClip> Clip;
+        std::uint64_t Id = 0;
+        std::size_t Position = 0;
+        Clock::time_point StartedAt; // when its first frames went out, not yet reported
+        bool StartToReport = false;
     };
     enum class DeviceState { Closed, Opening, Open };
 
@@ -100,10 +114,14 @@ private:
     void DropCurrent();
     static void FillCallback(void* player, Uint8* stream, int length);
     void Fill(Uint8* stream, int length);
+    void TakeOrders(Clock::time_point now);
+    void Retire();
+    void ReportProgress(Clock::time_point now);
 
     mutable std::mutex Lock;
     mutable std::condition_variable Changed;
     std::thread Worker;
+    bool WorkerEnded = false;
     bool Started = false;
     bool Held = false;
     bool Stopping = false;
@@ -120,7 +138,12 @@ private:
     std::optional<Request> Pending;
     std::optional<Sounding> Current;
     PlaybackRecord Played;
-    std::map<std::string, std::shared_ptr<const AudioClip>> Cache; // worker thread only
+    // Clips are converted for the device as they are asked for and freed once played: kept,
+    // they would take several times their recorded size for as long as the program runs.
+    Feed Playing;      // SDL's callback only, and whoever opens the device before it runs
+    Uint8 Silence = 0; // of the open device, set before it runs
+    std::shared_ptr<const AudioClip> Retired; // let go of by the callback, freed by the worker
+    bool FillThreadRaised = false;            // the thread that calls back has its priority raised
 };
 
 // The program's one audio player, made on first use and stopped at exit.

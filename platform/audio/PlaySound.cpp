@@ -16,6 +16,6 @@ void HoldSound() {
     TheAudioPlayer().Hold();
 }
 
-void StopSound() {
-    TheAudioPlayer().Stop();
+bool StopSound() {
+    return TheAudioPlayer().Stop();
 }

@@ -17,5 +17,8 @@ void StartSound();
 // first frame); StartSound then serves the latest of them.
 void HoldSound();
 // Ends playing, closes the device and leaves audio; every later request is silent. Call it
-// before the application goes; the player also stops by itself at exit.
-void StopSound();
+// before the application goes; the player also stops by itself at exit. Returns within a
+// second; false when the audio thread is still held in SDL by a sound server that does not
+// answer: then the process must end without running destructors (std::_Exit), which would
+// pull the player from under that thread.
+bool StopSound();

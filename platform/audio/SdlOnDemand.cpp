@@ -76,6 +76,11 @@ void SDL_CloseAudioDevice(SDL_AudioDeviceID dev) {
     if (real) real(dev);
 }
 
+int SDL_SetThreadPriority(SDL_ThreadPriority priority) {
+    static const auto real = Resolve<decltype(SDL_SetThreadPriority)>("SDL_SetThreadPriority");
+    return real ? real(priority) : -1;
+}
+
 SDL_RWops* SDL_RWFromConstMem(const void* mem, int size) {
     static const auto real = Resolve<decltype(SDL_RWFromConstMem)>("SDL_RWFromConstMem");
     return real ? real(mem, size) : nullptr;

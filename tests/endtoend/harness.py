@@ -441,3 +441,240 @@ def arguments(count):
         print(f"usage: {sys.argv[0]} PROGRAM [TRACER]", file=sys.stderr)
         sys.exit(2)
     return sys.argv[1:count + 1]
+
+
+# Sound servers of the test's own
+#
+# Each plays to a null sink, a clocked sink that plays in real time to nowhere, at a fixed
+# rate; what the sink plays is recorded from its monitor. A server keeps its sockets, state
+# and configuration in a folder of the session's, never in the user's home or runtime folder,
+# and never touches the machine's own sound server or devices. The programs the session
+# starts afterwards (the calculator, the recorder) talk to the latest server started.
+
+SOUND_RATE = 48000
+SOUND_CHANNELS = 2
+SINK = "speakers"
+
+# A PipeWire daemon with the least it needs to play streams to a null sink; pulse is the
+# module that serves the PulseAudio protocol (what the pipewire-pulse program runs), on a
+# socket of the server's own.
+PIPEWIRE_CONFIG = """
+context.properties = {{
+    core.daemon = true
+    core.name = pipewire-0
+    default.clock.rate = {rate}
+    default.clock.allowed-rates = [ {rate} ]
+    settings.check-quantum = true
+}}
+context.spa-libs = {{
+    audio.convert.* = audioconvert/libspa-audioconvert
+    support.* = support/libspa-support
+}}
+context.modules = [
+    {{ name = libpipewire-module-rt args = {{ nice.level = -11 }} flags = [ ifexists nofail ] }}
+    {{ name = libpipewire-module-protocol-native }}
+    {{ name = libpipewire-module-metadata }}
+    {{ name = libpipewire-module-spa-node-factory }}
+    {{ name = libpipewire-module-client-node }}
+    {{ name = libpipewire-module-access }}
+    {{ name = libpipewire-module-adapter }}
+    {{ name = libpipewire-module-link-factory }}
+    {pulse}
+]
+context.objects = [
+    {{ factory = spa-node-factory
+       args = {{ factory.name = support.node.driver node.name = Dummy-Driver
+                priority.driver = 20000 }} }}
+    {{ factory = adapter
+       args = {{ factory.name = support.null-audio-sink node.name = {sink}
+                node.description = {sink} media.class = Audio/Sink object.linger = true
+                audio.rate = {rate} audio.channels = {channels} audio.position = [ FL FR ]
+                monitor.channel-volumes = true }} }}
+]
+"""
+PIPEWIRE_PULSE_MODULE = """{{ name = libpipewire-module-protocol-pulse
+       args = {{ server.address = [ "unix:{socket}" ] }} }}"""
+# The session manager links the streams to the sink and keeps the default metadata; it looks
+# for no devices of its own. Read after the packaged settings (50-...) and before they are acted
+# on (90-enable-all.lua).
+WIREPLUMBER_NO_DEVICES = """
+default_access.properties["enable-flatpak-portal"] = false
+alsa_monitor.enabled = false
+v4l2_monitor.enabled = false
+libcamera_monitor.enabled = false
+"""
+WIREPLUMBER_NO_BLUETOOTH = "bluez_monitor.enabled = false\n"
+
+
+class SoundServer:
+    """One sound server of a session, of a kind: "pulseaudio", "pipewire" or "pipewire-pulse"
+    (PipeWire serving the PulseAudio protocol, reached through SDL's PulseAudio back end)."""
+
+    def __init__(self, session, kind):
+        self.session = session
+        self.kind = kind
+        self.folder = session.make_folder()
+        self.runtime = os.path.join(self.folder, "runtime")
+        self.home = os.path.join(self.folder, "home")
+        os.mkdir(self.runtime, 0o700)
+        os.mkdir(self.home, 0o700)
+        self.processes = []
+        self.log = open(os.path.join(self.folder, "server.log"), "a")
+
+    def server_env(self):
+        env = dict(self.session.env)
+        env.update(HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                   XDG_STATE_HOME=os.path.join(self.home, "state"),
+                   XDG_RUNTIME_DIR=self.runtime, PULSE_STATE_PATH=self.home,
+                   # No session bus: a server would otherwise start or use one of its own.
+                   DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self.folder, "no-bus"))
+        env.pop("PIPEWIRE_REMOTE", None)
+        return env
+
+    def pulse_socket(self):
+        """Where the server serves the PulseAudio protocol."""
+        folder = "recorder" if self.kind == "pipewire" else "pulse"
+        return os.path.join(self.runtime, folder, "native")
+
+    def client_env(self):
+        """The session's environment for a client of this server. On native PipeWire no SDL
+        driver is named: the program finds the server by itself."""
+        pulse = os.path.join(self.runtime, "pulse", "native")
+        env = dict(self.session.env, XDG_RUNTIME_DIR=self.runtime,
+                   PIPEWIRE_RUNTIME_DIR=self.runtime, PULSE_RUNTIME_PATH=os.path.dirname(pulse),
+                   PULSE_COOKIE=os.path.join(self.folder, "cookie"))
+        for variable in ("SDL_AUDIODRIVER", "PULSE_SERVER", "PIPEWIRE_REMOTE"):
+            env.pop(variable, None)
+        if self.kind != "pipewire":
+            env.update(SDL_AUDIODRIVER="pulseaudio", PULSE_SERVER="unix:" + pulse)
+        return env
+
+    def run(self):
+        """Starts the server (again, after kill) and waits until it answers."""
+        env = self.server_env()
+        if self.kind == "pulseaudio":
+            config = os.path.join(self.folder, "server.pa")
+            os.makedirs(os.path.join(self.runtime, "pulse"), exist_ok=True)
+            with open(config, "w") as file:
+                file.write(f"load-module module-null-sink sink_name={SINK} rate={SOUND_RATE} "
+                           f"channels={SOUND_CHANNELS}\n"
+                           "load-module module-native-protocol-unix auth-anonymous=1 "
+                           f"socket={self.runtime}/pulse/native\n"
+                           f"set-default-sink {SINK}\n")
+            self.processes = [self.session.start(
+                ["pulseaudio", "--daemonize=no", "--system=false", "--exit-idle-time=-1",
+                 "--use-pid-file=false", "-n", "-F", config, "--log-target=stderr"],
+                env=env, stderr=self.log)]
+        else:
+            # Native PipeWire serves the PulseAudio protocol too, but only to the recorder, on
+            # a socket where no other client looks.
+            pulse = self.pulse_socket()
+            os.makedirs(os.path.dirname(pulse), exist_ok=True)
+            pulse = PIPEWIRE_PULSE_MODULE.format(socket=pulse)
+            config = os.path.join(self.folder, "pipewire.conf")
+            with open(config, "w") as file:
+                file.write(PIPEWIRE_CONFIG.format(rate=SOUND_RATE, channels=SOUND_CHANNELS,
+                                                  sink=SINK, pulse=pulse))
+            for part, text in (("main.lua.d", WIREPLUMBER_NO_DEVICES),
+                               ("bluetooth.lua.d", WIREPLUMBER_NO_BLUETOOTH)):
+                folder = os.path.join(self.home, "config", "wireplumber", part)
+                os.makedirs(folder, exist_ok=True)
+                with open(os.path.join(folder, "60-private.lua"), "w") as file:
+                    file.write(text)
+            # A server that was killed leaves its socket behind.
+            for name in ("pipewire-0", "pipewire-0.lock"):
+                if os.path.exists(os.path.join(self.runtime, name)):
+                    os.unlink(os.path.join(self.runtime, name))
+            self.processes = [self.session.start(["pipewire", "-c", config], env=env,
+                                                 stderr=self.log)]
+            wait_until(20, lambda: os.path.exists(os.path.join(self.runtime, "pipewire-0")),
+                       "PipeWire's socket")
+            self.processes.append(self.session.start(["wireplumber"], env=env,
+                                                     stderr=self.log))
+        wait_until(20, self.answers, f"the {self.kind} server to answer")
+        self.session.env = self.client_env()
+
+    def answers(self):
+        env = self.client_env()
+        if self.kind == "pipewire":
+            # Ready once the session manager has made the sink the default.
+            return "default.audio.sink" in output("pw-metadata", "-n", "default", env=env,
+                                                  timeout=5)
+        return succeeds("pactl", "info", env=env)
+
+    def pids(self):
+        return [process.pid for process in self.processes]
+
+    def kill(self):
+        """Ends the server as a crash would end it for its clients."""
+        for process in reversed(self.processes):
+            self.session.stop(process, signal.SIGKILL)
+
+    def pause(self, pause=True):
+        """Stops the server's processes (SIGSTOP) as a hung server, or lets them go on."""
+        for process in self.processes:
+            process.send_signal(signal.SIGSTOP if pause else signal.SIGCONT)
+
+    def record(self, path):
+        """Records what the sink plays into path, raw signed 16-bit little-endian frames at
+        SOUND_RATE with SOUND_CHANNELS; returns once the first bytes are there."""
+        # Through the PulseAudio protocol on every server: the server keeps what it records
+        # until the recorder reads it, where a late PipeWire client loses whole periods. The
+        # null sink runs in blocks of two seconds while no client asks for less; the recorder
+        # asks for 20 ms, as a sound card would run.
+        env = dict(self.client_env(), PULSE_SERVER="unix:" + self.pulse_socket())
+        command = ["parec", f"--device={SINK}.monitor", "--raw", "--format=s16le",
+                   f"--rate={SOUND_RATE}", f"--channels={SOUND_CHANNELS}", "--latency-msec=20"]
+        recorder = self.session.start(command, env=env, stdout=open(path, "wb"))
+        wait_until(10, lambda: os.path.getsize(path) > 0, "the recording to begin")
+        return recorder
+
+    def has_playback_stream(self):
+        """Whether a client plays a stream on the server."""
+        env = self.client_env()
+        if self.kind == "pipewire":
+            dump = output("pw-dump", env=env, timeout=10)
+            return '"Stream/Output/Audio"' in dump
+        return output("pactl", "list", "short", "sink-inputs", env=env).strip() != ""
+
+
+def start_sound_server(session, kind):
+    """A sound server of the session's own, of that kind; see SoundServer."""
+    server = SoundServer(session, kind)
+    server.run()
+    return server
+
+
+def sound_server_kinds():
+    """The servers the sound tests run on: native PipeWire, and a PulseAudio-protocol server,
+    PulseAudio where it is installed, otherwise PipeWire's own service."""
+    pulse = "pulseaudio" if shutil.which("pulseaudio") else "pipewire-pulse"
+    return ["pipewire", pulse]
+
+
+def heard_clips(tracer, recording):
+    """The clips the tracer names in the recording, in order; "?" for a sound that is no
+    whole clip, which ends the list."""
+    return output(tracer, str(SOUND_RATE), str(SOUND_CHANNELS), recording).split()
+
+
+def wait_until_heard(tracer, recording, clips, more=False):
+    """Waits until exactly these clips (or, with more, these and others after them) are heard
+    in the recording; fails the test with what was heard."""
+    def matches():
+        heard = heard_clips(tracer, recording)
+        return heard[:len(clips)] == list(clips) and (more or len(heard) == len(clips))
+    if not wait_until_quietly(20, matches):
+        fail(f"heard '{' '.join(heard_clips(tracer, recording))}', not '{' '.join(clips)}"
+             f"{' ...' if more else ''}'")
+
+
+def wait_until_quietly(seconds, condition):
+    """Polls condition until it is true or seconds have passed; returns whether it became
+    true."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() >= deadline:
+            return False
+        time.sleep(0.05)
+    return True

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -212,6 +214,37 @@ TEST(AudioPlayback, DeviceThatFailedToOpenIsLookedForAgainOnTheNextRequest) {
     const PlaybackRecord record = player.Record();
     EXPECT_EQ(record.Opened, 1u);
     EXPECT_EQ(record.Ended, 2u);
+}
+
+// SDL's disk driver opens its file as the device opens; a named pipe that nobody reads holds
+// that open for as long as nobody does, as a sound server that was stopped holds SDL.
+TEST(AudioPlayback, DeviceThatHangsHoldsNeitherAWaitedRequestNorStop) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray pipePath = folder.filePath("device").toLocal8Bit();
+    ASSERT_EQ(mkfifo(pipePath.constData(), 0600), 0);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", pipePath.constData(), 1);
+
+    AudioPlayer player;
+    auto before = std::chrono::steady_clock::now();
+    player.Play("R00", Waited);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, AudioPlayer::StallLimit + 2s)
+        << "a waited request waited for a device that does not open";
+    before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(player.Stop()) << "the audio thread cannot have ended: it is held in SDL";
+    EXPECT_LT(std::chrono::steady_clock::now() - before, AudioPlayer::StopLimit + 2s);
+
+    // Let SDL go: the device opens, the thread sees the stop and closes it again, which ends
+    // what it writes. Only then may the player be destroyed.
+    std::thread reader([&] {
+        QFile device(QString::fromLocal8Bit(pipePath));
+        if (device.open(QIODevice::ReadOnly))
+            while (!device.read(4096).isEmpty()) {
+            }
+    });
+    reader.join();
+    EXPECT_TRUE(player.Stop());
 }
 
 // What the process writes on its standard error while it lives.

@@ -1,0 +1,115 @@
+"""Read-outs of 123456789 on each sound server the tests run, idle and beside compiler jobs:
+gaps of silence and sound lost per read-out, counted against the decoded clips in what the
+server's null sink played, and the clip start on that server.
+
+    python3 bench/readouts.py BUILD_DIR[,BUILD_DIR...] [TIMES] [KIND...]
+
+KIND is pulseaudio, pipewire-pulse (PipeWire's own PulseAudio service) or pipewire; all three
+unless told. Each server is one of the benchmark's own (tests/endtoend/harness.py), recorded
+the whole time, and reached through SDL's back end for its protocol. The load is two compiler jobs (g++ -O2 of the C++ standard library's headers,
+again and again), nothing niced; the load average is printed with each figure, since other
+work on the machine counts too. Several builds (a program before and after a change) take
+turns in rounds of five read-outs, so that each meets the same load. Reports figures and
+asserts nothing."""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "endtoend"))
+import harness  # noqa: E402
+
+COMPILER_JOBS = 2
+ROUND_TIMES = 5
+# A translation unit that keeps a compiler busy for some seconds.
+LOAD_SOURCE = "#include <bits/stdc++.h>\nint main() { std::regex r(\"a+b\"); }\n"
+
+
+def load_average():
+    with open("/proc/loadavg") as file:
+        return file.read().split()[0]
+
+
+def start_load(session):
+    jobs = []
+    for _ in range(COMPILER_JOBS):
+        loop = ("while :; do printf '%s' \"$0\" | g++ -O2 -std=c++20 -x c++ - -o /dev/null; "
+                "done")
+        jobs.append(session.start(["bash", "-c", loop, LOAD_SOURCE], start_new_session=True))
+    time.sleep(3)  # the load average follows slowly; the jobs themselves are at work at once
+    return jobs
+
+
+def stop_load(session, jobs):
+    for job in jobs:
+        try:
+            os.killpg(job.pid, 15)
+        except ProcessLookupError:
+            pass
+        session.stop(job)
+
+
+def summary(output):
+    """The read-outs' figures from readout_gaps' report: gaps, lost ms, read-outs."""
+    for line in output.splitlines():
+        if line.startswith("per read-out:"):
+            return line
+    return output.strip() or "no report"
+
+
+def measure(builds, kind, times, loaded):
+    """Read-outs on a server of the kind, the builds taking turns in rounds of ROUND_TIMES so
+    that each meets the same load; each round is recorded on its own."""
+    with harness.Session() as session:
+        server = harness.start_sound_server(session, kind)
+        env = server.client_env()
+        # Named, so that a build without its own choice of back end takes the same one.
+        env["SDL_AUDIODRIVER"] = "pipewire" if kind == "pipewire" else "pulseaudio"
+        jobs = start_load(session) if loaded else []
+        label = f"{kind}, {'two compiler jobs' if loaded else 'no load'}"
+        for round_ in range(max(1, times // ROUND_TIMES)):
+            for build in builds:
+                recording = session.make_file()
+                recorder = server.record(recording)
+                before = load_average()
+                done = subprocess.run([os.path.join(build, "bench", "readout_gaps"), recording,
+                                       str(ROUND_TIMES)], env=env, capture_output=True,
+                                      text=True)
+                session.stop(recorder)
+                print(f"{label}, {build}, round {round_ + 1}, load average {before} .. "
+                      f"{load_average()}: {summary(done.stdout)}", flush=True)
+        stop_load(session, jobs)
+        if loaded:
+            return
+        for build in builds:
+            latency = subprocess.run([os.path.join(build, "bench", "voice_latency"), "40"],
+                                     env=env, capture_output=True, text=True).stdout
+            for line in latency.splitlines():
+                if line.startswith(("driver", "request to first frames")):
+                    print(f"{label}, {build}: {line}")
+        if kind == "pipewire-pulse":
+            # The back end each build chooses by itself on such a desktop.
+            own = {key: value for key, value in env.items()
+                   if key not in ("SDL_AUDIODRIVER", "PULSE_SERVER", "PULSE_RUNTIME_PATH")}
+            for build in builds:
+                chosen = subprocess.run([os.path.join(build, "bench", "readout_gaps"),
+                                         session.make_file(), "1"], env=own,
+                                        capture_output=True, text=True).stdout
+                print(f"{build} left to choose on PipeWire with its PulseAudio service: " +
+                      (chosen.splitlines() or ["nothing"])[0])
+        print(flush=True)
+
+
+def main():
+    builds = sys.argv[1].split(",")
+    times = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    kinds = sys.argv[3:] or ["pulseaudio", "pipewire-pulse", "pipewire"]
+    for kind in kinds:
+        for loaded in (False, True):
+            measure(builds, kind, times, loaded)
+
+
+if __name__ == "__main__":
+    main()

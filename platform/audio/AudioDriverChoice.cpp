@@ -1,0 +1,76 @@
+#include "platform/audio/AudioDriverChoice.h"
+
+#include <SDL_hints.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// SDL's own order after PipeWire; "disk" and "dummy" it takes only when named.
+constexpr const char* PipeWireFirst = "pipewire,pulseaudio,alsa,sndio,dsp";
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Whether a server listens on the Unix socket at path; a server that died leaves its socket
+// file behind.
+bool Listens(const std::string& path) {
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof address.sun_path) return false;
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, path.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return false;
+    const bool connected =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return connected;
+}
+
+// Where libpipewire connects by default.
+std::string PipeWireSocket() {
+    std::string name = IsSet("PIPEWIRE_REMOTE") ? Variable("PIPEWIRE_REMOTE") : "pipewire-0";
+    if (name.front() == '/') return name;
+    const std::string folder = IsSet("PIPEWIRE_RUNTIME_DIR") ? Variable("PIPEWIRE_RUNTIME_DIR")
+                                                             : Variable("XDG_RUNTIME_DIR");
+    return folder.empty() ? "" : folder + "/" + name;
+}
+
+// PulseAudio itself writes its process id beside its socket; PipeWire's PulseAudio service
+// either writes none or its own, a process of another name.
+bool PulseAudioRuns() {
+    const std::string folder = IsSet("PULSE_RUNTIME_PATH") ? Variable("PULSE_RUNTIME_PATH")
+                                                           : Variable("XDG_RUNTIME_DIR") + "/pulse";
+    std::ifstream pidFile(folder + "/pid");
+    long pid = 0;
+    if (!(pidFile >> pid) || pid <= 0) return false;
+    std::ifstream command("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    return std::getline(command, name) && name == "pulseaudio";
+}
+
+} // namespace
+
+const char* PreferredAudioDrivers() {
+    if (IsSet("SDL_AUDIODRIVER") || IsSet("PULSE_SERVER")) return nullptr;
+    if (!Listens(PipeWireSocket()) || PulseAudioRuns()) return nullptr;
+    return PipeWireFirst;
+}
+
+void ChooseAudioDriver() {
+    // A list is taken in order since SDL 2.0.22; the first back end that starts is used.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, PreferredAudioDrivers());
+}
