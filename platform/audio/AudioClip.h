@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio/PageAllocator.h"
+
 #include <QByteArray>
 
 #include <SDL_audio.h>
@@ -11,7 +13,7 @@
 
 // A clip in the device's sample format, ready to be copied to the device as it is.
 struct AudioClip {
-    std::vector<std::uint8_t> Samples; // whole frames only
+    std::vector<std::uint8_t, PageAllocator<std::uint8_t>> Samples; // whole frames only
     std::chrono::nanoseconds Length{};
 };
 

@@ -258,6 +258,7 @@ void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     last.reset();
     spent.reset();
+    Converted.clear();
     // The allocator keeps the pages of freed clips unless asked to give them back.
     malloc_trim(0);
     lock.lock();
@@ -284,12 +285,16 @@ void AudioPlayer::WaitWhileQuiet(std::unique_lock<std::mutex>& lock) {
 }
 
 std::shared_ptr<const AudioClip> AudioPlayer::Decoded(const Request& request) {
+    if (const auto kept = Converted.find(request.Name); kept != Converted.end())
+        return kept->second;
     SDL_AudioSpec format;
     {
         std::lock_guard lock(Lock);
         format = *Format;
     }
-    return DecodeClip(request.Wave, format);
+    std::shared_ptr<const AudioClip> clip = DecodeClip(request.Wave, format);
+    Converted.emplace(request.Name, clip);
+    return clip;
 }
 
 void AudioPlayer::Finish(std::uint64_t id) {
@@ -323,7 +328,7 @@ void AudioPlayer::Fill(Uint8* stream, int length) {
     if (lock.owns_lock()) TakeOrders(now);
     std::size_t written = 0;
     if (Playing.Clip) {
-        const std::vector<std::uint8_t>& samples = Playing.Clip->Samples;
+        const auto& samples = Playing.Clip->Samples;
         if (Playing.Position == 0) {
             Playing.StartedAt = now;
             Playing.StartToReport = true;

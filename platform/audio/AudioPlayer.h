@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -143,7 +144,10 @@ private:
     Feed Playing;      // SDL's callback only, and whoever opens the device before it runs
     Uint8 Silence = 0; // of the open device, set before it runs
     std::shared_ptr<const AudioClip> Retired; // let go of by the callback, freed by the worker
-    bool FillThreadRaised = false;            // the thread that calls back has its priority raised
+    // Clips converted for the open device, kept until it closes: converting a clip on every
+    // key took processor time from the key's own paint. Worker thread only.
+    std::map<std::string, std::shared_ptr<const AudioClip>> Converted;
+    bool FillThreadRaised = false; // the thread that calls back has its priority raised
 };
 
 // The program's one audio player, made on first use and stopped at exit.

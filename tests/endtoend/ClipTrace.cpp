@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "clip %s cannot be decoded\n", name.c_str());
             return 2;
         }
-        clips.push_back({decoded->Samples, frameBytes, format->silence});
+        clips.push_back(
+            {{decoded->Samples.begin(), decoded->Samples.end()}, frameBytes, format->silence});
     }
 
     QFile file(QString::fromLocal8Bit(argv[1]));

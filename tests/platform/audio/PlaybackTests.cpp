@@ -40,7 +40,8 @@ struct Frames {
     std::size_t Count, Size;
     std::uint8_t Silence;
 
-    Frames(const std::vector<std::uint8_t>& bytes, const SDL_AudioSpec& format)
+    template <class Container>
+    Frames(const Container& bytes, const SDL_AudioSpec& format)
         : Bytes(bytes.data()), Count(bytes.size() / FrameBytes(format)), Size(FrameBytes(format)),
           Silence(format.silence) {}
 
