@@ -139,13 +139,12 @@ private:
     std::optional<Request> Pending;
     std::optional<Sounding> Current;
     PlaybackRecord Played;
-    // Clips are converted for the device as they are asked for and freed once played: kept,
-    // they would take several times their recorded size for as long as the program runs.
     Feed Playing;      // SDL's callback only, and whoever opens the device before it runs
     Uint8 Silence = 0; // of the open device, set before it runs
     std::shared_ptr<const AudioClip> Retired; // let go of by the callback, freed by the worker
     // Clips converted for the open device, kept until it closes: converting a clip on every
-    // key took processor time from the key's own paint. Worker thread only.
+    // key took processor time from the key's own paint, and kept for good they would take
+    // several times their recorded size for as long as the program runs. Worker thread only.
     std::map<std::string, std::shared_ptr<const AudioClip>> Converted;
     bool FillThreadRaised = false; // the thread that calls back has its priority raised
 };
