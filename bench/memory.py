@@ -24,7 +24,6 @@ import harness  # noqa: E402
 KEYS = ["1234567890", "n.", "c9", "q", "i", "p", "c2+3-1*4/2y2=", "=", "e", "b", "x", "v", "s",
         "r", "l", "c"]
 SETTLE = 1.5   # after the window appears, and after the last clip, as desktop_bench waits
-IDLE_CLOSE = 1.5 + 1.0  # the player's idle delay, and some slack
 
 
 def resident_mb(pid, field="VmRSS"):
@@ -41,7 +40,7 @@ def main():
     kind = sys.argv[3] if len(sys.argv) > 3 else "pipewire"
     started, played, anonymous = [], [], []
     with harness.Session() as session:
-        harness.start_sound_server(session, kind)
+        server = harness.start_sound_server(session, kind)
         session.start_desktop()
         for _ in range(runs):
             calculator = session.start_calculator(program)
@@ -52,7 +51,10 @@ def main():
                 session.run("xdotool", "type", "--delay", "250", keys)
             # Escape rolls the keypad up and down again, with its clip.
             session.run("xdotool", "key", "--delay", "600", "Escape", "Escape")
-            time.sleep(SETTLE + IDLE_CLOSE)
+            # Keys typed during a read-out wait for it, so the last clip ends well after the
+            # typing: the device is closed once the server has no stream of the program.
+            harness.wait_until(60, lambda: not server.has_playback_stream(), "the idle close")
+            time.sleep(SETTLE)
             played.append(resident_mb(calculator.pid))
             anonymous[-1] = resident_mb(calculator.pid, "RssAnon") - anonymous[-1]
             session.stop(calculator)

@@ -19,7 +19,7 @@ def main():
     kind, command = sys.argv[1], sys.argv[2:]
     with harness.Session() as session:
         server = harness.start_sound_server(session, kind)
-        server.record(session.make_file())
+        server.start_recording()
         status = subprocess.run(command, env=server.client_env()).returncode
     sys.exit(status)
 

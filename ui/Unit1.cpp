@@ -21,9 +21,6 @@
 #include "ui/MainIcon.h"
 #include "voice/Voice.h"
 
-#include <QApplication>
-#include <QContextMenuEvent>
-
 #include <algorithm>
 
 TForm1* Form1 = nullptr;
@@ -150,15 +147,8 @@ void TForm1::FormPaint(QPainter& painter) {
     PaintDisplay(dc, DisplayText, ClientWidth(), ClientHeight());
 }
 
-void TForm1::FormKeyDown(int& key, TShiftState shift) {
+void TForm1::FormKeyDown(int& key, TShiftState) {
     if (key == VK_F1) Help1Click();
-    // The keyboard's way to the right-click menu where the window manager keeps Alt+Space.
-    const bool shiftOnly = shift.Shift && !shift.Alt && !shift.Ctrl;
-    if (key == VK_APPS || (key == VK_F10 && shiftOnly)) {
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
-                                  mapToGlobal(QPoint(0, 0)));
-        QApplication::sendEvent(this, &request);
-    }
 }
 
 void TForm1::FormKeyPress(char& key) {

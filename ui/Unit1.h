@@ -21,7 +21,6 @@ public:
     explicit TForm1(TComponent* owner);
     ~TForm1() override;
 
-    static constexpr int ButtonCount = ::ButtonCount;
     // SpeedButton1 to SpeedButton30 by number.
     TSpeedButton* SpeedButton(int number) const { return SpeedButtons.at(number - 1); }
 

@@ -30,8 +30,6 @@ constexpr Uint16 PipeWireDeviceFrames = 512;
 Uint16 DeviceFramesFor(const char* driver) {
     return driver && std::strcmp(driver, "pipewire") == 0 ? PipeWireDeviceFrames : DeviceFrames;
 }
-// glibc's starting threshold for blocks it maps by themselves.
-constexpr int LargeBlock = 128 * 1024;
 } // namespace
 
 AudioPlayer::~AudioPlayer() {
@@ -124,14 +122,6 @@ std::optional<SDL_AudioSpec> AudioPlayer::DeviceFormat() const {
 }
 
 void AudioPlayer::Run() {
-    // Decoding and converting a clip makes buffers of a few hundred kilobytes that live for a
-    // moment. glibc raises its thresholds for mapping such blocks by themselves and for giving
-    // back the top of a heap to the largest block freed so far, and it never gives back the
-    // top of a thread's own heap on malloc_trim: this thread's heap then kept 1.5 MB for good.
-    // Fixed at glibc's own starting values, large blocks are mapped and unmapped again.
-    static const bool thresholdsFixed =
-        mallopt(M_MMAP_THRESHOLD, LargeBlock) && mallopt(M_TRIM_THRESHOLD, LargeBlock);
-    static_cast<void>(thresholdsFixed);
     {
         std::unique_lock lock(Lock);
         // Opened before any request, so that the first finds it open; unused, it is closed
@@ -259,7 +249,8 @@ void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
     last.reset();
     spent.reset();
     Converted.clear();
-    // The allocator keeps the pages of freed clips unless asked to give them back.
+    // The clips have their own pages; the decoder's passing buffers came from the heap, which
+    // keeps their pages unless asked to give them back.
     malloc_trim(0);
     lock.lock();
     ++Played.Closed;

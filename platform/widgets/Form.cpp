@@ -165,6 +165,13 @@ void TForm::keyPressEvent(QKeyEvent* event) {
                             bool(modifiers & Qt::ControlModifier)};
     int key = VirtualKey(event->key());
     if (key != 0) Dispatch([&] { DoKeyDown(key, shift); });
+    // The keyboard's way to the right-click menu, where the window manager keeps Alt+Space.
+    const bool shiftOnly = shift.Shift && !shift.Alt && !shift.Ctrl;
+    if (key == VK_APPS || (key == VK_F10 && shiftOnly)) {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                  mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::sendEvent(this, &request);
+    }
 
     char character = TypedCharacter(event);
     if (character == 0) return;

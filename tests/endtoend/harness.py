@@ -33,14 +33,10 @@ def fail(text):
 
 def wait_until(seconds, condition, what=None):
     """Polls condition until it is true, or fails the test once seconds have passed."""
-    deadline = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() >= deadline:
-            fail("timed out waiting for: " + (what or getattr(condition, "__name__", "a condition")))
-        time.sleep(0.05)
+    result = wait_until_quietly(seconds, condition)
+    if not result:
+        fail("timed out waiting for: " + (what or getattr(condition, "__name__", "a condition")))
+    return result
 
 
 def succeeds(*command, env=None):
@@ -629,6 +625,13 @@ class SoundServer:
         wait_until(10, lambda: os.path.getsize(path) > 0, "the recording to begin")
         return recorder
 
+    def start_recording(self):
+        """Records what the sink plays into a new file of the session (see record); returns
+        its path."""
+        path = self.session.make_file()
+        self.record(path)
+        return path
+
     def has_playback_stream(self):
         """Whether a client plays a stream on the server."""
         env = self.client_env()
@@ -670,11 +673,11 @@ def wait_until_heard(tracer, recording, clips, more=False):
 
 
 def wait_until_quietly(seconds, condition):
-    """Polls condition until it is true or seconds have passed; returns whether it became
-    true."""
+    """Polls condition until it is true or seconds have passed; returns its last result, true
+    when it became true."""
     deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() >= deadline:
-            return False
+    while True:
+        result = condition()
+        if result or time.monotonic() >= deadline:
+            return result
         time.sleep(0.05)
-    return True

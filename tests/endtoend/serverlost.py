@@ -22,8 +22,7 @@ def key_lines(trace):
 for kind in harness.sound_server_kinds():
     with harness.Session() as session:
         server = harness.start_sound_server(session, kind)
-        heard = session.make_file()
-        server.record(heard)
+        heard = server.start_recording()
         # The program reports how long each key held its window.
         session.env["OSTAVIN_TRACE"] = "1"
         trace = session.make_file()
@@ -57,8 +56,7 @@ for kind in harness.sound_server_kinds():
 
         # The server back: the next key opens the device again and is heard.
         server.run()
-        heard_again = session.make_file()
-        server.record(heard_again)
+        heard_again = server.start_recording()
         session.type_text("7")
         harness.wait_until_heard(tracer, heard_again, ["7"])
         print(f"server lost on {kind}: the window answered {answered:.0f} ms after; keys held "

@@ -10,8 +10,7 @@ program, tracer = harness.arguments(2)
 for kind in harness.sound_server_kinds():
     with harness.Session() as session:
         server = harness.start_sound_server(session, kind)
-        heard = session.make_file()
-        server.record(heard)
+        heard = server.start_recording()
         session.start_desktop()
         session.start_calculator(program)
 

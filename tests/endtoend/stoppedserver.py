@@ -27,8 +27,7 @@ def expect_gone(session, calculator, how, kind):
 for kind in harness.sound_server_kinds():
     with harness.Session() as session:
         server = harness.start_sound_server(session, kind)
-        heard = session.make_file()
-        server.record(heard)
+        heard = server.start_recording()
         session.start_desktop()
         taken = {}
         try:

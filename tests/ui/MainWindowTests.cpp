@@ -49,7 +49,7 @@ TEST_F(MainWindowFixture, KeypadStandsInItsGrid) {
     const int columnTops[5] = {60, 84, 116, 140, 164};
 
     std::map<std::string, QRect> places;
-    for (int number = 1; number <= TForm1::ButtonCount; ++number)
+    for (int number = 1; number <= ButtonCount; ++number)
         places[Button(number)->Caption()] = Button(number)->geometry();
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 6; ++col)
@@ -101,7 +101,7 @@ TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
         const int column = (place.x() - keypadLeft) / pitch;
         return column < 3 ? digits : column == 3 ? plain : operators;
     };
-    for (int number = 1; number <= TForm1::ButtonCount; ++number) {
+    for (int number = 1; number <= ButtonCount; ++number) {
         const TFont& font = Button(number)->Font();
         const Look look = lookAt(Button(number)->geometry());
         EXPECT_EQ(font.Name, "Arial") << number;
