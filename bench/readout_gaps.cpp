@@ -9,6 +9,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/audio/ServerLatency.h"
 #include "platform/audio/SoundResources.h"
 #include "platform/audio/SoundService.h"
 #include "voice/ClipNames.h"
@@ -217,6 +218,7 @@ ClipResult Follow(const Signal& clip, const Signal& heard, long cursor, long lim
 } // namespace
 
 int main(int argc, char** argv) {
+    AskForServerLatency(); // as the program does
     if (argc < 3) {
         std::fprintf(stderr, "usage: readout_gaps RECORDING TIMES\n");
         return 2;

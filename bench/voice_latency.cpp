@@ -9,6 +9,7 @@
 // Usage: voice_latency [rounds]   (the idle rounds are a tenth of them, at least 3)
 
 #include "platform/audio/AudioPlayer.h"
+#include "platform/audio/ServerLatency.h"
 #include "platform/audio/PlaySound.h"
 
 #include <SDL.h>
@@ -49,6 +50,7 @@ std::string Clip(int clip) {
 } // namespace
 
 int main(int argc, char** argv) {
+    AskForServerLatency(); // as the program does
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     const unsigned async = SoundResource | SoundNoDefault | SoundAsync;
     const unsigned waited = SoundResource | SoundNoDefault;

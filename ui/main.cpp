@@ -1,6 +1,7 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "platform/audio/PlaySound.h"
+#include "platform/audio/ServerLatency.h"
 #include "platform/widgets/Application.h"
 #include "platform/windowmenu/SystemMenuView.h"
 #include "ui/StartUp.h"
@@ -66,6 +67,7 @@ void TellWhatTheDesktopLacks() {
 } // namespace
 
 int main(int argc, char** argv) {
+    AskForServerLatency();
     if (!ChooseWindowSystem()) return EXIT_FAILURE;
     FontConfigWarmUp fonts;
     const auto qtApplication = CreateQtApplication(argc, argv);

@@ -18,12 +18,12 @@ namespace {
 // each device that plays it.
 constexpr int WantedFrequency = 48000;
 constexpr int WantedChannels = 2;
-// Frames in the device's buffer: what a PulseAudio-protocol server holds in hand, and the
-// longest a request waits for the next callback. 1024 (21 ms) rides out a busy machine's
-// delays in waking the thread that fills the buffer, where 512 ran short under a compiler's
-// load, and keeps a clip's start under 30 ms. Native PipeWire runs its graph in periods of its
-// own and holds the next one ready; there the device's opening, slower, leaves room for 512
-// frames only within the 30 ms.
+// Frames in the device's buffer: the longest a request waits for the next callback. On the
+// PulseAudio protocol 1024 (21 ms) rides out a busy machine's delays in waking the thread that
+// fills the buffer, where 512 ran short under a compiler's load, and keeps a clip's start
+// under 30 ms; the server holds ServerLatency in hand besides. Native PipeWire runs its graph
+// in periods of its own and holds the next one ready; there the device's opening, slower,
+// leaves room for 512 frames only within the 30 ms.
 constexpr Uint16 DeviceFrames = 1024;
 constexpr Uint16 PipeWireDeviceFrames = 512;
 

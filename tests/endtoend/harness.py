@@ -533,13 +533,15 @@ class SoundServer:
         return os.path.join(self.runtime, folder, "native")
 
     def client_env(self):
-        """The session's environment for a client of this server. On native PipeWire no SDL
-        driver is named: the program finds the server by itself."""
+        """The session's environment for a client of this server, without the developer's own
+        choices of server, driver and latency. On native PipeWire no SDL driver is named: the
+        program finds the server by itself."""
         pulse = os.path.join(self.runtime, "pulse", "native")
         env = dict(self.session.env, XDG_RUNTIME_DIR=self.runtime,
                    PIPEWIRE_RUNTIME_DIR=self.runtime, PULSE_RUNTIME_PATH=os.path.dirname(pulse),
                    PULSE_COOKIE=os.path.join(self.folder, "cookie"))
-        for variable in ("SDL_AUDIODRIVER", "PULSE_SERVER", "PIPEWIRE_REMOTE"):
+        for variable in ("SDL_AUDIODRIVER", "PULSE_SERVER", "PIPEWIRE_REMOTE",
+                         "PULSE_LATENCY_MSEC"):
             env.pop(variable, None)
         if self.kind != "pipewire":
             env.update(SDL_AUDIODRIVER="pulseaudio", PULSE_SERVER="unix:" + pulse)
@@ -639,6 +641,21 @@ class SoundServer:
             dump = output("pw-dump", env=env, timeout=10)
             return '"Stream/Output/Audio"' in dump
         return output("pactl", "list", "short", "sink-inputs", env=env).strip() != ""
+
+    def playback_latencies(self):
+        """On a PulseAudio-protocol server: each playback stream's latency in milliseconds, the
+        sound the server holds in hand for it (the stream's buffer and the sink's together)."""
+        listing = output("pactl", "list", "sink-inputs", env=self.client_env())
+        latencies, buffered = [], None
+        for line in listing.splitlines():
+            name, _, value = line.strip().partition(": ")
+            if name in ("Buffer Latency", "Sink Latency"):
+                microseconds = float(value.split()[0])
+                if name == "Buffer Latency":
+                    buffered = microseconds
+                else:
+                    latencies.append((buffered + microseconds) / 1000)
+        return latencies
 
 
 def start_sound_server(session, kind):

@@ -2,11 +2,16 @@
 it: native PipeWire, and a PulseAudio-protocol server (PulseAudio where it is installed,
 otherwise PipeWire's own service). The greeting, then for the keys 7 + 3 = the clips 7, 12, 3,
 20 and the read-out 1, 0, each whole, at its own rate and in that order. Each key is typed
-once the clip before it has been heard, so that no clip cuts off another. Once idle, the
-program has no stream on the server."""
+once the clip before it has been heard, so that no clip cuts off another. On the
+PulseAudio-protocol server the program's stream has enough sound in hand that a busy machine
+does not make it run dry, and little enough that the sound still follows the key. Once idle,
+the program has no stream on the server."""
 import harness
 
 program, tracer = harness.arguments(2)
+# The sound the server holds in hand for the program, in milliseconds: SDL alone asks for
+# about 20, too little beside a compiler's load; more than 100 would be heard late.
+IN_HAND_AT_LEAST, IN_HAND_AT_MOST = 30, 100
 for kind in harness.sound_server_kinds():
     with harness.Session() as session:
         server = harness.start_sound_server(session, kind)
@@ -18,6 +23,13 @@ for kind in harness.sound_server_kinds():
         harness.wait_until_heard(tracer, heard, expected)
         for key, clips in (("7", "7"), ("+", "12"), ("3", "3"), ("=", "20 1 0")):
             session.type_text(key)
+            if key == "=" and kind != "pipewire":
+                # The read-out keeps the stream open for some seconds.
+                in_hand = harness.wait_until(10, server.playback_latencies,
+                                             "a stream during the read-out")
+                print(f"sound server {kind}: {in_hand[0]:.1f} ms of sound in hand")
+                session.check(IN_HAND_AT_LEAST <= in_hand[0] <= IN_HAND_AT_MOST,
+                              f"{kind}: the server holds {in_hand} ms of the program's sound")
             expected += clips.split()
             harness.wait_until_heard(tracer, heard, expected)
         harness.wait_until(20, lambda: not server.has_playback_stream(), "no stream once idle")
