@@ -18,18 +18,13 @@ namespace {
 // each device that plays it.
 constexpr int WantedFrequency = 48000;
 constexpr int WantedChannels = 2;
-// Frames in the device's buffer: the longest a request waits for the next callback. On the
-// PulseAudio protocol 1024 (21 ms) rides out a busy machine's delays in waking the thread that
-// fills the buffer, where 512 ran short under a compiler's load, and keeps a clip's start
-// under 30 ms; the server holds ServerLatency in hand besides. Native PipeWire runs its graph
-// in periods of its own and holds the next one ready; there the device's opening, slower,
-// leaves room for 512 frames only within the 30 ms.
-constexpr Uint16 DeviceFrames = 1024;
-constexpr Uint16 PipeWireDeviceFrames = 512;
-
-Uint16 DeviceFramesFor(const char* driver) {
-    return driver && std::strcmp(driver, "pipewire") == 0 ? PipeWireDeviceFrames : DeviceFrames;
-}
+// Frames in the device's buffer (10.7 ms): the longest a request waits for the next callback.
+// What carries the sound through a busy machine is what the server holds in hand
+// (ServerLatency on the PulseAudio protocol; native PipeWire holds its next period ready).
+// SDL hands its buffer over in the pieces the server asks for and calls back only once all of
+// it is handed: with 60 ms in hand on PulseAudio, 1024 frames kept a clip waiting up to 32 ms,
+// 512 at most 17.
+constexpr Uint16 DeviceFrames = 512;
 } // namespace
 
 AudioPlayer::~AudioPlayer() {
@@ -168,6 +163,8 @@ void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
             Current.emplace();
             Current->Clip = clip;
             Current->Id = request.Id;
+        } else if (Paused) {
+            Resume(lock);
         } else if (Current) {
             WaitWhileSounding(lock);
         } else if (State == DeviceState::Open) {
@@ -190,12 +187,12 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     wanted.freq = WantedFrequency;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = WantedChannels;
+    wanted.samples = DeviceFrames;
     wanted.callback = &AudioPlayer::FillCallback;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     SDL_AudioDeviceID device = 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        wanted.samples = DeviceFramesFor(SDL_GetCurrentAudioDriver());
         device =
             SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
@@ -225,15 +222,24 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     const char* driver = SDL_GetCurrentAudioDriver();
     FillThreadRaised = !driver || std::strcmp(driver, "pipewire") != 0;
     Changed.notify_all();
+    // Opened for a request, the device waits until its clip is converted: otherwise the
+    // server would first ask for, and then play, its whole buffer of silence.
+    Paused = true;
+    if (!Pending) Resume(lock);
+}
+
+void AudioPlayer::Resume(std::unique_lock<std::mutex>& lock) {
+    Paused = false;
     // SDL calls back under a lock of its own, which pausing takes too.
     lock.unlock();
-    SDL_PauseAudioDevice(device, 0);
+    SDL_PauseAudioDevice(Device, 0);
     lock.lock();
 }
 
 void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
     const SDL_AudioDeviceID device = Device;
     Device = 0;
+    Paused = false;
     State = DeviceState::Closed;
     Gone = false;
     // Closing waits for SDL's audio thread, and a sound server that does not answer may hold

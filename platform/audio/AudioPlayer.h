@@ -107,6 +107,7 @@ private:
     void Run();
     void Serve(std::unique_lock<std::mutex>& lock);
     void OpenDevice(std::unique_lock<std::mutex>& lock);
+    void Resume(std::unique_lock<std::mutex>& lock);
     void CloseDevice(std::unique_lock<std::mutex>& lock);
     void WaitWhileSounding(std::unique_lock<std::mutex>& lock);
     void WaitWhileQuiet(std::unique_lock<std::mutex>& lock);
@@ -133,6 +134,7 @@ private:
     bool Gone = false; // the open device has stopped; the worker closes it
     std::optional<SDL_AudioSpec> Format;
     SDL_AudioDeviceID Device = 0;
+    bool Paused = false; // the open device, until the request it was opened for is ready
     Clock::time_point LastCall; // the device last asked for data
     std::uint64_t LatestId = 0;
     std::uint64_t DoneId = 0; // every request up to this one has ended or was cut off

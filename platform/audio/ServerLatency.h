@@ -6,10 +6,11 @@
 // in hand for the player: its stream's buffer and its sink's together. SDL asks for no more
 // than one callback's worth, about 20 ms, and on a busy machine the server's own threads or
 // SDL's wake later than that now and then: the server then plays silence in place of part of
-// a clip. With 40 ms in hand none was lost beside two compiler jobs; a key is heard that much
-// later, which nobody notices in speech. How often the player is called, and with that how
-// soon a clip's frames reach the server, stays as it was.
-inline constexpr std::chrono::milliseconds ServerLatency{40};
+// a clip. Beside two compiler jobs 40 ms was enough for PulseAudio but not for PipeWire's
+// service; with 60 neither lost sound. A key is heard some 40 ms later than with SDL's own,
+// which goes unnoticed in speech; how soon a clip's frames reach the server does not depend
+// on it.
+inline constexpr std::chrono::milliseconds ServerLatency{60};
 
 // Asks libpulse for ServerLatency through its own variable, PULSE_LATENCY_MSEC, unless the
 // user has set it. It changes the environment: call it first thing in main, before any thread

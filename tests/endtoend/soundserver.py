@@ -9,9 +9,10 @@ the program has no stream on the server."""
 import harness
 
 program, tracer = harness.arguments(2)
-# The sound the server holds in hand for the program, in milliseconds: SDL alone asks for
-# about 20, too little beside a compiler's load; more than 100 would be heard late.
-IN_HAND_AT_LEAST, IN_HAND_AT_MOST = 30, 100
+# The sound the server holds in hand for the program, in milliseconds: what SDL asks for by
+# itself (10 to 20), and 35, ran dry beside a compiler's load; more than 100 would be heard
+# late.
+IN_HAND_AT_LEAST, IN_HAND_AT_MOST = 40, 100
 for kind in harness.sound_server_kinds():
     with harness.Session() as session:
         server = harness.start_sound_server(session, kind)
