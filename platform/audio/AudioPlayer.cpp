@@ -25,6 +25,19 @@ constexpr int WantedChannels = 2;
 // it is handed: with 60 ms in hand on PulseAudio, 1024 frames kept a clip waiting up to 32 ms,
 // 512 at most 17.
 constexpr Uint16 DeviceFrames = 512;
+
+SDL_AudioSpec WantedFormat() {
+    SDL_AudioSpec wanted{};
+    wanted.freq = WantedFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = WantedChannels;
+    wanted.samples = DeviceFrames;
+    return wanted;
+}
+
+bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+}
 } // namespace
 
 AudioPlayer::~AudioPlayer() {
@@ -146,13 +159,15 @@ void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
         } else if (Gone) {
             ++Played.Lost;
             CloseDevice(lock);
-        } else if (Pending && State != DeviceState::Open) {
-            OpenDevice(lock);
         } else if (Pending) {
+            // Converted before a closed device opens, for the format it had, so that its
+            // first callbacks already carry the clip: the server asks for all it holds in hand
+            // at once, and it would otherwise be silence, heard before the clip.
             const Request request = std::move(*Pending);
             Pending.reset();
+            const SDL_AudioSpec format = Format.value_or(WantedFormat());
             lock.unlock();
-            std::shared_ptr<const AudioClip> clip = Decoded(request);
+            std::shared_ptr<const AudioClip> clip = Decoded(request, format);
             lock.lock();
             if (request.Id != LatestId || Stopping)
                 continue; // a newer request has already ended this one
@@ -163,8 +178,10 @@ void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
             Current.emplace();
             Current->Clip = clip;
             Current->Id = request.Id;
-        } else if (Paused) {
-            Resume(lock);
+            CurrentSource = request;
+            CurrentFormat = format;
+        } else if (Current && State != DeviceState::Open) {
+            OpenDevice(lock);
         } else if (Current) {
             WaitWhileSounding(lock);
         } else if (State == DeviceState::Open) {
@@ -183,11 +200,7 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     ChooseAudioDriver();
     SilenceAlsaErrors();
-    SDL_AudioSpec wanted{};
-    wanted.freq = WantedFrequency;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = WantedChannels;
-    wanted.samples = DeviceFrames;
+    SDL_AudioSpec wanted = WantedFormat();
     wanted.callback = &AudioPlayer::FillCallback;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
@@ -207,11 +220,14 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
         // No device means silence: whatever waits now gives up at once.
         State = DeviceState::Closed;
         Pending.reset();
+        Current.reset();
         Finish(LatestId);
         return;
     }
     State = DeviceState::Open;
     Device = device;
+    // Clips converted for another format are no use on this device.
+    if (Format && !SameFormat(*Format, obtained)) Converted.clear();
     Format = obtained;
     ++Played.Opened;
     LastCall = Played.LastSound = Clock::now();
@@ -222,24 +238,32 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     const char* driver = SDL_GetCurrentAudioDriver();
     FillThreadRaised = !driver || std::strcmp(driver, "pipewire") != 0;
     Changed.notify_all();
-    // Opened for a request, the device waits until its clip is converted: otherwise the
-    // server would first ask for, and then play, its whole buffer of silence.
-    Paused = true;
-    if (!Pending) Resume(lock);
-}
-
-void AudioPlayer::Resume(std::unique_lock<std::mutex>& lock) {
-    Paused = false;
+    if (Current && Current->Id == CurrentSource.Id && !SameFormat(CurrentFormat, obtained))
+        ConvertAgain(lock);
     // SDL calls back under a lock of its own, which pausing takes too.
     lock.unlock();
-    SDL_PauseAudioDevice(Device, 0);
+    SDL_PauseAudioDevice(device, 0);
     lock.lock();
+}
+
+// The clip of a request made while the device was closed was converted for the format the
+// device had before; another device may have opened.
+void AudioPlayer::ConvertAgain(std::unique_lock<std::mutex>& lock) {
+    const SDL_AudioSpec format = *Format;
+    lock.unlock();
+    std::shared_ptr<const AudioClip> clip = Decoded(CurrentSource, format);
+    lock.lock();
+    if (!Current || Current->Id != CurrentSource.Id) return; // a newer request has ended it
+    CurrentFormat = format;
+    if (clip && !clip->Samples.empty())
+        Current->Clip = std::move(clip);
+    else
+        DropCurrent();
 }
 
 void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
     const SDL_AudioDeviceID device = Device;
     Device = 0;
-    Paused = false;
     State = DeviceState::Closed;
     Gone = false;
     // Closing waits for SDL's audio thread, and a sound server that does not answer may hold
@@ -255,6 +279,7 @@ void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
     last.reset();
     spent.reset();
     Converted.clear();
+    CurrentSource = Request();
     // The clips have their own pages; the decoder's passing buffers came from the heap, which
     // keeps their pages unless asked to give them back.
     malloc_trim(0);
@@ -281,14 +306,10 @@ void AudioPlayer::WaitWhileQuiet(std::unique_lock<std::mutex>& lock) {
     if (!changed) CloseDevice(lock);
 }
 
-std::shared_ptr<const AudioClip> AudioPlayer::Decoded(const Request& request) {
+std::shared_ptr<const AudioClip> AudioPlayer::Decoded(const Request& request,
+                                                      const SDL_AudioSpec& format) {
     if (const auto kept = Converted.find(request.Name); kept != Converted.end())
         return kept->second;
-    SDL_AudioSpec format;
-    {
-        std::lock_guard lock(Lock);
-        format = *Format;
-    }
     std::shared_ptr<const AudioClip> clip = DecodeClip(request.Wave, format);
     Converted.emplace(request.Name, clip);
     return clip;

@@ -107,11 +107,11 @@ private:
     void Run();
     void Serve(std::unique_lock<std::mutex>& lock);
     void OpenDevice(std::unique_lock<std::mutex>& lock);
-    void Resume(std::unique_lock<std::mutex>& lock);
     void CloseDevice(std::unique_lock<std::mutex>& lock);
     void WaitWhileSounding(std::unique_lock<std::mutex>& lock);
     void WaitWhileQuiet(std::unique_lock<std::mutex>& lock);
-    std::shared_ptr<const AudioClip> Decoded(const Request& request);
+    void ConvertAgain(std::unique_lock<std::mutex>& lock);
+    std::shared_ptr<const AudioClip> Decoded(const Request& request, const SDL_AudioSpec& format);
     void Finish(std::uint64_t id);
     void DropCurrent();
     static void FillCallback(void* player, Uint8* stream, int length);
@@ -134,7 +134,6 @@ private:
     bool Gone = false; // the open device has stopped; the worker closes it
     std::optional<SDL_AudioSpec> Format;
     SDL_AudioDeviceID Device = 0;
-    bool Paused = false; // the open device, until the request it was opened for is ready
     Clock::time_point LastCall; // the device last asked for data
     std::uint64_t LatestId = 0;
     std::uint64_t DoneId = 0; // every request up to this one has ended or was cut off
@@ -148,6 +147,10 @@ private:
     // key took processor time from the key's own paint, and kept for good they would take
     // several times their recorded size for as long as the program runs. Worker thread only.
     std::map<std::string, std::shared_ptr<const AudioClip>> Converted;
+    // The request of the clip last converted for Current, and the format it was converted
+    // for; worker thread only (the callback lets Current go, and must free nothing).
+    Request CurrentSource;
+    SDL_AudioSpec CurrentFormat{};
     bool FillThreadRaised = false; // the thread that calls back has its priority raised
 };
 
