@@ -83,12 +83,16 @@ def measure(builds, kind, times, loaded):
         stop_load(session, jobs)
         if loaded:
             return
+        # Recorded too: a PulseAudio null sink that nobody records ran seconds behind here,
+        # and clips did not start within the measurement's limits.
+        recorder = server.record(session.make_file())
         for build in builds:
             latency = subprocess.run([os.path.join(build, "bench", "voice_latency"), "40"],
                                      env=env, capture_output=True, text=True).stdout
             for line in latency.splitlines():
-                if line.startswith(("driver", "request to first frames")):
+                if line.startswith(("driver", "request to first frames", "waited clip")):
                     print(f"{label}, {build}: {line}")
+        session.stop(recorder)
         if kind == "pipewire-pulse":
             # The back end each build chooses by itself on such a desktop.
             own = {key: value for key, value in env.items()

@@ -160,9 +160,10 @@ void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
             ++Played.Lost;
             CloseDevice(lock);
         } else if (Pending) {
-            // Converted before a closed device opens, for the format it had, so that its
-            // first callbacks already carry the clip: the server asks for all it holds in hand
-            // at once, and it would otherwise be silence, heard before the clip.
+            // Converted for the open device's format, or for the last device's while none is
+            // open: a device opened for the clip then carries it in its first callbacks. The
+            // server asks at once for all it holds in hand, which would otherwise be silence
+            // heard before the clip.
             const Request request = std::move(*Pending);
             Pending.reset();
             const SDL_AudioSpec format = Format.value_or(WantedFormat());
