@@ -159,11 +159,14 @@ void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
         } else if (Gone) {
             ++Played.Lost;
             CloseDevice(lock);
+        } else if (Pending && State != DeviceState::Open && (Unavailable || !Format)) {
+            // A device that may not open is tried before anything is converted for it.
+            OpenDevice(lock);
         } else if (Pending) {
-            // Converted for the open device's format, or for the last device's while none is
-            // open: a device opened for the clip then carries it in its first callbacks. The
-            // server asks at once for all it holds in hand, which would otherwise be silence
-            // heard before the clip.
+            // Converted for the open device's format, or, once it has closed for being idle,
+            // for the format it had: the device opened again for the clip then carries it in
+            // its first callbacks. The server asks at once for all it holds in hand, which
+            // would otherwise be silence heard before the clip.
             const Request request = std::move(*Pending);
             Pending.reset();
             const SDL_AudioSpec format = Format.value_or(WantedFormat());
@@ -223,6 +226,9 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
         Pending.reset();
         Current.reset();
         Finish(LatestId);
+        // What was converted ahead for it is no use until a device opens.
+        Converted.clear();
+        CurrentSource = Request();
         return;
     }
     State = DeviceState::Open;
