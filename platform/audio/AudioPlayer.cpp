@@ -169,7 +169,7 @@ void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
             // would otherwise be silence heard before the clip.
             const Request request = std::move(*Pending);
             Pending.reset();
-            const SDL_AudioSpec format = Format.value_or(WantedFormat());
+            const SDL_AudioSpec format = *Format;
             lock.unlock();
             std::shared_ptr<const AudioClip> clip = Decoded(request, format);
             lock.lock();
