@@ -30,9 +30,13 @@ constexpr const char* OutsideProperty = "accessibleOutside";
 
 AccessibleUpdateSink UpdateSink = nullptr;
 
-bool AnyoneListens() {
+} // namespace
+
+bool AccessibilityListens() {
     return UpdateSink || QAccessible::isActive();
 }
+
+namespace {
 
 void Report(QAccessibleEvent& event) {
     if (UpdateSink)
@@ -41,21 +45,31 @@ void Report(QAccessibleEvent& event) {
         QAccessible::updateAccessibility(&event);
 }
 
+// Reports event about control to the recorder, or sends it on the bus with send (given the
+// control's interface; false when it could not), and where it could not and qtFallback
+// allows, reports it as Qt would.
+template <typename Send>
+void ReportOnBus(QWidget& control, QAccessibleEvent& event, bool qtFallback, Send send) {
+    if (UpdateSink) {
+        UpdateSink(&event);
+        return;
+    }
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&control);
+    const bool sent = described && send(*described);
+    if (!sent && qtFallback) QAccessible::updateAccessibility(&event);
+}
+
 // Reports a new name or description of control with its value, to the recorder or the bus
 // (Qt's own report of it, made where Qt set the property, names no value).
 void ReportPropertyChange(QWidget& control, QAccessible::Event kind, const QString& value,
                           bool qtReported) {
     QAccessibleEvent changed(&control, kind);
-    if (UpdateSink) {
-        UpdateSink(&changed);
-        return;
-    }
-    if (!QAccessible::isActive()) return;
-    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&control);
     const char* property =
         kind == QAccessible::NameChanged ? "accessible-name" : "accessible-description";
-    const bool sent = described && SendPropertyChange(*described, property, value);
-    if (!sent && !qtReported) QAccessible::updateAccessibility(&changed);
+    ReportOnBus(control, changed, !qtReported, [&](QAccessibleInterface& described) {
+        return SendPropertyChange(described, property, value);
+    });
 }
 
 // Reports a change of states of control: to the recorder, or to the bus by their names, the
@@ -63,16 +77,12 @@ void ReportPropertyChange(QWidget& control, QAccessible::Event kind, const QStri
 void ReportStateChange(QWidget& control, QAccessible::State changes,
                        std::initializer_list<std::pair<const char*, bool>> states) {
     QAccessibleStateChangeEvent changed(&control, changes);
-    if (UpdateSink) {
-        UpdateSink(&changed);
-        return;
-    }
-    if (!QAccessible::isActive()) return;
-    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&control);
-    bool sent = described != nullptr;
-    for (const auto& [name, set] : states)
-        sent = sent && SendStateChange(*described, name, set);
-    if (!sent) QAccessible::updateAccessibility(&changed);
+    ReportOnBus(control, changed, true, [&](QAccessibleInterface& described) {
+        bool sent = true;
+        for (const auto& [name, set] : states)
+            sent = sent && SendStateChange(described, name, set);
+        return sent;
+    });
 }
 
 QString WithoutAmpersands(const std::string& caption) {
@@ -133,7 +143,7 @@ private:
     void Painted(QObject* control) {
         QString now = Text();
         if (now == Told) return;
-        if (AnyoneListens()) {
+        if (AccessibilityListens()) {
             QAccessibleTextUpdateEvent update(control, 0, Told, now);
             Report(update);
         }
@@ -150,7 +160,7 @@ private:
 
     void Focused() {
         FocusPending = false;
-        if (!AnyoneListens() || !Control.window()->isActiveWindow()) return;
+        if (!AccessibilityListens() || !Control.window()->isActiveWindow()) return;
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             const int item = int(menu->actions().indexOf(menu->activeAction()));
             if (item < 0) return;
@@ -424,10 +434,6 @@ void SetAccessibleText(QWidget& control, const QString& name, std::function<QStr
     control.setAccessibleName(name);
 }
 
-bool AccessibilityListens() {
-    return AnyoneListens();
-}
-
 void AnnounceAccessibleText(QWidget& control, const QString& message) {
     TextWatcher* watcher = WatcherOf(&control);
     if (!watcher) return;
@@ -467,7 +473,7 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize) Resized(AnyoneListens());
+        if (event->type() == QEvent::Resize) Resized(AccessibilityListens());
         return false;
     }
 
