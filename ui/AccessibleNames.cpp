@@ -12,6 +12,9 @@
 #include "ui/KeypadRoll.h"
 #include "voice/Voice.h"
 
+#include <optional>
+#include <string>
+
 namespace {
 
 constexpr char Enter = 13;
@@ -46,6 +49,13 @@ QString KeysDescription(const QStringList& keys) {
 bool TypesIntoDisplay(Command command) {
     return (command >= Command::Digit0 && command <= Command::Digit9) || command == Command::Point;
 }
+
+// The command running and what a screen reader was last told the display shows.
+struct DisplayChange {
+    TBevel* Display;
+    std::string Told;
+};
+std::optional<DisplayChange> Announcing;
 
 } // namespace
 
@@ -97,12 +107,24 @@ void RunCommandAloud(TBevel& display, Command command) {
         RunCommand(command);
         return;
     }
-    const std::string before = DisplayText;
-    RunCommand(command);
+    Announcing = DisplayChange{&display, DisplayText};
+    try {
+        RunCommand(command);
+    } catch (...) {
+        AnnounceDisplayChange();
+        Announcing.reset();
+        throw;
+    }
+    AnnounceDisplayChange();
+    Announcing.reset();
+}
+
+void AnnounceDisplayChange() {
+    if (!Announcing || DisplayText == Announcing->Told) return;
+    Announcing->Told = DisplayText;
     // What shows of it: a pasted text of megabytes is not read out whole.
-    if (DisplayText != before)
-        AnnounceAccessibleText(display,
-                               QString::fromLatin1(VisibleDisplayText(DisplayText).c_str()));
+    AnnounceAccessibleText(*Announcing->Display,
+                           QString::fromLatin1(VisibleDisplayText(DisplayText).c_str()));
 }
 
 void DescribeKeypadRoll(const TForm& window, TSpeedButton& rollButton, TBevel& display) {

@@ -35,8 +35,14 @@ void DescribeStoreIndicator(TSpeedButton& store, TBevel& display, bool on);
 
 // Runs command as its key does and, when that changed the display to something the key did
 // not type (a result, a recalled or pasted number, a cleared entry), has a screen reader
-// speak the new display: typed digits it echoes itself.
+// speak the new display: typed digits it echoes itself. The change is told as soon as the
+// display shows it, before any clip the command waits for (the result's read-out), so that
+// what the screen reader says never lags behind the display; else once the command has ended.
 void RunCommandAloud(TBevel& display, Command command);
+
+// Tells a screen reader now of the change that the command running has made to the display,
+// if it has made one and it has not been told yet.
+void AnnounceDisplayChange();
 
 // After a roll: the roll button's expanded state follows the keypad, and a screen reader
 // speaks whether the keypad shows.

@@ -2,7 +2,7 @@
 
 #include "clips/Clips.h"
 #include "platform/widgets/Form.h"
-#include "platform/widgets/Sleep.h"
+#include "platform/widgets/HeldInput.h"
 #include "voice/Voice.h"
 
 bool RollInProgress = false;
@@ -13,12 +13,12 @@ constexpr int RollDownBelow = 100; // the roll button rolls down at or under thi
 constexpr int LowestHeight = 44;   // a roll up stops above this
 constexpr int HighestHeight = 196; // a roll down stops at or under this
 constexpr int Step = 4;
-constexpr unsigned StepPause = 20; // milliseconds before each step
+constexpr std::chrono::milliseconds StepPause{20}; // before each step
 
 void Roll(TForm& window, bool down) {
     RollInProgress = true;
     for (int height : RollHeights(window.ClientHeight(), down)) {
-        Sleep(StepPause);
+        WaitServing(StepPause);
         window.SetClientHeight(height);
         // Each step is seen, not only the end.
         window.repaint();

@@ -1,5 +1,7 @@
 #include "ui/Trace.h"
 
+#include "platform/widgets/InputRoutingApplication.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -16,9 +18,10 @@ long long Microseconds() {
     return now.tv_sec * 1'000'000LL + now.tv_nsec / 1000;
 }
 
-class TracingApplication : public QApplication {
+class TracingApplication : public InputRoutingApplication {
 public:
-    TracingApplication(int& argc, char** argv, long long started) : QApplication(argc, argv) {
+    TracingApplication(int& argc, char** argv, long long started)
+        : InputRoutingApplication(argc, argv) {
         std::fprintf(stderr, "ostavin-trace main %lld\n", started);
     }
 
@@ -27,7 +30,7 @@ public:
         // A key reaches the window first; the window hands it on to the widget that takes it.
         if (type == QEvent::KeyPress && receiver->isWindowType()) {
             const long long start = Microseconds();
-            const bool handled = QApplication::notify(receiver, event);
+            const bool handled = InputRoutingApplication::notify(receiver, event);
             std::fprintf(stderr, "ostavin-trace key %lld %lld\n", start, Microseconds());
             return handled;
         }
@@ -37,14 +40,14 @@ public:
         // Painting and flushing a window's frame happen inside its expose or update request.
         if (!FrameReported && receiver->isWindowType() &&
             (type == QEvent::Expose || type == QEvent::UpdateRequest)) {
-            const bool handled = QApplication::notify(receiver, event);
+            const bool handled = InputRoutingApplication::notify(receiver, event);
             if (WindowPainted) {
                 FrameReported = true;
                 std::fprintf(stderr, "ostavin-trace first-frame %lld\n", Microseconds());
             }
             return handled;
         }
-        return QApplication::notify(receiver, event);
+        return InputRoutingApplication::notify(receiver, event);
     }
 
 private:
@@ -59,5 +62,5 @@ std::unique_ptr<QApplication> CreateQtApplication(int& argc, char** argv) {
     const char* trace = std::getenv("OSTAVIN_TRACE");
     if (trace && std::strcmp(trace, "1") == 0)
         return std::make_unique<TracingApplication>(argc, argv, started);
-    return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<InputRoutingApplication>(argc, argv);
 }

@@ -297,10 +297,12 @@ void TForm1::Clear1Click() {
 }
 
 void TForm1::Beeper(int clip, int wait) {
+    if (wait != 0) AnnounceDisplayChange();
     ::Beeper(clip, wait);
 }
 
 void TForm1::SpeakDisplay() {
+    AnnounceDisplayChange();
     ::SpeakDisplay(DisplayText);
 }
 

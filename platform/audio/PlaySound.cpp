@@ -8,6 +8,11 @@ void PlaySound(const std::string& name, unsigned flags) {
     (installed ? *installed : TheAudioPlayer()).Play(name, flags);
 }
 
+void SilenceSound() {
+    // A request for nothing stops what sounds, as every request does.
+    PlaySound({}, SoundAsync);
+}
+
 void StartSound() {
     TheAudioPlayer().Start();
 }

@@ -9,6 +9,9 @@
 // found, or a missing or failing audio device, is silence.
 void PlaySound(const std::string& name, unsigned flags);
 
+// Stops the clip sounding, if any: whoever waits for it returns.
+void SilenceSound();
+
 // Starts the audio thread, which opens the device in the background; returns at once.
 // Optional: the first request starts it too, but starting early has the device open by then.
 void StartSound();

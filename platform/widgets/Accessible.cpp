@@ -4,6 +4,7 @@
 #include "platform/widgets/Component.h"
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/HeldInput.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Menus.h"
@@ -205,7 +206,9 @@ public:
         QMetaObject::invokeMethod(
             qApp,
             [button = QPointer<TSpeedButton>(Button())] {
-                if (button) Dispatch([&] { button->Click(); });
+                RunWhenFree([button] {
+                    if (button) Dispatch([&] { button->Click(); });
+                });
             },
             Qt::QueuedConnection);
     }

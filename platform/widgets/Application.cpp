@@ -3,6 +3,7 @@
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/ErrorBox.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/HeldInput.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -133,7 +134,12 @@ void TApplication::Terminate() {
 void TApplication::PostMessage(TForm* target, const TMessage& message) {
     QPointer<TForm> receiver(target);
     QMetaObject::invokeMethod(
-        qApp, [this, receiver, message] { Dispatch([&] { DeliverMessage(receiver, message); }); },
+        qApp,
+        [this, receiver, message] {
+            RunWhenFree([this, receiver, message] {
+                Dispatch([&] { DeliverMessage(receiver, message); });
+            });
+        },
         Qt::QueuedConnection);
 }
 

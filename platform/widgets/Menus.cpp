@@ -1,6 +1,7 @@
 #include "platform/widgets/Menus.h"
 
 #include "platform/widgets/Dispatch.h"
+#include "platform/widgets/HeldInput.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -68,7 +69,8 @@ void FillMenu(QMenu& menu, const TMenuItem& parent) {
         // The chosen item runs once the menu has closed, never inside the menu's loop.
         QObject::connect(action, &QAction::triggered, &menu, [item] {
             QMetaObject::invokeMethod(
-                qApp, [item] { Dispatch([item] { item->Click(); }); }, Qt::QueuedConnection);
+                qApp, [item] { RunWhenFree([item] { Dispatch([item] { item->Click(); }); }); },
+                Qt::QueuedConnection);
         });
     }
 }

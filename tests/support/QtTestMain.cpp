@@ -1,3 +1,5 @@
+#include "platform/widgets/InputRoutingApplication.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
+    InputRoutingApplication application(argc, argv);
 
     QTimer watchdog;
     QObject::connect(&watchdog, &QTimer::timeout, [] {

@@ -5,6 +5,7 @@
 #include "engine/State.h"
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Bevel.h"
+#include "platform/widgets/HeldInput.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/Shape.h"
 #include "platform/windowmenu/SystemMenuView.h"
@@ -20,10 +21,12 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -349,6 +352,36 @@ TEST_F(AccessibilityFixture, ScreenReaderIsToldTheDisplayAfterEachKeyThatDidNotT
             QTest::keyClick(Form1, *key);
         EXPECT_EQ(DisplayAnnouncements, c.Told) << c.Keys;
     }
+}
+
+// While a result is read out the window answers the screen reader, which has heard the result
+// before the read-out begins; a key typed and a key pressed by the screen reader meanwhile
+// wait, and then act in the order they came: the digit starts a new number after the result.
+TEST_F(AccessibilityFixture, DuringAReadOutTheResultIsToldAndInputWaitsForItsEnd) {
+    for (char key : std::string("7+3+2"))
+        QTest::keyClick(Form1, key);
+    DisplayAnnouncements.clear();
+    bool served = false;
+    QStringList toldBeforeTheReadOut;
+    QString displayRead;
+    QTimer::singleShot(0, [&] {
+        served = Waiting();
+        toldBeforeTheReadOut = DisplayAnnouncements;
+        displayRead = FindInWindow(QAccessible::EditableText, "Display, memory empty")
+                          ->textInterface()
+                          ->text(0, 20);
+        QTest::keyClick(Form1, '6');
+        Describe(Button(ButtonNumberOf(Command::Digit5)))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+    });
+    QTest::keyClick(Form1, '=');
+    EXPECT_TRUE(served);
+    EXPECT_EQ(toldBeforeTheReadOut, QStringList{"12"});
+    EXPECT_EQ(displayRead, "12");
+    EXPECT_EQ(DisplayText, "12") << "input handled inside the command";
+    EXPECT_TRUE(Eventually([] { return DisplayText == "65"; })) << DisplayText;
+    EXPECT_EQ(DisplayAnnouncements, QStringList{"12"});
 }
 
 TEST_F(AccessibilityFixture, APastedMegabyteIsToldAsMuchAsShows) {

@@ -1,0 +1,162 @@
+#include "platform/widgets/HeldInput.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// An event or an action kept until the wait is over.
+struct HeldItem {
+    QPointer<QObject> Receiver;
+    std::unique_ptr<QEvent> Event;
+    std::function<void()> Action;
+};
+
+int WaitDepth = 0;
+
+std::vector<HeldItem>& HeldItems() {
+    static std::vector<HeldItem> items;
+    return items;
+}
+
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A copy to hand on later. Mouse and wheel events are made anew from what they say: a clone
+// would share its points with the original, which Qt goes on changing as it delivers it.
+std::unique_ptr<QEvent> Copied(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove: {
+        const auto& mouse = static_cast<const QMouseEvent&>(event);
+        return std::make_unique<QMouseEvent>(
+            mouse.type(), mouse.position(), mouse.scenePosition(), mouse.globalPosition(),
+            mouse.button(), mouse.buttons(), mouse.modifiers(), mouse.pointingDevice());
+    }
+    case QEvent::Wheel: {
+        const auto& wheel = static_cast<const QWheelEvent&>(event);
+        return std::make_unique<QWheelEvent>(
+            wheel.position(), wheel.globalPosition(), wheel.pixelDelta(), wheel.angleDelta(),
+            wheel.buttons(), wheel.modifiers(), wheel.phase(), wheel.inverted(), wheel.source(),
+            wheel.pointingDevice());
+    }
+    default:
+        return std::unique_ptr<QEvent>(event.clone());
+    }
+}
+
+// Hands on what was held, in order, through the event loop: whatever comes after the wait
+// (the rest of the command) runs first, and an item that meets another wait is held again.
+void Release() {
+    std::vector<HeldItem> items;
+    items.swap(HeldItems());
+    for (HeldItem& item : items) {
+        if (item.Action)
+            QMetaObject::invokeMethod(
+                qApp, [action = std::move(item.Action)] { RunWhenFree(action); },
+                Qt::QueuedConnection);
+        else if (item.Receiver)
+            QCoreApplication::postEvent(item.Receiver, item.Event.release());
+    }
+}
+
+void Serve(QEventLoop& loop) {
+    ++WaitDepth;
+    loop.exec();
+    if (--WaitDepth == 0) Release();
+}
+
+} // namespace
+
+void WaitServing(std::chrono::milliseconds duration) {
+    QEventLoop loop;
+    QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    Serve(loop);
+}
+
+void WaitServing(const std::function<void()>& work, const std::function<void()>& interrupt) {
+    QEventLoop loop;
+    std::atomic<bool> done = false;
+    std::exception_ptr failure;
+    std::thread worker;
+    // Begun from inside the loop: a loop entered while the application quits returns at once,
+    // and the work is not begun at all.
+    QTimer::singleShot(0, &loop, [&] {
+        worker = std::thread([&] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            done = true;
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+    });
+    Serve(loop);
+    if (!worker.joinable()) return;
+    if (!done) interrupt();
+    worker.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+bool Waiting() {
+    return WaitDepth > 0;
+}
+
+void RunWhenFree(std::function<void()> action) {
+    if (WaitDepth == 0) {
+        action();
+        return;
+    }
+    HeldItems().push_back({nullptr, nullptr, std::move(action)});
+}
+
+bool HoldIfWaiting(QObject* receiver, QEvent* event) {
+    if (WaitDepth == 0 || !IsInput(event->type())) return false;
+    std::unique_ptr<QEvent> copy = Copied(*event);
+    if (!copy) return false;
+    HeldItems().push_back({receiver, std::move(copy), {}});
+    // Taken: nothing else (a context menu made of an unaccepted click) comes of it now.
+    event->accept();
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+class QEvent;
+class QObject;
+
+// A command that waits (for a clip to play to its end, between the steps of the keypad's roll)
+// holds the command, not the window: the UI thread goes on serving the accessibility bus, paint,
+// the window manager and the clipboard. No command starts inside another, though: input that
+// arrives meanwhile (keys, clicks, wheel turns) and commands asked for by other means (a menu
+// choice, a screen reader pressing a key by its action) are held, and handed on in the order
+// they came once the wait is over.
+
+// Waits for duration, serving events.
+void WaitServing(std::chrono::milliseconds duration);
+
+// Runs work, which blocks, on a thread of its own, serving events until it returns. Should the
+// application quit meanwhile, interrupt is called on the calling thread to have work return
+// soon; a wait begun while the application quits runs no work at all.
+void WaitServing(const std::function<void()>& work, const std::function<void()>& interrupt);
+
+// Whether a wait is in progress.
+bool Waiting();
+
+// Runs action now, or once the wait in progress is over.
+void RunWhenFree(std::function<void()> action);
+
+// Holds event for receiver when it is input that arrives during a wait; true when held (the
+// event is then handed on later as a copy). The application calls it for every event.
+bool HoldIfWaiting(QObject* receiver, QEvent* event);

@@ -1,0 +1,198 @@
+#include "platform/widgets/ScreenReaderKeys.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The connection Qt's bridge has to the accessibility bus, and where the registry hears keys.
+constexpr const char* BridgeConnection = "a11y";
+constexpr const char* Registry = "org.a11y.atspi.Registry";
+constexpr const char* KeyControllerPath = "/org/a11y/atspi/registry/deviceeventcontroller";
+constexpr const char* KeyController = "org.a11y.atspi.DeviceEventController";
+
+// The registry gives each screen reader 3 s to answer; one that has not answered in this time
+// is not coming back, and the key goes to the window.
+constexpr std::chrono::milliseconds AnswerLimit{5000};
+
+// A key as the registry reads it.
+struct DeviceEvent {
+    std::uint32_t Type = 0; // 0 pressed, 1 released
+    std::int32_t Id = 0;    // the key's symbol
+    std::int32_t HardwareCode = 0;
+    std::int32_t Modifiers = 0;
+    std::int32_t Timestamp = 0;
+    QString Text;
+    bool IsText = false;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const DeviceEvent& event) {
+    argument.beginStructure();
+    argument << event.Type << event.Id << event.HardwareCode << event.Modifiers << event.Timestamp
+             << event.Text << event.IsText;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, DeviceEvent& event) {
+    argument.beginStructure();
+    argument >> event.Type >> event.Id >> event.HardwareCode >> event.Modifiers >>
+        event.Timestamp >> event.Text >> event.IsText;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DeviceEvent)
+
+namespace {
+
+// Modifier bits as the registry numbers them.
+enum ModifierBit { ShiftBit = 0, ShiftLockBit = 1, ControlBit = 2, AltBit = 3, MetaBit = 4 };
+
+// The names screen readers know keys by that type no text; a keypad key has its own.
+struct KeyName {
+    Qt::Key Key;
+    const char* Name;
+    const char* KeypadName;
+};
+
+constexpr KeyName KeyNames[] = {
+    {Qt::Key_Tab, "Tab", nullptr},
+    {Qt::Key_Backtab, "Backtab", nullptr},
+    {Qt::Key_Control, "Control_L", nullptr},
+    {Qt::Key_Left, "Left", "KP_Left"},
+    {Qt::Key_Right, "Right", "KP_Right"},
+    {Qt::Key_Up, "Up", "KP_Up"},
+    {Qt::Key_Down, "Down", "KP_Down"},
+    {Qt::Key_Enter, "Return", nullptr},
+    {Qt::Key_Return, "Return", nullptr},
+    {Qt::Key_Backspace, "BackSpace", nullptr},
+    {Qt::Key_Delete, "Delete", nullptr},
+    {Qt::Key_PageUp, "Page_Up", "KP_Page_Up"},
+    {Qt::Key_PageDown, "Page_Down", "KP_Page_Down"},
+    {Qt::Key_Home, "Home", "KP_Home"},
+    {Qt::Key_End, "End", "KP_End"},
+    {Qt::Key_Escape, "Escape", nullptr},
+    {Qt::Key_Space, "space", nullptr},
+    {Qt::Key_CapsLock, "Caps_Lock", nullptr},
+    {Qt::Key_NumLock, "Num_Lock", nullptr},
+    {Qt::Key_Insert, "Insert", nullptr},
+};
+
+QString NameOf(const QKeyEvent& key) {
+    const bool keypad = key.modifiers() & Qt::KeypadModifier;
+    // The keypad's 5 without Num Lock.
+    if (key.key() == Qt::Key_Clear && keypad) return QStringLiteral("KP_Begin");
+    for (const KeyName& name : KeyNames)
+        if (name.Key == key.key())
+            return QString::fromLatin1(keypad && name.KeypadName ? name.KeypadName : name.Name);
+    return key.text();
+}
+
+class KeyForwarder : public QObject {
+public:
+    explicit KeyForwarder(QObject* parent) : QObject(parent) {
+        qDBusRegisterMetaType<DeviceEvent>();
+    }
+
+    bool Take(QObject* receiver, QKeyEvent& key) {
+        QDBusConnection bus(QString::fromLatin1(BridgeConnection));
+        const bool listening = QAccessible::isActive() && bus.isConnected();
+        // A key typed once the bus has gone still waits for those asked about before it.
+        if (!listening && Waiting.empty()) return false;
+        Waiting.push_back({NextSerial, receiver, std::unique_ptr<QKeyEvent>(key.clone()), {}});
+        const std::uint64_t serial = NextSerial++;
+        key.accept();
+        if (!listening) {
+            Answered(serial, false);
+            return true;
+        }
+        QDBusMessage question = QDBusMessage::createMethodCall(
+            QString::fromLatin1(Registry), QString::fromLatin1(KeyControllerPath),
+            QString::fromLatin1(KeyController), QStringLiteral("NotifyListenersSync"));
+        question << QVariant::fromValue(Described(key));
+        auto* watcher =
+            new QDBusPendingCallWatcher(bus.asyncCall(question, int(AnswerLimit.count())), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this, serial](QDBusPendingCallWatcher* call) {
+                    const QDBusPendingReply<bool> reply = *call;
+                    call->deleteLater();
+                    // No answer: the key is the window's.
+                    Answered(serial, reply.isValid() && reply.value());
+                });
+        return true;
+    }
+
+private:
+    struct Asked {
+        std::uint64_t Serial;
+        QPointer<QObject> Receiver;
+        std::unique_ptr<QKeyEvent> Key;
+        std::optional<bool> Taken;
+    };
+
+    DeviceEvent Described(const QKeyEvent& key) {
+        DeviceEvent event;
+        event.Type = key.type() == QEvent::KeyPress ? 0 : 1;
+        event.Id = std::int32_t(key.nativeVirtualKey());
+        event.HardwareCode = std::int32_t(key.nativeScanCode());
+        event.Timestamp = std::int32_t(key.timestamp());
+        event.Text = NameOf(key);
+        event.IsText = !event.Text.isEmpty();
+        if (key.key() == Qt::Key_CapsLock) CapsLock = key.type() == QEvent::KeyPress;
+        const Qt::KeyboardModifiers held = key.modifiers();
+        // As the desktop's toolkits tell it: Caps Lock stands for Shift, and a modifier key's
+        // own press is not held with itself.
+        if (!CapsLock && (held & Qt::ShiftModifier)) event.Modifiers |= 1 << ShiftBit;
+        if (CapsLock && key.key() != Qt::Key_CapsLock) event.Modifiers |= 1 << ShiftLockBit;
+        if ((held & Qt::ControlModifier) && key.key() != Qt::Key_Control)
+            event.Modifiers |= 1 << ControlBit;
+        if ((held & Qt::AltModifier) && key.key() != Qt::Key_Alt) event.Modifiers |= 1 << AltBit;
+        if ((held & Qt::MetaModifier) && key.key() != Qt::Key_Meta) event.Modifiers |= 1 << MetaBit;
+        return event;
+    }
+
+    // Hands on, in the order they were typed, every key answered so far that the screen reader
+    // did not take.
+    void Answered(std::uint64_t serial, bool taken) {
+        for (Asked& asked : Waiting)
+            if (asked.Serial == serial) asked.Taken = taken;
+        while (!Waiting.empty() && Waiting.front().Taken) {
+            Asked done = std::move(Waiting.front());
+            Waiting.pop_front();
+            if (!*done.Taken && done.Receiver)
+                QCoreApplication::postEvent(done.Receiver, done.Key.release());
+        }
+    }
+
+    std::deque<Asked> Waiting;
+    std::uint64_t NextSerial = 1;
+    bool CapsLock = false;
+};
+
+} // namespace
+
+bool TakeKeyForScreenReader(QObject* receiver, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !event->spontaneous())
+        return false;
+    static QPointer<KeyForwarder> forwarder;
+    if (!forwarder) forwarder = new KeyForwarder(qApp);
+    return forwarder->Take(receiver, *static_cast<QKeyEvent*>(event));
+}

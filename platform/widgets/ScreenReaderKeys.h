@@ -1,0 +1,18 @@
+#pragma once
+
+class QEvent;
+class QObject;
+
+// A screen reader sees the keyboard through the programs it reads: each key typed in a window
+// goes first to the desktop's accessibility registry, which asks the screen reader whether it
+// takes the key for itself (Where Am I, flat review, stop speaking), and only a key it does not
+// take reaches the window. Qt 6.4 hands the key on to the window when the registry has not
+// answered within a tenth of a second, so that a busy screen reader's own command became a
+// key of the calculator's (Where Am I, on the keypad's Enter, became "="). Here the registry
+// has as long to answer as it takes the screen reader to, and keys reach the window in the
+// order they were typed.
+
+// Takes over a key event that the window system sends while a screen reader listens: true
+// when taken, in which case a copy reaches receiver later unless the screen reader takes the
+// key. Anything else is left alone.
+bool TakeKeyForScreenReader(QObject* receiver, QEvent* event);
