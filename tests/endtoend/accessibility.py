@@ -121,6 +121,35 @@ def Heard(kind, source, data=None):
                for type, name, said in Events)
 
 
+# The keypad's Enter, which a screen reader takes for Where Am I.
+KeypadEnter = 0xff8d
+
+
+def ExpectSlowScreenReaderKeepsItsKey(session, display):
+    """A screen reader that takes the keypad's Enter for itself, but answers only after 0.3 s
+    (as a busy one does): the key never reaches the calculator, where it would be "=", and the
+    keys typed after it follow in order."""
+    taken = []
+
+    def slow_reader(event):
+        if event.id != KeypadEnter:
+            return False
+        time.sleep(0.3)
+        taken.append(event.type)
+        return True
+
+    pyatspi.Registry.registerKeystrokeListener(slow_reader, synchronous=True, preemptive=True)
+    session.type_text("c7+3=")
+    WaitFor(lambda: Text(display) == "10", "the display to read 10")
+    session.press_keys("KP_Enter")
+    WaitFor(lambda: len(taken) == 2, "the screen reader to take the keypad's Enter")
+    session.type_text("+1=")
+    WaitFor(lambda: Text(display) in ("11", "14"), "the sum after the keypad's Enter")
+    Expect(Text(display) == "11",
+           "the keypad's Enter that the screen reader took reached the calculator as =")
+    pyatspi.Registry.deregisterKeystrokeListener(slow_reader)
+
+
 def main(session, program):
     pyatspi.Registry.registerEventListener(Record, "object:text-changed",
                                            "object:property-change:accessible-description",
@@ -181,6 +210,8 @@ def main(session, program):
     Expect(not zero.getState().contains(pyatspi.STATE_SHOWING), "Zero shows under the roll")
     session.press_keys("Escape")
     WaitFor(lambda: roll.getState().contains(pyatspi.STATE_EXPANDED), "the roll down to end")
+
+    ExpectSlowScreenReaderKeepsItsKey(session, display)
 
     session.press_keys("F1")
     helpWindow = ExpectFrameWithButtons(HelpTitle, HelpButtons)
