@@ -111,7 +111,7 @@ void RunCommandAloud(TBevel& display, Command command) {
     try {
         RunCommand(command);
     } catch (...) {
-        AnnounceDisplayChange();
+        // A failure is told by its error box.
         Announcing.reset();
         throw;
     }

@@ -2,8 +2,10 @@
 
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/HeldInput.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace {
 
@@ -24,7 +26,12 @@ TButton::TButton(TForm* owner) : QPushButton(owner), TComponent(owner) {
     // Painted over its whole rectangle, like any windowed control: its repaints leave the
     // form's own surface alone.
     setAutoFillBackground(true);
-    connect(this, &QPushButton::clicked, this, [this] { Dispatch([this] { Click(); }); });
+    // A screen reader's press clicks it after a pause of Qt's, which may fall in a wait.
+    connect(this, &QPushButton::clicked, this, [this] {
+        RunWhenFree([button = QPointer<TButton>(this)] {
+            if (button) Dispatch([&] { button->Click(); });
+        });
+    });
     if (owner) owner->installEventFilter(this);
 }
 

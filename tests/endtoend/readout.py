@@ -16,6 +16,8 @@ Focused = "Display, memory empty read only text"
 Calculation = "123456789*9="
 Result = "1111111101"
 Runs = 5
+# Orca echoes every key before it speaks the result; on a busy machine it falls seconds behind.
+SpeechWithin = 60
 # Closing ends the process within a second; the bound leaves room for a busy machine.
 GoneWithin = 2.5
 
@@ -52,14 +54,15 @@ def result_spoken_after(session, display, keys):
     session.mark_speech()
     start = time.monotonic()
     session.type_text(keys[-1])
-    session.wait_for_speech(exactly(Result), "the result " + Result)
+    session.wait_for_speech(exactly(Result), "the result " + Result, SpeechWithin)
     return time.monotonic() - start
 
 
 def main(session, program):
     environment = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     calculator = session.start_calculator(program, env=environment)
-    session.wait_for_speech(lambda said: said.startswith(Focused), "the display as the focus")
+    session.wait_for_speech(lambda said: said.startswith(Focused), "the display as the focus",
+                            SpeechWithin)
     display = display_of(session)
     answers, voice_on = [], []
     for run in range(Runs):
@@ -71,7 +74,8 @@ def main(session, program):
         session.press_keys("KP_Enter")
         session.check(timed_text(display, answers) == Result,
                       "the display reads %r during the read-out" % display.queryText().getText(0, -1))
-        session.wait_for_speech(lambda said: Result in said, "the result on Where Am I")
+        session.wait_for_speech(lambda said: Result in said, "the result on Where Am I",
+                                SpeechWithin)
         session.mark_speech()
         session.type_text("56")
         session.check(timed_text(display, answers) in (Result, "5", "56"), "the display is lost")
