@@ -29,10 +29,8 @@ std::vector<HeldItem>& HeldItems() {
     return items;
 }
 
-bool IsInput(QEvent::Type type) {
+bool IsMouse(QEvent::Type type) {
     switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -41,6 +39,17 @@ bool IsInput(QEvent::Type type) {
     case QEvent::NonClientAreaMouseButtonRelease:
     case QEvent::NonClientAreaMouseButtonDblClick:
     case QEvent::NonClientAreaMouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsInput(QEvent::Type type) {
+    if (IsMouse(type)) return true;
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
     case QEvent::TouchBegin:
@@ -59,30 +68,20 @@ bool IsInput(QEvent::Type type) {
 // A copy to hand on later. Mouse and wheel events are made anew from what they say: a clone
 // would share its points with the original, which Qt goes on changing as it delivers it.
 std::unique_ptr<QEvent> Copied(const QEvent& event) {
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::NonClientAreaMouseMove: {
+    if (IsMouse(event.type())) {
         const auto& mouse = static_cast<const QMouseEvent&>(event);
         return std::make_unique<QMouseEvent>(
             mouse.type(), mouse.position(), mouse.scenePosition(), mouse.globalPosition(),
             mouse.button(), mouse.buttons(), mouse.modifiers(), mouse.pointingDevice());
     }
-    case QEvent::Wheel: {
+    if (event.type() == QEvent::Wheel) {
         const auto& wheel = static_cast<const QWheelEvent&>(event);
         return std::make_unique<QWheelEvent>(
             wheel.position(), wheel.globalPosition(), wheel.pixelDelta(), wheel.angleDelta(),
             wheel.buttons(), wheel.modifiers(), wheel.phase(), wheel.inverted(), wheel.source(),
             wheel.pointingDevice());
     }
-    default:
-        return std::unique_ptr<QEvent>(event.clone());
-    }
+    return std::unique_ptr<QEvent>(event.clone());
 }
 
 // Hands on what was held, in order, through the event loop: whatever comes after the wait
