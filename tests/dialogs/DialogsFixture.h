@@ -8,6 +8,9 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Memo.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,6 +20,38 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+// The windows and their parts by what they are.
+inline TForm3* helpWindow() {
+    return Form3;
+}
+inline TForm2* aboutWindow() {
+    return Form2;
+}
+inline TImage* helpPicture() {
+    return Form3->Image1;
+}
+inline TButton* closeHelpButton() {
+    return Form3->Button1;
+}
+inline TButton* helpAboutButton() {
+    return Form3->Button2;
+}
+inline TImage* aboutBanner() {
+    return Form2->Image1;
+}
+inline TImage* aboutIcon() {
+    return Form2->Image2;
+}
+inline TMemo* agreement() {
+    return Form2->Memo1;
+}
+inline TButton* agreeButton() {
+    return Form2->OKButton1;
+}
+inline TButton* refuseButton() {
+    return Form2->Button1;
+}
 
 // The program's three windows as start-up makes them: a stand-in main window first, then
 // About and Help, both hidden.
