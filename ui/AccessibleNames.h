@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include <array>
+#include <span>
 
 class QString;
 class TBevel;
@@ -23,7 +23,7 @@ QStringList ButtonKeys(int number);
 // the strip), the roll button (expandable, expanded while the keypad shows) and the
 // right-click menu.
 void DescribeMainWindow(TForm& window, TBevel& display, const TShape& keypadPanel,
-                        const std::array<TSpeedButton*, ButtonCount>& buttons);
+                        std::span<TSpeedButton* const> buttons);
 
 // What a screen reader calls the display: what it is, and whether the memory holds a value.
 QString DisplayName(bool memoryInUse);

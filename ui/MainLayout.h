@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 // The main window as data: its settings and its buttons.
 
@@ -29,8 +30,7 @@ struct ButtonLayout {
 };
 
 // Row N - 1 is SpeedButton<N>. In creation order: a later button lies above an earlier one.
-constexpr int ButtonCount = 30;
-extern const std::array<ButtonLayout, ButtonCount> ButtonLayouts;
+extern const std::span<const ButtonLayout> ButtonLayouts;
 
 // The number N of the SpeedButton<N> that runs the command; 0 when no button does.
 int ButtonNumberOf(Command command);

@@ -29,18 +29,6 @@ namespace {
 
 using F = TForm1;
 
-// Each button's click runs the handler named after it.
-const std::array<void (TForm1::*)(), ButtonCount> ButtonClicks = {
-    &F::SpeedButton1Click,  &F::SpeedButton2Click,  &F::SpeedButton3Click,  &F::SpeedButton4Click,
-    &F::SpeedButton5Click,  &F::SpeedButton6Click,  &F::SpeedButton7Click,  &F::SpeedButton8Click,
-    &F::SpeedButton9Click,  &F::SpeedButton10Click, &F::SpeedButton11Click, &F::SpeedButton12Click,
-    &F::SpeedButton13Click, &F::SpeedButton14Click, &F::SpeedButton15Click, &F::SpeedButton16Click,
-    &F::SpeedButton17Click, &F::SpeedButton18Click, &F::SpeedButton19Click, &F::SpeedButton20Click,
-    &F::SpeedButton21Click, &F::SpeedButton22Click, &F::SpeedButton23Click, &F::SpeedButton24Click,
-    &F::SpeedButton25Click, &F::SpeedButton26Click, &F::SpeedButton27Click, &F::SpeedButton28Click,
-    &F::SpeedButton29Click, &F::SpeedButton30Click,
-};
-
 // The right-click menu: each item, its caption and what it runs.
 struct MenuLayout {
     TMenuItem* TForm1::*Item;
@@ -105,15 +93,14 @@ void TForm1::CreateControls() {
     Bevel1->Name = "Bevel1";
     Bevel1->SetBounds(24, 4, 265, 37);
 
-    for (int number = 1; number <= ButtonCount; ++number) {
-        const ButtonLayout& layout = ButtonLayouts[number - 1];
+    for (const ButtonLayout& layout : ButtonLayouts) {
         auto* button = new TSpeedButton(this);
-        button->Name = "SpeedButton" + std::to_string(number);
+        button->Name = "SpeedButton" + std::to_string(SpeedButtons.size() + 1);
         button->SetBounds(layout.Left, layout.Top, layout.Width, layout.Height);
         button->SetCaption(layout.Caption);
         button->SetFont(ButtonFont(layout.Look));
-        button->OnClick = [this, click = ButtonClicks[number - 1]] { (this->*click)(); };
-        SpeedButtons[number - 1] = button;
+        button->OnClick = [this, runs = layout.Runs] { RunKey(runs); };
+        SpeedButtons.push_back(button);
     }
 }
 
@@ -152,7 +139,7 @@ void TForm1::FormKeyDown(int& key, TShiftState) {
 }
 
 void TForm1::FormKeyPress(char& key) {
-    if (const int number = ButtonForKey(key)) (this->*ButtonClicks[number - 1])();
+    if (const int number = ButtonForKey(key)) RunKey(ButtonLayouts[number - 1].Runs);
 }
 
 void TForm1::FormMouseWheelDown(bool&) {
@@ -163,101 +150,9 @@ void TForm1::FormMouseWheelUp(bool&) {
     if (WheelRoll(*this, false)) KeypadRolled();
 }
 
-void TForm1::SpeedButton1Click() {
-    RunKey(1);
-}
-void TForm1::SpeedButton2Click() {
-    RunKey(2);
-}
-void TForm1::SpeedButton3Click() {
-    RunKey(3);
-}
-void TForm1::SpeedButton4Click() {
-    RunKey(4);
-}
-void TForm1::SpeedButton5Click() {
-    RunKey(5);
-}
-void TForm1::SpeedButton6Click() {
-    RunKey(6);
-}
-void TForm1::SpeedButton7Click() {
-    RunKey(7);
-}
-void TForm1::SpeedButton8Click() {
-    RunKey(8);
-}
-void TForm1::SpeedButton9Click() {
-    RunKey(9);
-}
-void TForm1::SpeedButton10Click() {
-    RunKey(10);
-}
-void TForm1::SpeedButton11Click() {
-    RunKey(11);
-}
-void TForm1::SpeedButton12Click() {
-    RunKey(12);
-}
-void TForm1::SpeedButton13Click() {
-    RunKey(13);
-}
-void TForm1::SpeedButton14Click() {
-    RunKey(14);
-}
-void TForm1::SpeedButton15Click() {
-    RunKey(15);
-}
-void TForm1::SpeedButton16Click() {
-    RunKey(16);
-}
-void TForm1::SpeedButton17Click() {
-    RunKey(17);
-}
-void TForm1::SpeedButton18Click() {
-    RunKey(18);
-}
-void TForm1::SpeedButton19Click() {
-    RunKey(19);
-}
-void TForm1::SpeedButton20Click() {
-    RunKey(20);
-}
-void TForm1::SpeedButton21Click() {
-    RunKey(21);
-}
-void TForm1::SpeedButton22Click() {
-    RunKey(22);
-}
-void TForm1::SpeedButton23Click() {
-    RunKey(23);
-}
-void TForm1::SpeedButton24Click() {
-    RunKey(24);
-}
-void TForm1::SpeedButton25Click() {
-    RunKey(25);
-}
-void TForm1::SpeedButton26Click() {
-    RunKey(26);
-}
-void TForm1::SpeedButton27Click() {
-    RunKey(27);
-}
-void TForm1::SpeedButton28Click() {
-    RunKey(28);
-}
-void TForm1::SpeedButton29Click() {
-    RunKey(29);
-}
-void TForm1::SpeedButton30Click() {
-    RunKey(30);
-}
-
-void TForm1::RunKey(int number) {
-    const ButtonLayout& layout = ButtonLayouts[number - 1];
-    if (layout.Runs) {
-        RunCommandAloud(*Bevel1, *layout.Runs);
+void TForm1::RunKey(std::optional<Command> runs) {
+    if (runs) {
+        RunCommandAloud(*Bevel1, *runs);
     } else {
         RollKeypad(*this);
         KeypadRolled();

@@ -5,7 +5,8 @@
 #include "ui/KeypadRoll.h"
 #include "ui/MainLayout.h"
 
-#include <array>
+#include <optional>
+#include <vector>
 
 class TBevel;
 class TMenuItem;
@@ -48,37 +49,6 @@ public:
     void FormMouseWheelDown(bool& handled);
     void FormMouseWheelUp(bool& handled);
 
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void SpeedButton7Click();
-    void SpeedButton8Click();
-    void SpeedButton9Click();
-    void SpeedButton10Click();
-    void SpeedButton11Click();
-    void SpeedButton12Click();
-    void SpeedButton13Click();
-    void SpeedButton14Click();
-    void SpeedButton15Click();
-    void SpeedButton16Click();
-    void SpeedButton17Click();
-    void SpeedButton18Click();
-    void SpeedButton19Click();
-    void SpeedButton20Click();
-    void SpeedButton21Click();
-    void SpeedButton22Click();
-    void SpeedButton23Click();
-    void SpeedButton24Click();
-    void SpeedButton25Click();
-    void SpeedButton26Click();
-    void SpeedButton27Click();
-    void SpeedButton28Click();
-    void SpeedButton29Click();
-    void SpeedButton30Click();
-
     void Copy1Click();
     void Paste1Click();
     void Help1Click();
@@ -110,12 +80,13 @@ protected:
 private:
     void CreateControls();
     void CreatePopupMenu();
-    // Does what the row of SpeedButton<number> says.
-    void RunKey(int number);
+    // Runs a key of the keypad: the command of its row, or the keypad's roll for the row
+    // that runs none.
+    void RunKey(std::optional<Command> runs);
     // Tells a screen reader how a roll left the keypad.
     void KeypadRolled();
 
-    std::array<TSpeedButton*, ButtonCount> SpeedButtons{};
+    std::vector<TSpeedButton*> SpeedButtons;
 };
 
 // The one main window.

@@ -184,7 +184,7 @@ TEST_F(AccessibilityFixture, ScreenReaderFindsEveryKeypadButtonByItsOwnName) {
     EXPECT_EQ(window->text(QAccessible::Name), "Dudivez Ostavin");
 
     std::set<QString> names;
-    for (int number = 1; number <= ButtonCount; ++number) {
+    for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
         const ButtonLayout& entry = ButtonLayouts[number - 1];
         const QString name = QString::fromLatin1(entry.AccessibleName);
         names.insert(name);
@@ -224,7 +224,7 @@ TEST_F(AccessibilityFixture, ButtonsSayWhatTheyDoAndWhichKeysClickThem) {
         EXPECT_TRUE(button->text(QAccessible::Description).endsWith(c.Keys.join(" or ")))
             << button->text(QAccessible::Description).toStdString();
     }
-    for (int number = 1; number <= ButtonCount; ++number)
+    for (int number = 1; number <= int(ButtonLayouts.size()); ++number)
         EXPECT_FALSE(ButtonKeys(number).isEmpty())
             << ButtonLayouts[number - 1].AccessibleName << " has no key";
 }

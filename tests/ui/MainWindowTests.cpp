@@ -49,7 +49,7 @@ TEST_F(MainWindowFixture, KeypadStandsInItsGrid) {
     const int columnTops[5] = {60, 84, 116, 140, 164};
 
     std::map<std::string, QRect> places;
-    for (int number = 1; number <= ButtonCount; ++number)
+    for (int number = 1; number <= int(ButtonLayouts.size()); ++number)
         places[keyOfRow(number)->Caption()] = keyOfRow(number)->geometry();
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 6; ++col)
@@ -101,7 +101,7 @@ TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
         const int column = (place.x() - keypadLeft) / pitch;
         return column < 3 ? digits : column == 3 ? plain : operators;
     };
-    for (int number = 1; number <= ButtonCount; ++number) {
+    for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
         const TFont& font = keyOfRow(number)->Font();
         const Look look = lookAt(keyOfRow(number)->geometry());
         EXPECT_EQ(font.Name, "Arial") << number;
