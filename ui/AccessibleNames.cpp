@@ -21,7 +21,7 @@ constexpr char Enter = 13;
 constexpr char Escape = 27;
 
 const AccessibleName MenuNames[] = {
-    {"PopupMenu1", "Calculator menu"},
+    {"contextMenu", "Calculator menu"},
 };
 
 void AddKey(QStringList& keys, const QString& key) {

@@ -14,7 +14,7 @@ class TMenuItem;
 class TShape;
 class TSpeedButton;
 
-// The keys that click SpeedButton<number>: its caption letter, then the characters the key map
+// The keys that click the key of that number: its caption letter, then the characters the key map
 // gives it, then Enter and Escape.
 QStringList ButtonKeys(int number);
 

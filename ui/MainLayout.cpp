@@ -14,7 +14,7 @@ using C = Command;
 } // namespace
 
 const WindowSettings MainWindow = {
-    .Name = "Form1",
+    .Name = "calculatorWindow",
     .Caption = "Dudivez Ostavin",
     .BorderStyle = TBorderStyle::bsSingle,
     .ClientWidth = 291,

@@ -29,10 +29,11 @@ struct ButtonLayout {
     const char* ExtraKeys;       // further characters that run it: Enter, Escape, ">", ...
 };
 
-// Row N - 1 is SpeedButton<N>. In creation order: a later button lies above an earlier one.
+// The keypad's keys in creation order: a later key lies above an earlier one. Keys are
+// numbered by their rows, from 1.
 extern const std::span<const ButtonLayout> ButtonLayouts;
 
-// The number N of the SpeedButton<N> that runs the command; 0 when no button does.
+// The number of the key that runs the command; 0 when no key does.
 int ButtonNumberOf(Command command);
-// The number N of the SpeedButton<N> that rolls the keypad.
+// The number of the key that rolls the keypad.
 int RollButtonNumber();

@@ -4,9 +4,9 @@
 #include "platform/audio/ServerLatency.h"
 #include "platform/widgets/Application.h"
 #include "platform/windowmenu/SystemMenuView.h"
+#include "ui/CalculatorWindow.h"
 #include "ui/StartUp.h"
 #include "ui/Trace.h"
-#include "ui/Unit1.h"
 
 #include <QApplication>
 
@@ -82,9 +82,9 @@ int main(int argc, char** argv) {
     {
         TApplication application;
         Application->Initialize();
-        Application->CreateForm(Form1);
-        InstallWindowMenu(*Form1);
-        ShowFirstFrame(*Form1, fonts);
+        Application->CreateForm(TheCalculatorWindow);
+        InstallWindowMenu(*TheCalculatorWindow);
+        ShowFirstFrame(*TheCalculatorWindow, fonts);
         StartSound();
         Application->CreateForm(Form2);
         InstallWindowMenu(*Form2);

@@ -154,11 +154,11 @@ TEST_F(MainWindowFixture, WheelDuringARollDoesNothing) {
     RollInProgress = true;
     Sound.Requests.clear();
     bool handled = false;
-    mainWindow()->FormMouseWheelUp(handled);
+    mainWindow()->wheelUp(handled);
     EXPECT_TRUE(Sound.Requests.empty());
     EXPECT_EQ(mainWindow()->height(), 194);
     RollInProgress = false;
-    mainWindow()->FormMouseWheelUp(handled);
+    mainWindow()->wheelUp(handled);
     EXPECT_EQ(mainWindow()->height(), 46);
     EXPECT_EQ(Sound.Played(), Played{"R31"});
 }

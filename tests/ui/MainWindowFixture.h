@@ -11,16 +11,16 @@
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
 #include "platform/windowmenu/SystemMenuView.h"
+#include "ui/CalculatorWindow.h"
 #include "ui/MainLayout.h"
-#include "ui/Unit1.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 // The windows and their parts by what they are.
-inline TForm1* mainWindow() {
-    return Form1;
+inline CalculatorWindow* mainWindow() {
+    return TheCalculatorWindow;
 }
 inline TForm3* helpWindow() {
     return Form3;
@@ -29,15 +29,15 @@ inline TForm2* aboutWindow() {
     return Form2;
 }
 inline TBevel* display() {
-    return Form1->Bevel1;
+    return TheCalculatorWindow->displayStrip;
 }
 inline TShape* keypadPanel() {
-    return Form1->Shape1;
+    return TheCalculatorWindow->keypadPanel;
 }
 // The key that runs the command, the key that rolls the keypad, and the key made from row
 // number (1 and up) of the key table.
 inline TSpeedButton* keyOfRow(int number) {
-    return Form1->SpeedButton(number);
+    return TheCalculatorWindow->keyOfRow(number);
 }
 inline TSpeedButton* key(Command command) {
     return keyOfRow(ButtonNumberOf(command));
@@ -46,25 +46,25 @@ inline TSpeedButton* rollKey() {
     return keyOfRow(RollButtonNumber());
 }
 inline TPopupMenu* contextMenu() {
-    return Form1->PopupMenu1;
+    return TheCalculatorWindow->contextMenu;
 }
 inline TMenuItem* copyAction() {
-    return Form1->Copy1;
+    return TheCalculatorWindow->copyAction;
 }
 inline TMenuItem* pasteAction() {
-    return Form1->Paste1;
+    return TheCalculatorWindow->pasteAction;
 }
 inline TMenuItem* helpAction() {
-    return Form1->Help1;
+    return TheCalculatorWindow->helpAction;
 }
 inline TMenuItem* aboutAction() {
-    return Form1->About1;
+    return TheCalculatorWindow->aboutAction;
 }
 inline TMenuItem* voiceOnAction() {
-    return Form1->MakeNoise1;
+    return TheCalculatorWindow->voiceOnAction;
 }
 inline TMenuItem* voiceOffAction() {
-    return Form1->BaSilent1;
+    return TheCalculatorWindow->voiceOffAction;
 }
 
 inline void Click(TSpeedButton* key) {
@@ -83,13 +83,13 @@ struct MainWindowFixture : testing::Test {
 
     MainWindowFixture() {
         TheApplication.Initialize();
-        TheApplication.CreateForm(Form1);
+        TheApplication.CreateForm(TheCalculatorWindow);
         TheApplication.CreateForm(Form2);
         TheApplication.CreateForm(Form3);
-        for (TForm* form :
-             {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)})
+        for (TForm* form : {static_cast<TForm*>(TheCalculatorWindow), static_cast<TForm*>(Form2),
+                            static_cast<TForm*>(Form3)})
             InstallWindowMenu(*form);
-        Form1->Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form1));
+        TheCalculatorWindow->Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(TheCalculatorWindow));
     }
 };

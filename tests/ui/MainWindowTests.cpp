@@ -72,13 +72,13 @@ TEST_F(MainWindowFixture, ButtonsAreNumberedAsDesignedAndCreatedInOrder) {
     for (TComponent* component : mainWindow()->Components())
         names.push_back(component->Name);
     ASSERT_GE(names.size(), 33u);
-    EXPECT_EQ(names[0], "Shape1");
-    EXPECT_EQ(names[1], "Bevel1");
+    EXPECT_EQ(names[0], "keypadPanel");
+    EXPECT_EQ(names[1], "displayStrip");
     for (int number = 1; number <= 30; ++number) {
         EXPECT_EQ(keyOfRow(number)->Caption(), byNumber[number - 1]) << number;
-        EXPECT_EQ(names[number + 1], "SpeedButton" + std::to_string(number));
+        EXPECT_EQ(names[number + 1], "key" + std::to_string(number));
     }
-    EXPECT_EQ(names[32], "PopupMenu1");
+    EXPECT_EQ(names[32], "contextMenu");
 }
 
 TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
@@ -117,9 +117,11 @@ TEST_F(MainWindowFixture, PopupMenuHoldsItsNineItems) {
     std::vector<std::string> captions;
     for (TMenuItem* item : contextMenu()->Items().Items())
         captions.push_back(item->Name + ":" + item->Caption);
-    EXPECT_EQ(captions, (std::vector<std::string>{
-                            "Copy1:Copy", "Paste1:Paste", "N1:-", "Help1:Help", "About1:About",
-                            "N2:-", "MakeNoise1:MakeNoise", "BaSilent1:Be Silent", "N3:-"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"copyAction:Copy", "pasteAction:Paste",
+                                                  "clipboardSeparator:-", "helpAction:Help",
+                                                  "aboutAction:About", "windowsSeparator:-",
+                                                  "voiceOnAction:MakeNoise",
+                                                  "voiceOffAction:Be Silent", "voiceSeparator:-"}));
     EXPECT_EQ(mainWindow()->PopupMenu, contextMenu());
 }
 

@@ -1,4 +1,4 @@
-#include "ui/Unit1.h"
+#include "ui/CalculatorWindow.h"
 
 #include "clips/Clips.h"
 #include "components/SysMenu.h"
@@ -23,30 +23,30 @@
 
 #include <algorithm>
 
-TForm1* Form1 = nullptr;
+CalculatorWindow* TheCalculatorWindow = nullptr;
 
 namespace {
 
-using F = TForm1;
+using F = CalculatorWindow;
 
 // The right-click menu: each item, its caption and what it runs.
 struct MenuLayout {
-    TMenuItem* TForm1::*Item;
+    TMenuItem* CalculatorWindow::*Item;
     const char* Name;
     const char* Caption; // "-" is a separator
-    void (TForm1::*Click)();
+    void (CalculatorWindow::*Click)();
 };
 
 const MenuLayout MenuLayouts[] = {
-    {&F::Copy1, "Copy1", "Copy", &F::Copy1Click},
-    {&F::Paste1, "Paste1", "Paste", &F::Paste1Click},
-    {&F::N1, "N1", "-", nullptr},
-    {&F::Help1, "Help1", "Help", &F::Help1Click},
-    {&F::About1, "About1", "About", &F::About1Click},
-    {&F::N2, "N2", "-", nullptr},
-    {&F::MakeNoise1, "MakeNoise1", "MakeNoise", &F::MakeNoise1Click},
-    {&F::BaSilent1, "BaSilent1", "Be Silent", &F::BaSilent1Click},
-    {&F::N3, "N3", "-", nullptr},
+    {&F::copyAction, "copyAction", "Copy", &F::copyFromMenu},
+    {&F::pasteAction, "pasteAction", "Paste", &F::pasteFromMenu},
+    {&F::clipboardSeparator, "clipboardSeparator", "-", nullptr},
+    {&F::helpAction, "helpAction", "Help", &F::showHelp},
+    {&F::aboutAction, "aboutAction", "About", &F::showAbout},
+    {&F::windowsSeparator, "windowsSeparator", "-", nullptr},
+    {&F::voiceOnAction, "voiceOnAction", "MakeNoise", &F::turnVoiceOn},
+    {&F::voiceOffAction, "voiceOffAction", "Be Silent", &F::turnVoiceOff},
+    {&F::voiceSeparator, "voiceSeparator", "-", nullptr},
 };
 
 // An engine failure's whole message: its what() would end at a NUL of a refused paste.
@@ -57,178 +57,174 @@ std::string EngineFailureMessage(const std::exception& error) {
 
 } // namespace
 
-TForm1::TForm1(TComponent* owner) : TForm(owner) {
+CalculatorWindow::CalculatorWindow(TComponent* owner) : TForm(owner) {
     ApplyWindowSettings(*this, MainWindow);
     setWindowIcon(MainIcon());
     CreateControls();
     CreatePopupMenu();
-    SetPopupMenu(PopupMenu1);
-    DescribeMainWindow(*this, *Bevel1, *Shape1, SpeedButtons);
+    SetPopupMenu(contextMenu);
+    DescribeMainWindow(*this, *displayStrip, *keypadPanel, keys);
     // Created last, so destroyed first. The position is set before the menu: setting the
     // menu inserts the items, and a later position change would insert them again.
-    TormelSystemMenu1 = new TTormelSystemMenu(this);
-    TormelSystemMenu1->Name = "TormelSystemMenu1";
-    TormelSystemMenu1->SetPosition(0);
+    windowMenuMirror = new TTormelSystemMenu(this);
+    windowMenuMirror->Name = "windowMenuMirror";
+    windowMenuMirror->SetPosition(0);
     // References between components are resolved once the whole window exists.
-    TormelSystemMenu1->SetPopupMenu(PopupMenu1);
+    windowMenuMirror->SetPopupMenu(contextMenu);
     SetEngineHost(this);
     if (Application) Application->FailureMessage = EngineFailureMessage;
 }
 
-TForm1::~TForm1() {
-    FormDestroy();
+CalculatorWindow::~CalculatorWindow() {
+    closeDown();
     SetEngineHost(nullptr);
-    if (Form1 == this) Form1 = nullptr;
+    if (TheCalculatorWindow == this) TheCalculatorWindow = nullptr;
 }
 
-void TForm1::CreateControls() {
-    Shape1 = new TShape(this);
-    Shape1->Name = "Shape1";
-    Shape1->SetBounds(0, 46, 293, 151);
-    Shape1->BrushColor = clBtnHighlight;
-    Shape1->PenColor = clBtnShadow;
-    Shape1->PenStyle = TPenStyle::psClear;
+void CalculatorWindow::CreateControls() {
+    keypadPanel = new TShape(this);
+    keypadPanel->Name = "keypadPanel";
+    keypadPanel->SetBounds(0, 46, 293, 151);
+    keypadPanel->BrushColor = clBtnHighlight;
+    keypadPanel->PenColor = clBtnShadow;
+    keypadPanel->PenStyle = TPenStyle::psClear;
 
-    Bevel1 = new TBevel(this);
-    Bevel1->Name = "Bevel1";
-    Bevel1->SetBounds(24, 4, 265, 37);
+    displayStrip = new TBevel(this);
+    displayStrip->Name = "displayStrip";
+    displayStrip->SetBounds(24, 4, 265, 37);
 
     for (const ButtonLayout& layout : ButtonLayouts) {
         auto* button = new TSpeedButton(this);
-        button->Name = "SpeedButton" + std::to_string(SpeedButtons.size() + 1);
+        button->Name = "key" + std::to_string(keys.size() + 1);
         button->SetBounds(layout.Left, layout.Top, layout.Width, layout.Height);
         button->SetCaption(layout.Caption);
         button->SetFont(ButtonFont(layout.Look));
         button->OnClick = [this, runs = layout.Runs] { RunKey(runs); };
-        SpeedButtons.push_back(button);
+        keys.push_back(button);
     }
 }
 
-void TForm1::CreatePopupMenu() {
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->Name = "PopupMenu1";
+void CalculatorWindow::CreatePopupMenu() {
+    contextMenu = new TPopupMenu(this);
+    contextMenu->Name = "contextMenu";
     for (const MenuLayout& layout : MenuLayouts) {
         auto* item = new TMenuItem(this);
         item->Name = layout.Name;
         item->Caption = layout.Caption;
         if (layout.Click) item->OnClick = [this, click = layout.Click] { (this->*click)(); };
-        PopupMenu1->Items().Add(item);
+        contextMenu->Items().Add(item);
         this->*layout.Item = item;
     }
 }
 
-void TForm1::FormCreate() {
+void CalculatorWindow::startUp() {
     SoundEnabled = true;
-    ShowVoiceSwitches(*MakeNoise1, *BaSilent1);
+    ShowVoiceSwitches(*voiceOnAction, *voiceOffAction);
     RollInProgress = false;
     ResetEngine();
     Beeper(Clip::Greeting, 0);
 }
 
-void TForm1::FormDestroy() {
+void CalculatorWindow::closeDown() {
     if (SoundEnabled) PlayClosingSound();
 }
 
-void TForm1::FormPaint(QPainter& painter) {
+void CalculatorWindow::paintDisplay(QPainter& painter) {
     PainterDeviceContext dc(painter, ColorToQColor(Color()));
     PaintDisplay(dc, DisplayText, ClientWidth(), ClientHeight());
 }
 
-void TForm1::FormKeyDown(int& key, TShiftState) {
-    if (key == VK_F1) Help1Click();
+void CalculatorWindow::keyDown(int& key, TShiftState) {
+    if (key == VK_F1) showHelp();
 }
 
-void TForm1::FormKeyPress(char& key) {
+void CalculatorWindow::keyTyped(char& key) {
     if (const int number = ButtonForKey(key)) RunKey(ButtonLayouts[number - 1].Runs);
 }
 
-void TForm1::FormMouseWheelDown(bool&) {
+void CalculatorWindow::wheelDown(bool&) {
     if (WheelRoll(*this, true)) KeypadRolled();
 }
 
-void TForm1::FormMouseWheelUp(bool&) {
+void CalculatorWindow::wheelUp(bool&) {
     if (WheelRoll(*this, false)) KeypadRolled();
 }
 
-void TForm1::RunKey(std::optional<Command> runs) {
+void CalculatorWindow::RunKey(std::optional<Command> runs) {
     if (runs) {
-        RunCommandAloud(*Bevel1, *runs);
+        RunCommandAloud(*displayStrip, *runs);
     } else {
         RollKeypad(*this);
         KeypadRolled();
     }
 }
 
-void TForm1::KeypadRolled() {
-    DescribeKeypadRoll(*this, *SpeedButton(RollButtonNumber()), *Bevel1);
+void CalculatorWindow::KeypadRolled() {
+    DescribeKeypadRoll(*this, *keyOfRow(RollButtonNumber()), *displayStrip);
 }
 
-void TForm1::Copy1Click() {
-    RunCommandAloud(*Bevel1, Command::CopyMenu);
+void CalculatorWindow::copyFromMenu() {
+    RunCommandAloud(*displayStrip, Command::CopyMenu);
 }
-void TForm1::Paste1Click() {
-    RunCommandAloud(*Bevel1, Command::PasteMenu);
+void CalculatorWindow::pasteFromMenu() {
+    RunCommandAloud(*displayStrip, Command::PasteMenu);
 }
-void TForm1::Help1Click() {
+void CalculatorWindow::showHelp() {
     Form3->Show();
     Beeper(Clip::Help, 0);
 }
 
-void TForm1::About1Click() {
+void CalculatorWindow::showAbout() {
     Form2->Show();
     Beeper(Clip::Greeting, 0);
 }
-void TForm1::MakeNoise1Click() {
+void CalculatorWindow::turnVoiceOn() {
     MakeNoise();
-    ShowVoiceSwitches(*MakeNoise1, *BaSilent1);
+    ShowVoiceSwitches(*voiceOnAction, *voiceOffAction);
 }
-void TForm1::BaSilent1Click() {
+void CalculatorWindow::turnVoiceOff() {
     BeSilent();
-    ShowVoiceSwitches(*MakeNoise1, *BaSilent1);
+    ShowVoiceSwitches(*voiceOnAction, *voiceOffAction);
 }
 
-void TForm1::Clear1Click() {
-    ::Clear1Click();
-}
-
-void TForm1::Beeper(int clip, int wait) {
+void CalculatorWindow::Beeper(int clip, int wait) {
     if (wait != 0) AnnounceDisplayChange();
     ::Beeper(clip, wait);
 }
 
-void TForm1::SpeakDisplay() {
+void CalculatorWindow::SpeakDisplay() {
     AnnounceDisplayChange();
     ::SpeakDisplay(DisplayText);
 }
 
 // Qt paints only inside paint events: repaint all the display can cover now, erasing it
 // first so that no character of a longer earlier text, nor its edge, stays behind.
-void TForm1::RepaintNow() {
+void CalculatorWindow::RepaintNow() {
     const TextRect area = DisplayPaintedArea(ClientWidth(), ClientHeight());
     // Text below the strip lies under the keypad panel, which hides it: repainting only the
     // strip spares the keypad's buttons on every key.
-    const int bottom = std::min(area.Bottom, Shape1->Top());
+    const int bottom = std::min(area.Bottom, keypadPanel->Top());
     repaint(area.Left, area.Top, area.Width(), bottom - area.Top);
 }
 
-void TForm1::RequestRepaint() {
+void CalculatorWindow::RequestRepaint() {
     update();
 }
 
-void TForm1::SetStoreIndicator(bool on) {
-    TSpeedButton* store = SpeedButton(ButtonNumberOf(Command::Store));
+void CalculatorWindow::SetStoreIndicator(bool on) {
+    TSpeedButton* store = keyOfRow(ButtonNumberOf(Command::Store));
     store->SetFontColor(on ? clBtnHighlight : clBtnText);
-    DescribeStoreIndicator(*store, *Bevel1, on);
+    DescribeStoreIndicator(*store, *displayStrip, on);
 }
 
-bool TForm1::ClipboardHasText() {
+bool CalculatorWindow::ClipboardHasText() {
     return Clipboard().HasText();
 }
 
-std::string TForm1::ClipboardText() {
+std::string CalculatorWindow::ClipboardText() {
     return Clipboard().AsText();
 }
 
-void TForm1::SetClipboardText(const std::string& text) {
+void CalculatorWindow::SetClipboardText(const std::string& text) {
     Clipboard().SetAsText(text);
 }
