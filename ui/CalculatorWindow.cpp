@@ -2,8 +2,8 @@
 
 #include "clips/Clips.h"
 #include "components/SysMenu.h"
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/HelpWindow.h"
 #include "engine/Commands.h"
 #include "engine/Entry.h"
 #include "engine/Exceptions.h"
@@ -170,12 +170,12 @@ void CalculatorWindow::pasteFromMenu() {
     RunCommandAloud(*displayStrip, Command::PasteMenu);
 }
 void CalculatorWindow::showHelp() {
-    Form3->Show();
+    TheHelpWindow->Show();
     Beeper(Clip::Help, 0);
 }
 
 void CalculatorWindow::showAbout() {
-    Form2->Show();
+    TheAboutWindow->Show();
     Beeper(Clip::Greeting, 0);
 }
 void CalculatorWindow::turnVoiceOn() {

@@ -1,5 +1,5 @@
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/HelpWindow.h"
 #include "platform/audio/PlaySound.h"
 #include "platform/audio/ServerLatency.h"
 #include "platform/widgets/Application.h"
@@ -86,10 +86,10 @@ int main(int argc, char** argv) {
         InstallWindowMenu(*TheCalculatorWindow);
         ShowFirstFrame(*TheCalculatorWindow, fonts);
         StartSound();
-        Application->CreateForm(Form2);
-        InstallWindowMenu(*Form2);
-        Application->CreateForm(Form3);
-        InstallWindowMenu(*Form3);
+        Application->CreateForm(TheAboutWindow);
+        InstallWindowMenu(*TheAboutWindow);
+        Application->CreateForm(TheHelpWindow);
+        InstallWindowMenu(*TheHelpWindow);
         Application->Run();
     }
     // A sound server that does not answer may hold the audio thread in SDL: the program keeps

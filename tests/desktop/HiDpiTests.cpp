@@ -103,16 +103,17 @@ TEST_F(HiDpi, TextIsPaintedAtDeviceResolutionNotEnlarged) {
     EXPECT_FALSE(EnlargedLook(main, QRect(255, 12, 30, 26))) << "the display's 0";
     EXPECT_FALSE(EnlargedLook(main, key(Command::Digit7)->geometry())) << "a key's caption";
     const QImage help = Grab(helpWindow());
-    EXPECT_FALSE(EnlargedLook(help, helpWindow()->Label1->geometry())) << "a label";
+    EXPECT_FALSE(EnlargedLook(help, helpWindow()->exitLabel->geometry())) << "a label";
     const QImage about = Grab(aboutWindow());
-    EXPECT_FALSE(EnlargedLook(about, aboutWindow()->StaticText1->geometry())) << "a product line";
+    EXPECT_FALSE(EnlargedLook(about, aboutWindow()->productLine->geometry())) << "a product line";
 }
 
 TEST_F(HiDpi, PicturesAreShownFromTheirDoubleResolutionVersions) {
-    const QPixmap& helpPicture = helpWindow()->Image1->Picture();
+    const QPixmap& helpPicture = helpWindow()->calculatorPicture->Picture();
     EXPECT_EQ(helpPicture.devicePixelRatio(), 2.0);
     EXPECT_EQ(helpPicture.deviceIndependentSize().toSize(), QSize(297, 224));
-    const QPoint helpOrigin = helpWindow()->Image1->pos() + helpWindow()->Image1->PictureOrigin();
+    const QPoint helpOrigin =
+        helpWindow()->calculatorPicture->pos() + helpWindow()->calculatorPicture->PictureOrigin();
     EXPECT_EQ(helpOrigin, QPoint(168, 176));
     // The title bar and display of the picture, where no connector crosses it.
     const QRect clear(190, 180, 150, 60);
@@ -121,13 +122,13 @@ TEST_F(HiDpi, PicturesAreShownFromTheirDoubleResolutionVersions) {
     EXPECT_FALSE(EnlargedLook(help, clear));
 
     const QImage about = Grab(aboutWindow());
-    const QPixmap& banner = aboutWindow()->Image1->Picture();
+    const QPixmap& banner = aboutWindow()->banner->Picture();
     EXPECT_EQ(banner.devicePixelRatio(), 2.0);
-    ExpectPictureShown(about, banner, aboutWindow()->Image1->pos(), QRect(0, 0, 470, 128));
-    const QPixmap& icon = aboutWindow()->Image2->Picture();
+    ExpectPictureShown(about, banner, aboutWindow()->banner->pos(), QRect(0, 0, 470, 128));
+    const QPixmap& icon = aboutWindow()->icon->Picture();
     EXPECT_EQ(icon.devicePixelRatio(), 2.0);
     // The icon's opaque middle; its rounded corners show the window through.
-    ExpectPictureShown(about, icon, aboutWindow()->Image2->pos(), QRect(46, 162, 44, 44));
+    ExpectPictureShown(about, icon, aboutWindow()->icon->pos(), QRect(46, 162, 44, 44));
 }
 
 } // namespace

@@ -11,13 +11,13 @@
 
 namespace {
 
-using AboutWindow = DialogsFixture;
+using AboutWindowTest = DialogsFixture;
 
-TEST_F(AboutWindow, ProductLinesStandRightOfTheIconInReadingOrder) {
+TEST_F(AboutWindowTest, ProductLinesStandRightOfTheIconInReadingOrder) {
     // From top to bottom: product, version, edition and rights, the maker's notice, contact.
-    const std::vector<TStaticText*> lines = {aboutWindow()->StaticText1, aboutWindow()->StaticText2,
-                                             aboutWindow()->StaticText4, aboutWindow()->StaticText3,
-                                             aboutWindow()->StaticText5};
+    const std::vector<TStaticText*> lines = {
+        aboutWindow()->productLine, aboutWindow()->versionLine, aboutWindow()->editionLine,
+        aboutWindow()->copyrightLine, aboutWindow()->supportLine};
     const QRect icon = aboutIcon()->geometry();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TStaticText* line = lines[i];
@@ -32,12 +32,12 @@ TEST_F(AboutWindow, ProductLinesStandRightOfTheIconInReadingOrder) {
         EXPECT_FALSE(line->font().bold());
         EXPECT_EQ(line->focusPolicy(), Qt::NoFocus);
     }
-    EXPECT_EQ(aboutWindow()->StaticText1->Caption(), "Corvane: Dudivez Ostavin");
-    EXPECT_EQ(aboutWindow()->StaticText2->Caption(),
+    EXPECT_EQ(aboutWindow()->productLine->Caption(), "Corvane: Dudivez Ostavin");
+    EXPECT_EQ(aboutWindow()->versionLine->Caption(),
               "Version " OSTAVIN_VERSION " (Build 2643.Kestrin.1970)");
 }
 
-TEST_F(AboutWindow, TheBannerSpansTheTopAndTheIconStandsBelowItAtItsNaturalSize) {
+TEST_F(AboutWindowTest, TheBannerSpansTheTopAndTheIconStandsBelowItAtItsNaturalSize) {
     const TImage* banner = aboutBanner();
     const TImage* icon = aboutIcon();
     ASSERT_FALSE(banner->Picture().isNull());
@@ -52,7 +52,7 @@ TEST_F(AboutWindow, TheBannerSpansTheTopAndTheIconStandsBelowItAtItsNaturalSize)
     EXPECT_GE(icon->y(), banner->Picture().height());
 }
 
-TEST_F(AboutWindow, TheAnswersStandSideBySideUnderTheAgreement) {
+TEST_F(AboutWindowTest, TheAnswersStandSideBySideUnderTheAgreement) {
     const TButton* agree = agreeButton();
     const TButton* refuse = refuseButton();
     EXPECT_EQ(agree->Caption(), "Yes I Agree. [OK]");
@@ -67,7 +67,7 @@ TEST_F(AboutWindow, TheAnswersStandSideBySideUnderTheAgreement) {
     EXPECT_TRUE(aboutWindow()->rect().contains(agree->geometry() | refuse->geometry()));
 }
 
-TEST_F(AboutWindow, TheAgreementIsReadOnlyWrappedAndScrollsVerticallyBelowTheProductLines) {
+TEST_F(AboutWindowTest, TheAgreementIsReadOnlyWrappedAndScrollsVerticallyBelowTheProductLines) {
     const TMemo* memo = agreement();
     EXPECT_TRUE(memo->ReadOnly());
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -89,7 +89,7 @@ std::vector<std::string> Lines(const QString& text) {
     return lines;
 }
 
-TEST_F(AboutWindow, TheAgreementIsTheWholeEmbeddedText) {
+TEST_F(AboutWindowTest, TheAgreementIsTheWholeEmbeddedText) {
     QFile resource(":/dialogs/Agreement.txt");
     ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
     const std::vector<std::string> embedded = Lines(QString::fromLatin1(resource.readAll()));
@@ -98,7 +98,7 @@ TEST_F(AboutWindow, TheAgreementIsTheWholeEmbeddedText) {
     EXPECT_EQ(agreement()->LineCount(), int(embedded.size()));
 }
 
-TEST_F(AboutWindow, TheKeyboardSelectsAndScrollsTheAgreementButCannotChangeIt) {
+TEST_F(AboutWindowTest, TheKeyboardSelectsAndScrollsTheAgreementButCannotChangeIt) {
     ShowActive(aboutWindow());
     TMemo* memo = agreement();
     ASSERT_EQ(aboutWindow()->focusWidget(), memo);
@@ -115,7 +115,7 @@ TEST_F(AboutWindow, TheKeyboardSelectsAndScrollsTheAgreementButCannotChangeIt) {
     EXPECT_TRUE(memo->textCursor().hasSelection());
 }
 
-TEST_F(AboutWindow, AgreeingHidesTheWindowWhichComesBackAsItWasLeft) {
+TEST_F(AboutWindowTest, AgreeingHidesTheWindowWhichComesBackAsItWasLeft) {
     ShowAndWait(aboutWindow());
     aboutWindow()->move(40, 30);
     const QPoint place = aboutWindow()->pos();
@@ -132,7 +132,7 @@ TEST_F(AboutWindow, AgreeingHidesTheWindowWhichComesBackAsItWasLeft) {
     EXPECT_EQ(agreement()->verticalScrollBar()->value(), scrolled);
 }
 
-TEST_F(AboutWindow, RefusingEndsTheProgramThoughTheMainWindowStaysOpen) {
+TEST_F(AboutWindowTest, RefusingEndsTheProgramThoughTheMainWindowStaysOpen) {
     QTimer::singleShot(0, [&] {
         ShowAndWait(aboutWindow());
         QTest::mouseClick(refuseButton(), Qt::LeftButton);

@@ -5,8 +5,8 @@
 #include "PaintCounter.h"
 #include "RecordingSound.h"
 
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/HelpWindow.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -22,35 +22,35 @@
 #include <gtest/gtest.h>
 
 // The windows and their parts by what they are.
-inline TForm3* helpWindow() {
-    return Form3;
+inline HelpWindow* helpWindow() {
+    return TheHelpWindow;
 }
-inline TForm2* aboutWindow() {
-    return Form2;
+inline AboutWindow* aboutWindow() {
+    return TheAboutWindow;
 }
 inline TImage* helpPicture() {
-    return Form3->Image1;
+    return TheHelpWindow->calculatorPicture;
 }
 inline TButton* closeHelpButton() {
-    return Form3->Button1;
+    return TheHelpWindow->closeButton;
 }
 inline TButton* helpAboutButton() {
-    return Form3->Button2;
+    return TheHelpWindow->aboutButton;
 }
 inline TImage* aboutBanner() {
-    return Form2->Image1;
+    return TheAboutWindow->banner;
 }
 inline TImage* aboutIcon() {
-    return Form2->Image2;
+    return TheAboutWindow->icon;
 }
 inline TMemo* agreement() {
-    return Form2->Memo1;
+    return TheAboutWindow->agreement;
 }
 inline TButton* agreeButton() {
-    return Form2->OKButton1;
+    return TheAboutWindow->agreeButton;
 }
 inline TButton* refuseButton() {
-    return Form2->Button1;
+    return TheAboutWindow->refuseButton;
 }
 
 // The program's three windows as start-up makes them: a stand-in main window first, then
@@ -64,14 +64,14 @@ struct DialogWindows {
     DialogWindows() {
         TheApplication.Initialize();
         TheApplication.CreateForm(Main);
-        TheApplication.CreateForm(Form2);
-        TheApplication.CreateForm(Form3);
+        TheApplication.CreateForm(TheAboutWindow);
+        TheApplication.CreateForm(TheHelpWindow);
     }
     ~DialogWindows() {
         EXPECT_TRUE(Errors.Shown.empty());
         EXPECT_TRUE(Sound.Requests.empty()) << "the windows themselves play nothing";
-        Form2 = nullptr;
-        Form3 = nullptr;
+        TheAboutWindow = nullptr;
+        TheHelpWindow = nullptr;
     }
 
     static void ShowAndWait(TForm* form) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-using HelpWindow = DialogsFixture;
+using HelpWindowTest = DialogsFixture;
 
 // Where the picture of the calculator is drawn, in client pixels.
 QRect DrawnPicture() {
@@ -19,7 +19,7 @@ QRect DrawnPicture() {
                  helpPicture()->Picture().size());
 }
 
-TEST_F(HelpWindow, ThePictureOfTheCalculatorIsCentredInItsBox) {
+TEST_F(HelpWindowTest, ThePictureOfTheCalculatorIsCentredInItsBox) {
     const TImage* image = helpPicture();
     ASSERT_FALSE(image->Picture().isNull());
     const QSize margins = image->size() - image->Picture().size();
@@ -51,7 +51,7 @@ QRect Covering(const QLine& stroke) {
 // Each connector is a plain stroke without heads, and connectors lead from a label to the
 // part of the picture it names: one end of every stroke lies on the picture or on another
 // stroke, the other next to a label or on another stroke.
-TEST_F(HelpWindow, ConnectorsLeadFromTheLabelsToThePicture) {
+TEST_F(HelpWindowTest, ConnectorsLeadFromTheLabelsToThePicture) {
     // Pixels between a label's box and the stroke that starts at it; a label takes the size of
     // its text, which differs a little from face to face.
     constexpr int NextTo = 10;
@@ -85,7 +85,7 @@ TEST_F(HelpWindow, ConnectorsLeadFromTheLabelsToThePicture) {
     }
 }
 
-TEST_F(HelpWindow, ConnectorsAreDrawnOverThePicture) {
+TEST_F(HelpWindowTest, ConnectorsAreDrawnOverThePicture) {
     ShowAndWait(helpWindow());
     const QImage window = helpWindow()->grab().toImage();
     int crossing = 0;
@@ -101,7 +101,7 @@ TEST_F(HelpWindow, ConnectorsAreDrawnOverThePicture) {
     EXPECT_GT(crossing, 100);
 }
 
-TEST_F(HelpWindow, LabelsNameThePartsInTheirFontsBesideThePicture) {
+TEST_F(HelpWindowTest, LabelsNameThePartsInTheirFontsBesideThePicture) {
     struct LabelCase {
         TLabel* Label;
         std::string Caption;
@@ -109,17 +109,17 @@ TEST_F(HelpWindow, LabelsNameThePartsInTheirFontsBesideThePicture) {
         bool Bold;
     };
     const std::vector<LabelCase> labels = {
-        {helpWindow()->Label1, "Exit", 16, true},
-        {helpWindow()->Label2, "Show/Hide Keypad", 16, true},
-        {helpWindow()->Label3, "Menu", 16, true},
-        {helpWindow()->Label4, "Minimize", 16, true},
-        {helpWindow()->Label5, "Keypad", 16, true},
-        {helpWindow()->Label6, "Data Display", 16, true},
-        {helpWindow()->Label7, "(Right Mouse Click Shows Menu)", 13, false},
-        {helpWindow()->Label8, "Copy Value to Clipboard", 11, true},
-        {helpWindow()->Label9, "Paste Value from Clipboard", 11, true},
-        {helpWindow()->Label10, "Memory Buttons", 11, true},
-        {helpWindow()->Label11, "(Also works with Mouse Wheel)", 9, false},
+        {helpWindow()->exitLabel, "Exit", 16, true},
+        {helpWindow()->rollLabel, "Show/Hide Keypad", 16, true},
+        {helpWindow()->menuLabel, "Menu", 16, true},
+        {helpWindow()->minimizeLabel, "Minimize", 16, true},
+        {helpWindow()->keypadLabel, "Keypad", 16, true},
+        {helpWindow()->displayLabel, "Data Display", 16, true},
+        {helpWindow()->displayMenuNote, "(Right Mouse Click Shows Menu)", 13, false},
+        {helpWindow()->copyLabel, "Copy Value to Clipboard", 11, true},
+        {helpWindow()->pasteLabel, "Paste Value from Clipboard", 11, true},
+        {helpWindow()->memoryLabel, "Memory Buttons", 11, true},
+        {helpWindow()->rollWheelNote, "(Also works with Mouse Wheel)", 9, false},
     };
     for (const LabelCase& c : labels) {
         EXPECT_EQ(c.Label->Caption(), c.Caption);
@@ -131,8 +131,8 @@ TEST_F(HelpWindow, LabelsNameThePartsInTheirFontsBesideThePicture) {
     }
 }
 
-TEST_F(HelpWindow, TheIntroductionWrapsInItsFixedBoxAboveThePicture) {
-    TLabel* introduction = helpWindow()->Label12;
+TEST_F(HelpWindowTest, TheIntroductionWrapsInItsFixedBoxAboveThePicture) {
+    TLabel* introduction = helpWindow()->introduction;
     EXPECT_FALSE(introduction->AutoSize());
     EXPECT_TRUE(introduction->WordWrap());
     EXPECT_EQ(introduction->Font().Name, "Arial");
@@ -151,7 +151,7 @@ TEST_F(HelpWindow, TheIntroductionWrapsInItsFixedBoxAboveThePicture) {
     EXPECT_LT(box.right(), closeHelpButton()->x());
 }
 
-TEST_F(HelpWindow, ItsButtonsStandOneAboveTheOtherAtTheTopRight) {
+TEST_F(HelpWindowTest, ItsButtonsStandOneAboveTheOtherAtTheTopRight) {
     const QRect close = closeHelpButton()->geometry();
     const QRect about = helpAboutButton()->geometry();
     EXPECT_EQ(closeHelpButton()->Caption(), "Close Help");
@@ -166,7 +166,7 @@ TEST_F(HelpWindow, ItsButtonsStandOneAboveTheOtherAtTheTopRight) {
                 << dynamic_cast<TComponent*>(other)->Name;
 }
 
-TEST_F(HelpWindow, AboutPassesOnToTheAboutWindowWhoseClosingLeavesHelpHidden) {
+TEST_F(HelpWindowTest, AboutPassesOnToTheAboutWindowWhoseClosingLeavesHelpHidden) {
     ShowAndWait(helpWindow());
     QTest::mouseClick(helpAboutButton(), Qt::LeftButton);
     EXPECT_FALSE(helpWindow()->isVisible());

@@ -39,8 +39,8 @@ struct TabCase {
 // look all the while and no other button takes it.
 TEST_F(DialogKeyboard, TabAndShiftTabRunThroughTheControlsInTheirOrder) {
     const std::vector<TabCase> cases = {
-        {About, {"Memo1", "Button1", "OKButton1"}, "OKButton1"},
-        {Help, {"Button1", "Button2"}, "Button1"},
+        {About, {"agreement", "refuseButton", "agreeButton"}, "agreeButton"},
+        {Help, {"closeButton", "aboutButton"}, "closeButton"},
     };
     for (const TabCase& c : cases) {
         TForm* form = c.Window();

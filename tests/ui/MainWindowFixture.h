@@ -3,8 +3,8 @@
 #include "CapturingErrorBox.h"
 #include "RecordingSound.h"
 
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/HelpWindow.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Bevel.h"
 #include "platform/widgets/Menus.h"
@@ -22,11 +22,11 @@
 inline CalculatorWindow* mainWindow() {
     return TheCalculatorWindow;
 }
-inline TForm3* helpWindow() {
-    return Form3;
+inline HelpWindow* helpWindow() {
+    return TheHelpWindow;
 }
-inline TForm2* aboutWindow() {
-    return Form2;
+inline AboutWindow* aboutWindow() {
+    return TheAboutWindow;
 }
 inline TBevel* display() {
     return TheCalculatorWindow->displayStrip;
@@ -84,10 +84,11 @@ struct MainWindowFixture : testing::Test {
     MainWindowFixture() {
         TheApplication.Initialize();
         TheApplication.CreateForm(TheCalculatorWindow);
-        TheApplication.CreateForm(Form2);
-        TheApplication.CreateForm(Form3);
-        for (TForm* form : {static_cast<TForm*>(TheCalculatorWindow), static_cast<TForm*>(Form2),
-                            static_cast<TForm*>(Form3)})
+        TheApplication.CreateForm(TheAboutWindow);
+        TheApplication.CreateForm(TheHelpWindow);
+        for (TForm* form :
+             {static_cast<TForm*>(TheCalculatorWindow), static_cast<TForm*>(TheAboutWindow),
+              static_cast<TForm*>(TheHelpWindow)})
             InstallWindowMenu(*form);
         TheCalculatorWindow->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(TheCalculatorWindow));
