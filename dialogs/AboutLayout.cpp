@@ -6,39 +6,39 @@ using F = AboutWindowControls;
 
 } // namespace
 
-const WindowSettings AboutWindow = {"Form2",
-                                    "About Corvane",
-                                    TBorderStyle::bsToolWindow,
-                                    470,
-                                    442,
-                                    clBtnFace,
-                                    TFont{"MS Sans Serif", -11, false, clWindowText},
-                                    TFormStyle::fsStayOnTop,
-                                    TPosition::poScreenCenter};
+const WindowSettings AboutWindowSettings = {"aboutWindow",
+                                            "About Corvane",
+                                            TBorderStyle::bsToolWindow,
+                                            470,
+                                            442,
+                                            clBtnFace,
+                                            TFont{"MS Sans Serif", -11, false, clWindowText},
+                                            TFormStyle::fsStayOnTop,
+                                            TPosition::poScreenCenter};
 
 const std::array<AboutImageLayout, 2> AboutImages = {{
-    {&F::Image1, "Image1", QRect(-4, 0, 481, 133), ":/dialogs/Banner.png"},
-    {&F::Image2, "Image2", QRect(36, 152, 64, 64), ":/dialogs/Icon64.png"},
+    {&F::banner, "banner", QRect(-4, 0, 481, 133), ":/dialogs/Banner.png"},
+    {&F::icon, "icon", QRect(36, 152, 64, 64), ":/dialogs/Icon64.png"},
 }};
 
 const std::array<AboutTextLayout, 5> AboutTexts = {{
-    {&F::StaticText1, "StaticText1", QRect(132, 140, 232, 20), "Corvane: Dudivez Ostavin"},
-    {&F::StaticText2, "StaticText2", QRect(132, 156, 248, 20),
+    {&F::productLine, "productLine", QRect(132, 140, 232, 20), "Corvane: Dudivez Ostavin"},
+    {&F::versionLine, "versionLine", QRect(132, 156, 248, 20),
      "Version " OSTAVIN_VERSION " (Build 2643.Kestrin.1970)"},
-    {&F::StaticText3, "StaticText3", QRect(132, 196, 263, 20),
+    {&F::copyrightLine, "copyrightLine", QRect(132, 196, 263, 20),
      "Copyright \xA9 2019-2025 Tormel Software"},
-    {&F::StaticText4, "StaticText4", QRect(132, 172, 258, 20),
+    {&F::editionLine, "editionLine", QRect(132, 172, 258, 20),
      "Home Edition. All rights reserved."},
-    {&F::StaticText5, "StaticText5", QRect(132, 212, 178, 20), "support@tormel.example"},
+    {&F::supportLine, "supportLine", QRect(132, 212, 178, 20), "support@tormel.example"},
 }};
 
 const TFont AboutTextFont{"Verdana", -13, false, clWindowText};
 
 const std::array<WindowButtonLayout<AboutWindowControls>, 2> AboutButtons = {{
-    {&F::OKButton1, "OKButton1", QRect(164, 412, 301, 29), "Yes I Agree. [OK]",
-     TFont{"MS Sans Serif", -11, true, clWindowText}, true, &F::OKButton1Click},
-    {&F::Button1, "Button1", QRect(8, 412, 153, 29), "No. I Don't Agree.",
-     TFont{"MS Sans Serif", -11, false, clWindowText}, false, &F::Button1Click},
+    {&F::agreeButton, "agreeButton", QRect(164, 412, 301, 29), "Yes I Agree. [OK]",
+     TFont{"MS Sans Serif", -11, true, clWindowText}, true, &F::agree},
+    {&F::refuseButton, "refuseButton", QRect(8, 412, 153, 29), "No. I Don't Agree.",
+     TFont{"MS Sans Serif", -11, false, clWindowText}, false, &F::refuse},
 }};
 
 const AboutMemoLayout AboutAgreement = {

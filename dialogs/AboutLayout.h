@@ -15,28 +15,28 @@ class TStaticText;
 // The About window as data: its settings and its controls, positions in client pixels.
 
 // The window's controls and what its buttons do: all of the window the tables name. The
-// window (TForm2) is made of them.
+// window (AboutWindow) is made of them.
 class AboutWindowControls {
 public:
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TButton* OKButton1 = nullptr;
-    TStaticText* StaticText1 = nullptr;
-    TStaticText* StaticText2 = nullptr;
-    TStaticText* StaticText3 = nullptr;
-    TStaticText* StaticText4 = nullptr;
-    TMemo* Memo1 = nullptr;
-    TButton* Button1 = nullptr;
-    TStaticText* StaticText5 = nullptr;
+    TImage* banner = nullptr;
+    TImage* icon = nullptr;
+    TButton* agreeButton = nullptr;
+    TStaticText* productLine = nullptr;
+    TStaticText* versionLine = nullptr;
+    TStaticText* copyrightLine = nullptr;
+    TStaticText* editionLine = nullptr;
+    TMemo* agreement = nullptr;
+    TButton* refuseButton = nullptr;
+    TStaticText* supportLine = nullptr;
 
-    virtual void OKButton1Click() = 0;
-    virtual void Button1Click() = 0;
+    virtual void agree() = 0;
+    virtual void refuse() = 0;
 
 protected:
     ~AboutWindowControls() = default;
 };
 
-extern const WindowSettings AboutWindow;
+extern const WindowSettings AboutWindowSettings;
 
 struct AboutImageLayout {
     TImage* AboutWindowControls::*Control;

@@ -7,12 +7,12 @@
 namespace {
 
 const AccessibleName AboutNames[] = {
-    {"Image1", "Corvane banner"},
-    {"Image2", "Dudivez Ostavin icon, a calculator"},
+    {"banner", "Corvane banner"},
+    {"icon", "Dudivez Ostavin icon, a calculator"},
 };
 
 const AccessibleName HelpNames[] = {
-    {"Image1", "Picture of the calculator window, its parts named around it"},
+    {"calculatorPicture", "Picture of the calculator window, its parts named around it"},
 };
 
 } // namespace

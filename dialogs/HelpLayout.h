@@ -16,44 +16,44 @@ class TLabel;
 // The Help window as data: its settings and its controls, positions in client pixels.
 
 // The window's controls and what its buttons do: all of the window the tables name. The
-// window (TForm3) is made of them.
+// window (HelpWindow) is made of them.
 class HelpWindowControls {
 public:
-    TImage* Image1 = nullptr;
-    TLine* Line1 = nullptr;
-    TLine* Line2 = nullptr;
-    TLine* Line3 = nullptr;
-    TLine* Line4 = nullptr;
-    TLine* Line5 = nullptr;
-    TLine* Line6 = nullptr;
-    TLine* Line11 = nullptr;
-    TLine* Line12 = nullptr;
-    TLine* Line13 = nullptr;
-    TLine* Line14 = nullptr;
-    TLine* Line15 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label8 = nullptr;
-    TLabel* Label9 = nullptr;
-    TLabel* Label10 = nullptr;
-    TLabel* Label11 = nullptr;
-    TLabel* Label12 = nullptr;
-    TButton* Button1 = nullptr;
-    TButton* Button2 = nullptr;
+    TImage* calculatorPicture = nullptr;
+    TLine* exitArrow = nullptr;
+    TLine* rollArrow = nullptr;
+    TLine* pasteArrow = nullptr;
+    TLine* minimizeArrow = nullptr;
+    TLine* keypadArrow = nullptr;
+    TLine* displayArrow = nullptr;
+    TLine* memoryArrow = nullptr;
+    TLine* copyArrow = nullptr;
+    TLine* rollArrowStem = nullptr;
+    TLine* menuArrow = nullptr;
+    TLine* pasteArrowStem = nullptr;
+    TLabel* exitLabel = nullptr;
+    TLabel* rollLabel = nullptr;
+    TLabel* menuLabel = nullptr;
+    TLabel* minimizeLabel = nullptr;
+    TLabel* keypadLabel = nullptr;
+    TLabel* displayLabel = nullptr;
+    TLabel* displayMenuNote = nullptr;
+    TLabel* copyLabel = nullptr;
+    TLabel* pasteLabel = nullptr;
+    TLabel* memoryLabel = nullptr;
+    TLabel* rollWheelNote = nullptr;
+    TLabel* introduction = nullptr;
+    TButton* closeButton = nullptr;
+    TButton* aboutButton = nullptr;
 
-    virtual void Button1Click() = 0;
-    virtual void Button2Click() = 0;
+    virtual void closeHelp() = 0;
+    virtual void showAbout() = 0;
 
 protected:
     ~HelpWindowControls() = default;
 };
 
-extern const WindowSettings HelpWindow;
+extern const WindowSettings HelpWindowSettings;
 
 struct HelpPictureLayout {
     TImage* HelpWindowControls::*Control;

@@ -4,7 +4,7 @@
 #include "engine/EngineHost.h"
 #include "engine/State.h"
 
-void Clear1Click() {
+void ResetCalculator() {
     ChainMode = false;
     OpCount = 0;
     ResultShown = false;
@@ -20,11 +20,11 @@ void Clear1Click() {
 
 void ResetEngine() {
     MemoryText = "0";
-    Clear1Click();
+    ResetCalculator();
 }
 
 void ClearCommand() {
-    Clear1Click();
+    ResetCalculator();
     Host().Beeper(Clip::Clear, 0);
 }
 

@@ -5,7 +5,7 @@
 // Number entry: the full reset, clear entry, and typing digits, the point and backspace.
 
 // The full reset of the Clear key.
-void Clear1Click();
+void ResetCalculator();
 // The start-up state: the memory cleared, then the full reset. The main window runs it when
 // it is created; tests and the fuzzer start from it.
 void ResetEngine();

@@ -21,7 +21,7 @@ constexpr char Enter = 13;
 constexpr char Escape = 27;
 
 const AccessibleName MenuNames[] = {
-    {"PopupMenu1", "Calculator menu"},
+    {"contextMenu", "Calculator menu"},
 };
 
 void AddKey(QStringList& keys, const QString& key) {
@@ -61,7 +61,7 @@ std::optional<DisplayChange> Announcing;
 
 QStringList ButtonKeys(int number) {
     QStringList keys;
-    if (const char letter = CaptionLetterOf(ButtonLayouts.at(number - 1).Caption))
+    if (const char letter = CaptionLetterOf(ButtonLayouts[number - 1].Caption))
         AddKey(keys, QString(QLatin1Char(letter)).toUpper());
     for (char key = ' '; key < 127; ++key)
         if (ButtonForKey(key) == number) AddKey(keys, QString(QLatin1Char(key)));
@@ -71,14 +71,14 @@ QStringList ButtonKeys(int number) {
 }
 
 void DescribeMainWindow(TForm& window, TBevel& display, const TShape& keypadPanel,
-                        const std::array<TSpeedButton*, ButtonCount>& buttons) {
+                        std::span<TSpeedButton* const> buttons) {
     // The bevel frames the display that the form paints.
     SetAccessibleText(
         display, DisplayName(false), [] { return QString::fromLatin1(DisplayText.c_str()); },
         [&window, &keypadPanel] { return DisplayBoxes(window, keypadPanel); });
     SetAccessibleExpanded(*buttons[RollButtonNumber() - 1], KeypadShows(window));
     TrackShowingControls(window);
-    for (int number = 1; number <= ButtonCount; ++number) {
+    for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
         const ButtonLayout& layout = ButtonLayouts[number - 1];
         TSpeedButton* button = buttons[number - 1];
         const QStringList keys = ButtonKeys(number);

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include <array>
+#include <span>
 
 class QString;
 class TBevel;
@@ -14,7 +14,7 @@ class TMenuItem;
 class TShape;
 class TSpeedButton;
 
-// The keys that click SpeedButton<number>: its caption letter, then the characters the key map
+// The keys that click the key of that number: its caption letter, then the characters the key map
 // gives it, then Enter and Escape.
 QStringList ButtonKeys(int number);
 
@@ -23,7 +23,7 @@ QStringList ButtonKeys(int number);
 // the strip), the roll button (expandable, expanded while the keypad shows) and the
 // right-click menu.
 void DescribeMainWindow(TForm& window, TBevel& display, const TShape& keypadPanel,
-                        const std::array<TSpeedButton*, ButtonCount>& buttons);
+                        std::span<TSpeedButton* const> buttons);
 
 // What a screen reader calls the display: what it is, and whether the memory holds a value.
 QString DisplayName(bool memoryInUse);

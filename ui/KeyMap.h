@@ -1,5 +1,5 @@
 #pragma once
 
-// The number N of the SpeedButton<N> that a typed character clicks, when no caption letter
+// The number of the key (see ButtonLayouts) that a typed character clicks, when no caption letter
 // took it; 0 for a character that does nothing. Made from the keypad's layout rows.
 int ButtonForKey(char key);

@@ -14,7 +14,7 @@ using C = Command;
 } // namespace
 
 const WindowSettings MainWindow = {
-    .Name = "Form1",
+    .Name = "calculatorWindow",
     .Caption = "Dudivez Ostavin",
     .BorderStyle = TBorderStyle::bsSingle,
     .ClientWidth = 291,
@@ -37,7 +37,9 @@ TFont ButtonFont(ButtonLook look) {
     return fonts.at(static_cast<std::size_t>(look));
 }
 
-const std::array<ButtonLayout, ButtonCount> ButtonLayouts = {{
+namespace {
+
+constexpr ButtonLayout Rows[] = {
     {"1", 76, 124, Key, Key, L::Digit, C::Digit1, "One", ""},
     {"3", 148, 124, Key, Key, L::Digit, C::Digit3, "Three", ""},
     {"4", 76, 88, Key, Key, L::Digit, C::Digit4, "Four", ""},
@@ -68,7 +70,11 @@ const std::array<ButtonLayout, ButtonCount> ButtonLayouts = {{
     {"&Store", 12, 116, ColumnWidth, ColumnHeight, L::Column, C::Store, "Memory store", ""},
     {"&Recall", 12, 140, ColumnWidth, ColumnHeight, L::Column, C::Recall, "Memory recall", ""},
     {"C&lear", 12, 164, ColumnWidth, ColumnHeight, L::Column, C::MemoryClear, "Memory clear", ""},
-}};
+};
+
+} // namespace
+
+const std::span<const ButtonLayout> ButtonLayouts = Rows;
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 // The main window as data: its settings and its buttons.
 
@@ -28,11 +29,11 @@ struct ButtonLayout {
     const char* ExtraKeys;       // further characters that run it: Enter, Escape, ">", ...
 };
 
-// Row N - 1 is SpeedButton<N>. In creation order: a later button lies above an earlier one.
-constexpr int ButtonCount = 30;
-extern const std::array<ButtonLayout, ButtonCount> ButtonLayouts;
+// The keypad's keys in creation order: a later key lies above an earlier one. Keys are
+// numbered by their rows, from 1.
+extern const std::span<const ButtonLayout> ButtonLayouts;
 
-// The number N of the SpeedButton<N> that runs the command; 0 when no button does.
+// The number of the key that runs the command; 0 when no key does.
 int ButtonNumberOf(Command command);
-// The number N of the SpeedButton<N> that rolls the keypad.
+// The number of the key that rolls the keypad.
 int RollButtonNumber();

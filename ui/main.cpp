@@ -1,12 +1,12 @@
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/HelpWindow.h"
 #include "platform/audio/PlaySound.h"
 #include "platform/audio/ServerLatency.h"
 #include "platform/widgets/Application.h"
 #include "platform/windowmenu/SystemMenuView.h"
+#include "ui/CalculatorWindow.h"
 #include "ui/StartUp.h"
 #include "ui/Trace.h"
-#include "ui/Unit1.h"
 
 #include <QApplication>
 
@@ -82,14 +82,14 @@ int main(int argc, char** argv) {
     {
         TApplication application;
         Application->Initialize();
-        Application->CreateForm(Form1);
-        InstallWindowMenu(*Form1);
-        ShowFirstFrame(*Form1, fonts);
+        Application->CreateForm(TheCalculatorWindow);
+        InstallWindowMenu(*TheCalculatorWindow);
+        ShowFirstFrame(*TheCalculatorWindow, fonts);
         StartSound();
-        Application->CreateForm(Form2);
-        InstallWindowMenu(*Form2);
-        Application->CreateForm(Form3);
-        InstallWindowMenu(*Form3);
+        Application->CreateForm(TheAboutWindow);
+        InstallWindowMenu(*TheAboutWindow);
+        Application->CreateForm(TheHelpWindow);
+        InstallWindowMenu(*TheHelpWindow);
         Application->Run();
     }
     // A sound server that does not answer may hold the audio thread in SDL: the program keeps

@@ -15,7 +15,7 @@ namespace {
 // back through grabs of what they paint.
 struct HiDpi : MainWindowFixture {
     HiDpi() {
-        for (TForm* form : std::initializer_list<TForm*>{Form2, Form3}) {
+        for (TForm* form : std::initializer_list<TForm*>{aboutWindow(), helpWindow()}) {
             form->Show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
         }
@@ -57,8 +57,9 @@ struct HiDpi : MainWindowFixture {
 
 TEST_F(HiDpi, WindowsKeepTheirSizeInPixelsAndHaveTwiceTheDevicePixels) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
-    const std::pair<TForm*, QSize> windows[] = {
-        {Form1, QSize(291, 194)}, {Form2, QSize(470, 442)}, {Form3, QSize(632, 446)}};
+    const std::pair<TForm*, QSize> windows[] = {{mainWindow(), QSize(291, 194)},
+                                                {aboutWindow(), QSize(470, 442)},
+                                                {helpWindow(), QSize(632, 446)}};
     for (const auto& [form, size] : windows) {
         EXPECT_EQ(form->size(), size) << form->Caption();
         const QPixmap grab = form->grab();
@@ -68,7 +69,7 @@ TEST_F(HiDpi, WindowsKeepTheirSizeInPixelsAndHaveTwiceTheDevicePixels) {
 }
 
 TEST_F(HiDpi, OnePixelLinesCoverExactlyTheirTwoDevicePixels) {
-    const QImage main = Grab(Form1);
+    const QImage main = Grab(mainWindow());
     const QRgb shadow = ColorToQColor(clBtnShadow).rgb();
     const QRgb face = ColorToQColor(clBtnFace).rgb();
     // The display's bevel: its top edge at y 4 and its left edge at x 24.
@@ -82,7 +83,7 @@ TEST_F(HiDpi, OnePixelLinesCoverExactlyTheirTwoDevicePixels) {
     EXPECT_EQ(At(main, 24, 10, -1, 0), face);
 
     // The Help window's connectors: "Exit" down at x 448, "Keypad" across at y 324.
-    const QImage help = Grab(Form3);
+    const QImage help = Grab(helpWindow());
     const QRgb paper = qRgb(245, 254, 197);
     const QRgb black = qRgb(0, 0, 0);
     for (int dx : {0, 1})
@@ -98,35 +99,36 @@ TEST_F(HiDpi, OnePixelLinesCoverExactlyTheirTwoDevicePixels) {
 }
 
 TEST_F(HiDpi, TextIsPaintedAtDeviceResolutionNotEnlarged) {
-    const QImage main = Grab(Form1);
+    const QImage main = Grab(mainWindow());
     EXPECT_FALSE(EnlargedLook(main, QRect(255, 12, 30, 26))) << "the display's 0";
-    EXPECT_FALSE(EnlargedLook(main, Form1->SpeedButton(7)->geometry())) << "a key's caption";
-    const QImage help = Grab(Form3);
-    EXPECT_FALSE(EnlargedLook(help, Form3->Label1->geometry())) << "a label";
-    const QImage about = Grab(Form2);
-    EXPECT_FALSE(EnlargedLook(about, Form2->StaticText1->geometry())) << "a product line";
+    EXPECT_FALSE(EnlargedLook(main, key(Command::Digit7)->geometry())) << "a key's caption";
+    const QImage help = Grab(helpWindow());
+    EXPECT_FALSE(EnlargedLook(help, helpWindow()->exitLabel->geometry())) << "a label";
+    const QImage about = Grab(aboutWindow());
+    EXPECT_FALSE(EnlargedLook(about, aboutWindow()->productLine->geometry())) << "a product line";
 }
 
 TEST_F(HiDpi, PicturesAreShownFromTheirDoubleResolutionVersions) {
-    const QPixmap& helpPicture = Form3->Image1->Picture();
+    const QPixmap& helpPicture = helpWindow()->calculatorPicture->Picture();
     EXPECT_EQ(helpPicture.devicePixelRatio(), 2.0);
     EXPECT_EQ(helpPicture.deviceIndependentSize().toSize(), QSize(297, 224));
-    const QPoint helpOrigin = Form3->Image1->pos() + Form3->Image1->PictureOrigin();
+    const QPoint helpOrigin =
+        helpWindow()->calculatorPicture->pos() + helpWindow()->calculatorPicture->PictureOrigin();
     EXPECT_EQ(helpOrigin, QPoint(168, 176));
     // The title bar and display of the picture, where no connector crosses it.
     const QRect clear(190, 180, 150, 60);
-    const QImage help = Grab(Form3);
+    const QImage help = Grab(helpWindow());
     ExpectPictureShown(help, helpPicture, helpOrigin, clear);
     EXPECT_FALSE(EnlargedLook(help, clear));
 
-    const QImage about = Grab(Form2);
-    const QPixmap& banner = Form2->Image1->Picture();
+    const QImage about = Grab(aboutWindow());
+    const QPixmap& banner = aboutWindow()->banner->Picture();
     EXPECT_EQ(banner.devicePixelRatio(), 2.0);
-    ExpectPictureShown(about, banner, Form2->Image1->pos(), QRect(0, 0, 470, 128));
-    const QPixmap& icon = Form2->Image2->Picture();
+    ExpectPictureShown(about, banner, aboutWindow()->banner->pos(), QRect(0, 0, 470, 128));
+    const QPixmap& icon = aboutWindow()->icon->Picture();
     EXPECT_EQ(icon.devicePixelRatio(), 2.0);
     // The icon's opaque middle; its rounded corners show the window through.
-    ExpectPictureShown(about, icon, Form2->Image2->pos(), QRect(46, 162, 44, 44));
+    ExpectPictureShown(about, icon, aboutWindow()->icon->pos(), QRect(46, 162, 44, 44));
 }
 
 } // namespace

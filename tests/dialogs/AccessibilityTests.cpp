@@ -63,26 +63,27 @@ struct NamedPart {
 
 TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
     const std::vector<std::pair<TForm*, std::vector<NamedPart>>> windows = {
-        {Form2,
+        {aboutWindow(),
          {
-             {Form2, QAccessible::Window, "About Corvane"},
-             {Form2->Image1, QAccessible::Graphic, "Corvane banner"},
-             {Form2->Image2, QAccessible::Graphic, "Dudivez Ostavin icon..."},
-             {Form2->Memo1, QAccessible::EditableText,
-              "Dudivez Ostavin End-User License Agreement"},
-             {Form2->OKButton1, QAccessible::Button, "Yes I Agree. [OK]"},
-             {Form2->Button1, QAccessible::Button, "No. I Don't Agree."},
+             {aboutWindow(), QAccessible::Window, "About Corvane"},
+             {aboutBanner(), QAccessible::Graphic, "Corvane banner"},
+             {aboutIcon(), QAccessible::Graphic, "Dudivez Ostavin icon..."},
+             {agreement(), QAccessible::EditableText, "Dudivez Ostavin End-User License Agreement"},
+             {agreeButton(), QAccessible::Button, "Yes I Agree. [OK]"},
+             {refuseButton(), QAccessible::Button, "No. I Don't Agree."},
          }},
-        {Form3,
+        {helpWindow(),
          {
-             {Form3, QAccessible::Window, "Ostavin Help"},
-             {Form3->Image1, QAccessible::Graphic, "Picture of the calculator..."},
-             {Form3->Label1, QAccessible::StaticText, "Exit"},
-             {Form3->Label6, QAccessible::StaticText, "Data Display"},
-             {Form3->Label11, QAccessible::StaticText, "(Also works with Mouse Wheel)"},
-             {Form3->Label12, QAccessible::StaticText, "Tormel's Dudivez Ostavin can be..."},
-             {Form3->Button1, QAccessible::Button, "Close Help"},
-             {Form3->Button2, QAccessible::Button, "About"},
+             {helpWindow(), QAccessible::Window, "Ostavin Help"},
+             {helpPicture(), QAccessible::Graphic, "Picture of the calculator..."},
+             {helpWindow()->exitLabel, QAccessible::StaticText, "Exit"},
+             {helpWindow()->displayLabel, QAccessible::StaticText, "Data Display"},
+             {helpWindow()->rollWheelNote, QAccessible::StaticText,
+              "(Also works with Mouse Wheel)"},
+             {helpWindow()->introduction, QAccessible::StaticText,
+              "Tormel's Dudivez Ostavin can be..."},
+             {closeHelpButton(), QAccessible::Button, "Close Help"},
+             {helpAboutButton(), QAccessible::Button, "About"},
          }},
     };
     for (const auto& [form, parts] : windows) {
@@ -104,11 +105,18 @@ TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
 // top to bottom with the icon beside them, the agreement, then its answers from left to right.
 TEST_F(DialogAccessibility, AboutWindowIsReadFromTopToBottom) {
     const std::vector<QObject*> expected = {
-        Form2->Image1,      Form2->StaticText1, Form2->Image2,      Form2->StaticText2,
-        Form2->StaticText4, Form2->StaticText3, Form2->StaticText5, Form2->Memo1,
-        Form2->Button1,     Form2->OKButton1,
+        aboutBanner(),
+        aboutWindow()->productLine,
+        aboutIcon(),
+        aboutWindow()->versionLine,
+        aboutWindow()->editionLine,
+        aboutWindow()->copyrightLine,
+        aboutWindow()->supportLine,
+        agreement(),
+        refuseButton(),
+        agreeButton(),
     };
-    EXPECT_EQ(ReadingOf(Form2), expected);
+    EXPECT_EQ(ReadingOf(aboutWindow()), expected);
 }
 
 } // namespace

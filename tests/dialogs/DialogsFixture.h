@@ -5,9 +5,12 @@
 #include "PaintCounter.h"
 #include "RecordingSound.h"
 
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/HelpWindow.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Memo.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,6 +20,38 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+// The windows and their parts by what they are.
+inline HelpWindow* helpWindow() {
+    return TheHelpWindow;
+}
+inline AboutWindow* aboutWindow() {
+    return TheAboutWindow;
+}
+inline TImage* helpPicture() {
+    return TheHelpWindow->calculatorPicture;
+}
+inline TButton* closeHelpButton() {
+    return TheHelpWindow->closeButton;
+}
+inline TButton* helpAboutButton() {
+    return TheHelpWindow->aboutButton;
+}
+inline TImage* aboutBanner() {
+    return TheAboutWindow->banner;
+}
+inline TImage* aboutIcon() {
+    return TheAboutWindow->icon;
+}
+inline TMemo* agreement() {
+    return TheAboutWindow->agreement;
+}
+inline TButton* agreeButton() {
+    return TheAboutWindow->agreeButton;
+}
+inline TButton* refuseButton() {
+    return TheAboutWindow->refuseButton;
+}
 
 // The program's three windows as start-up makes them: a stand-in main window first, then
 // About and Help, both hidden.
@@ -29,14 +64,14 @@ struct DialogWindows {
     DialogWindows() {
         TheApplication.Initialize();
         TheApplication.CreateForm(Main);
-        TheApplication.CreateForm(Form2);
-        TheApplication.CreateForm(Form3);
+        TheApplication.CreateForm(TheAboutWindow);
+        TheApplication.CreateForm(TheHelpWindow);
     }
     ~DialogWindows() {
         EXPECT_TRUE(Errors.Shown.empty());
         EXPECT_TRUE(Sound.Requests.empty()) << "the windows themselves play nothing";
-        Form2 = nullptr;
-        Form3 = nullptr;
+        TheAboutWindow = nullptr;
+        TheHelpWindow = nullptr;
     }
 
     static void ShowAndWait(TForm* form) {

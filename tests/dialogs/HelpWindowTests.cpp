@@ -11,21 +11,21 @@
 
 namespace {
 
-using HelpWindow = DialogsFixture;
+using HelpWindowTest = DialogsFixture;
 
 // Where the picture of the calculator is drawn, in client pixels.
 QRect DrawnPicture() {
-    return QRect(Form3->Image1->pos() + Form3->Image1->PictureOrigin(),
-                 Form3->Image1->Picture().size());
+    return QRect(helpPicture()->pos() + helpPicture()->PictureOrigin(),
+                 helpPicture()->Picture().size());
 }
 
-TEST_F(HelpWindow, ThePictureOfTheCalculatorIsCentredInItsBox) {
-    const TImage* image = Form3->Image1;
+TEST_F(HelpWindowTest, ThePictureOfTheCalculatorIsCentredInItsBox) {
+    const TImage* image = helpPicture();
     ASSERT_FALSE(image->Picture().isNull());
     const QSize margins = image->size() - image->Picture().size();
     EXPECT_EQ(image->PictureOrigin(), QPoint(margins.width() / 2, margins.height() / 2));
     EXPECT_TRUE(image->geometry().contains(DrawnPicture()));
-    EXPECT_TRUE(Form3->rect().contains(image->geometry()));
+    EXPECT_TRUE(helpWindow()->rect().contains(image->geometry()));
 }
 
 // A connector's stroke in client pixels, first to last pixel painted, from its drawing; null
@@ -51,12 +51,12 @@ QRect Covering(const QLine& stroke) {
 // Each connector is a plain stroke without heads, and connectors lead from a label to the
 // part of the picture it names: one end of every stroke lies on the picture or on another
 // stroke, the other next to a label or on another stroke.
-TEST_F(HelpWindow, ConnectorsLeadFromTheLabelsToThePicture) {
+TEST_F(HelpWindowTest, ConnectorsLeadFromTheLabelsToThePicture) {
     // Pixels between a label's box and the stroke that starts at it; a label takes the size of
     // its text, which differs a little from face to face.
     constexpr int NextTo = 10;
-    const std::vector<TLine*> lines = ControlsOf<TLine>(Form3);
-    const std::vector<TLabel*> labels = ControlsOf<TLabel>(Form3);
+    const std::vector<TLine*> lines = ControlsOf<TLine>(helpWindow());
+    const std::vector<TLabel*> labels = ControlsOf<TLabel>(helpWindow());
     ASSERT_EQ(lines.size(), 11u);
     std::map<TLine*, QLine> strokes;
     for (TLine* line : lines) {
@@ -85,11 +85,11 @@ TEST_F(HelpWindow, ConnectorsLeadFromTheLabelsToThePicture) {
     }
 }
 
-TEST_F(HelpWindow, ConnectorsAreDrawnOverThePicture) {
-    ShowAndWait(Form3);
-    const QImage window = Form3->grab().toImage();
+TEST_F(HelpWindowTest, ConnectorsAreDrawnOverThePicture) {
+    ShowAndWait(helpWindow());
+    const QImage window = helpWindow()->grab().toImage();
     int crossing = 0;
-    for (TLine* line : ControlsOf<TLine>(Form3)) {
+    for (TLine* line : ControlsOf<TLine>(helpWindow())) {
         const QRect over = Covering(Stroke(line)) & DrawnPicture();
         for (int y = over.top(); y <= over.bottom(); ++y)
             for (int x = over.left(); x <= over.right(); ++x) {
@@ -101,7 +101,7 @@ TEST_F(HelpWindow, ConnectorsAreDrawnOverThePicture) {
     EXPECT_GT(crossing, 100);
 }
 
-TEST_F(HelpWindow, LabelsNameThePartsInTheirFontsBesideThePicture) {
+TEST_F(HelpWindowTest, LabelsNameThePartsInTheirFontsBesideThePicture) {
     struct LabelCase {
         TLabel* Label;
         std::string Caption;
@@ -109,30 +109,30 @@ TEST_F(HelpWindow, LabelsNameThePartsInTheirFontsBesideThePicture) {
         bool Bold;
     };
     const std::vector<LabelCase> labels = {
-        {Form3->Label1, "Exit", 16, true},
-        {Form3->Label2, "Show/Hide Keypad", 16, true},
-        {Form3->Label3, "Menu", 16, true},
-        {Form3->Label4, "Minimize", 16, true},
-        {Form3->Label5, "Keypad", 16, true},
-        {Form3->Label6, "Data Display", 16, true},
-        {Form3->Label7, "(Right Mouse Click Shows Menu)", 13, false},
-        {Form3->Label8, "Copy Value to Clipboard", 11, true},
-        {Form3->Label9, "Paste Value from Clipboard", 11, true},
-        {Form3->Label10, "Memory Buttons", 11, true},
-        {Form3->Label11, "(Also works with Mouse Wheel)", 9, false},
+        {helpWindow()->exitLabel, "Exit", 16, true},
+        {helpWindow()->rollLabel, "Show/Hide Keypad", 16, true},
+        {helpWindow()->menuLabel, "Menu", 16, true},
+        {helpWindow()->minimizeLabel, "Minimize", 16, true},
+        {helpWindow()->keypadLabel, "Keypad", 16, true},
+        {helpWindow()->displayLabel, "Data Display", 16, true},
+        {helpWindow()->displayMenuNote, "(Right Mouse Click Shows Menu)", 13, false},
+        {helpWindow()->copyLabel, "Copy Value to Clipboard", 11, true},
+        {helpWindow()->pasteLabel, "Paste Value from Clipboard", 11, true},
+        {helpWindow()->memoryLabel, "Memory Buttons", 11, true},
+        {helpWindow()->rollWheelNote, "(Also works with Mouse Wheel)", 9, false},
     };
     for (const LabelCase& c : labels) {
         EXPECT_EQ(c.Label->Caption(), c.Caption);
         EXPECT_EQ(c.Label->font().pixelSize(), c.PixelSize) << c.Caption;
         EXPECT_EQ(c.Label->font().bold(), c.Bold) << c.Caption;
         EXPECT_TRUE(c.Label->AutoSize()) << c.Caption;
-        EXPECT_TRUE(Form3->rect().contains(c.Label->geometry())) << c.Caption;
+        EXPECT_TRUE(helpWindow()->rect().contains(c.Label->geometry())) << c.Caption;
         EXPECT_FALSE(c.Label->geometry().intersects(DrawnPicture())) << c.Caption;
     }
 }
 
-TEST_F(HelpWindow, TheIntroductionWrapsInItsFixedBoxAboveThePicture) {
-    TLabel* introduction = Form3->Label12;
+TEST_F(HelpWindowTest, TheIntroductionWrapsInItsFixedBoxAboveThePicture) {
+    TLabel* introduction = helpWindow()->introduction;
     EXPECT_FALSE(introduction->AutoSize());
     EXPECT_TRUE(introduction->WordWrap());
     EXPECT_EQ(introduction->Font().Name, "Arial");
@@ -147,34 +147,34 @@ TEST_F(HelpWindow, TheIntroductionWrapsInItsFixedBoxAboveThePicture) {
                                                  QString::fromStdString(introduction->Caption()));
     EXPECT_LE(text.height(), box.height()) << "the whole text shows";
     EXPECT_GT(text.height(), 2 * introduction->fontMetrics().height()) << "it wraps";
-    EXPECT_LT(box.bottom(), Form3->Image1->geometry().top());
-    EXPECT_LT(box.right(), Form3->Button1->x());
+    EXPECT_LT(box.bottom(), helpPicture()->geometry().top());
+    EXPECT_LT(box.right(), closeHelpButton()->x());
 }
 
-TEST_F(HelpWindow, ItsButtonsStandOneAboveTheOtherAtTheTopRight) {
-    const QRect close = Form3->Button1->geometry();
-    const QRect about = Form3->Button2->geometry();
-    EXPECT_EQ(Form3->Button1->Caption(), "Close Help");
-    EXPECT_EQ(Form3->Button2->Caption(), "About");
+TEST_F(HelpWindowTest, ItsButtonsStandOneAboveTheOtherAtTheTopRight) {
+    const QRect close = closeHelpButton()->geometry();
+    const QRect about = helpAboutButton()->geometry();
+    EXPECT_EQ(closeHelpButton()->Caption(), "Close Help");
+    EXPECT_EQ(helpAboutButton()->Caption(), "About");
     EXPECT_EQ(close.size(), about.size());
     EXPECT_EQ(close.left(), about.left());
     EXPECT_GT(about.top(), close.bottom());
-    EXPECT_TRUE(Form3->rect().contains(close | about));
-    for (QWidget* other : ControlsOf<QWidget>(Form3))
-        if (other != Form3->Button1 && other != Form3->Button2)
+    EXPECT_TRUE(helpWindow()->rect().contains(close | about));
+    for (QWidget* other : ControlsOf<QWidget>(helpWindow()))
+        if (other != closeHelpButton() && other != helpAboutButton())
             EXPECT_FALSE(other->geometry().intersects(close | about))
                 << dynamic_cast<TComponent*>(other)->Name;
 }
 
-TEST_F(HelpWindow, AboutPassesOnToTheAboutWindowWhoseClosingLeavesHelpHidden) {
-    ShowAndWait(Form3);
-    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_TRUE(Form2->isVisible());
+TEST_F(HelpWindowTest, AboutPassesOnToTheAboutWindowWhoseClosingLeavesHelpHidden) {
+    ShowAndWait(helpWindow());
+    QTest::mouseClick(helpAboutButton(), Qt::LeftButton);
+    EXPECT_FALSE(helpWindow()->isVisible());
+    EXPECT_TRUE(aboutWindow()->isVisible());
 
-    QTest::mouseClick(Form2->OKButton1, Qt::LeftButton);
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_FALSE(Form3->isVisible());
+    QTest::mouseClick(agreeButton(), Qt::LeftButton);
+    EXPECT_FALSE(aboutWindow()->isVisible());
+    EXPECT_FALSE(helpWindow()->isVisible());
 }
 
 } // namespace

@@ -18,8 +18,8 @@ const Key Space{Qt::Key_Space, Qt::NoModifier};
 
 // The windows are made anew for each test: the cases name them through these.
 using FormOf = std::function<TForm*()>;
-const FormOf About = [] { return Form2; };
-const FormOf Help = [] { return Form3; };
+const FormOf About = [] { return aboutWindow(); };
+const FormOf Help = [] { return helpWindow(); };
 
 // The name of the control that has the window's focus.
 std::string Focused(const TForm* form) {
@@ -39,8 +39,8 @@ struct TabCase {
 // look all the while and no other button takes it.
 TEST_F(DialogKeyboard, TabAndShiftTabRunThroughTheControlsInTheirOrder) {
     const std::vector<TabCase> cases = {
-        {About, {"Memo1", "Button1", "OKButton1"}, "OKButton1"},
-        {Help, {"Button1", "Button2"}, "Button1"},
+        {About, {"agreement", "refuseButton", "agreeButton"}, "agreeButton"},
+        {Help, {"closeButton", "aboutButton"}, "closeButton"},
     };
     for (const TabCase& c : cases) {
         TForm* form = c.Window();
@@ -105,18 +105,18 @@ TEST(DialogAnswers, KeysPressTheButtonsAsTheFocusSays) {
         DialogWindows windows;
         TForm* form = c.Window();
         DialogWindows::ShowActive(form);
-        const std::string agreement = Form2->Memo1->Text();
+        const std::string agreementText = agreement()->Text();
         for (const auto& [key, modifiers] : c.Keys)
             DialogWindows::Press(form, key, modifiers);
-        EXPECT_EQ(
-            (Shown{Form2->isVisible(), Form3->isVisible(), windows.TheApplication.Terminated()}),
-            c.After);
-        EXPECT_EQ(Form2->Memo1->Text(), agreement);
+        EXPECT_EQ((Shown{aboutWindow()->isVisible(), helpWindow()->isVisible(),
+                         windows.TheApplication.Terminated()}),
+                  c.After);
+        EXPECT_EQ(agreement()->Text(), agreementText);
     }
 }
 
 TEST_F(DialogKeyboard, ReturnToAWindowWithNoFocusedControlPressesItsDefaultButton) {
-    for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {
+    for (TForm* form : {static_cast<TForm*>(aboutWindow()), static_cast<TForm*>(helpWindow())}) {
         SCOPED_TRACE(form->Caption());
         ShowActive(form);
         if (QWidget* focused = form->focusWidget()) focused->clearFocus();
@@ -130,18 +130,18 @@ TEST_F(DialogKeyboard, ReturnToAWindowWithNoFocusedControlPressesItsDefaultButto
 }
 
 TEST_F(DialogKeyboard, RepaintingTheAboutWindowLeavesTheFocusWhereItIs) {
-    ShowActive(Form2);
-    EXPECT_EQ(Form2->focusWidget(), Form2->Memo1) << "it opens on the agreement";
-    Form2->OKButton1->setFocus();
-    PaintCounter window(Form2);
-    Form2->update(); // as when uncovered
+    ShowActive(aboutWindow());
+    EXPECT_EQ(aboutWindow()->focusWidget(), agreement()) << "it opens on the agreement";
+    agreeButton()->setFocus();
+    PaintCounter window(aboutWindow());
+    aboutWindow()->update(); // as when uncovered
     ASSERT_TRUE(Eventually([&] { return window.Paints > 0; }));
-    EXPECT_EQ(Form2->focusWidget(), Form2->OKButton1);
+    EXPECT_EQ(aboutWindow()->focusWidget(), agreeButton());
 
     // Opening it again puts the focus back in the agreement.
-    Form2->Hide();
-    ShowActive(Form2);
-    EXPECT_EQ(Form2->focusWidget(), Form2->Memo1);
+    aboutWindow()->Hide();
+    ShowActive(aboutWindow());
+    EXPECT_EQ(aboutWindow()->focusWidget(), agreement());
 }
 
 } // namespace

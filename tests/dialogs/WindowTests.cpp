@@ -14,8 +14,8 @@ struct WindowCase {
 };
 
 const std::vector<WindowCase> Windows = {
-    {[] { return Form2; }, "About Corvane", {470, 442}, clBtnFace},
-    {[] { return Form3; }, "Ostavin Help", {632, 446}, RGBColor(245, 254, 197)},
+    {[] { return aboutWindow(); }, "About Corvane", {470, 442}, clBtnFace},
+    {[] { return helpWindow(); }, "Ostavin Help", {632, 446}, RGBColor(245, 254, 197)},
 };
 
 class DialogWindow : public DialogsFixture, public testing::WithParamInterface<WindowCase> {};

@@ -146,8 +146,9 @@ class Session:
 
     # The desktop
 
-    def start_desktop(self, size="1024x768"):
-        """Starts Xvfb with a screen of that size on a free display and openbox on it."""
+    def start_desktop(self, size="1024x768", own_keys=()):
+        """Starts Xvfb with a screen of that size on a free display and openbox on it; openbox
+        leaves the keys in own_keys (its names, such as "A-space") to the programs."""
         read_end, write_end = os.pipe()
         self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24",
                     "-nolisten", "tcp"], pass_fds=(write_end,))
@@ -159,7 +160,17 @@ class Session:
         # Openbox runs its start-up command once it manages windows; a window mapped before
         # that may never be managed.
         ready = os.path.join(self.make_folder(), "ready")
-        self.start(["openbox", "--sm-disable", "--startup", "touch " + ready])
+        config = []
+        if own_keys:
+            with open("/etc/xdg/openbox/rc.xml") as file:
+                settings = file.read()
+            for key in own_keys:
+                settings = re.sub(r'<keybind key="%s">.*?</keybind>' % re.escape(key), "",
+                                  settings, flags=re.DOTALL)
+            config = ["--config-file", os.path.join(os.path.dirname(ready), "rc.xml")]
+            with open(config[1], "w") as file:
+                file.write(settings)
+        self.start(["openbox", "--sm-disable", "--startup", "touch " + ready] + config)
         wait_until(20, lambda: os.path.exists(ready), "openbox to start")
 
     def run(self, *command, **options):

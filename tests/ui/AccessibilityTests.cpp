@@ -55,11 +55,11 @@ void RecordChanges(QAccessibleEvent* event) {
     case QAccessible::DescriptionChanged:
         DescriptionChanges.push_back(object);
         // Each news is told, then taken back with an empty description.
-        if (object == Form1->Bevel1 && !described->text(QAccessible::Description).isEmpty())
+        if (object == display() && !described->text(QAccessible::Description).isEmpty())
             DisplayAnnouncements << described->text(QAccessible::Description);
         break;
     case QAccessible::NameChanged:
-        if (object == Form1->Bevel1) DisplayNames << described->text(QAccessible::Name);
+        if (object == display()) DisplayNames << described->text(QAccessible::Name);
         break;
     case QAccessible::Focus:
         Focused.push_back(object);
@@ -104,7 +104,7 @@ struct AccessibilityFixture : MainWindowFixture {
 
     QAccessibleInterface* FindInWindow(QAccessible::Role role, const QString& name) {
         QAccessibleInterface* found = nullptr;
-        Walk(Describe(Form1), [&](QAccessibleInterface* node) {
+        Walk(Describe(mainWindow()), [&](QAccessibleInterface* node) {
             if (!found && node->role() == role && node->text(QAccessible::Name) == name)
                 found = node;
         });
@@ -113,7 +113,7 @@ struct AccessibilityFixture : MainWindowFixture {
 };
 
 TEST_F(AccessibilityFixture, MainWindowIsAWindowReadRowByRowWithTheDisplayFirst) {
-    QAccessibleInterface* window = Describe(Form1);
+    QAccessibleInterface* window = Describe(mainWindow());
     EXPECT_EQ(window->role(), QAccessible::Window);
 
     // The display first, then the controls as they stand in the window's rows; a key of the
@@ -136,23 +136,24 @@ TEST_F(AccessibilityFixture, MainWindowIsAWindowReadRowByRowWithTheDisplayFirst)
         read << child->text(QAccessible::Name);
         // How a screen reader finds a control's place among its siblings.
         EXPECT_EQ(window->indexOfChild(child), i);
-        EXPECT_EQ(child->parent()->object(), Form1);
+        EXPECT_EQ(child->parent()->object(), mainWindow());
     }
     EXPECT_EQ(read, inRows);
-    EXPECT_EQ(window->child(read.indexOf("")), Describe(Form1->Shape1));
+    EXPECT_EQ(window->child(read.indexOf("")), Describe(keypadPanel()));
 }
 
 TEST_F(AccessibilityFixture, ThePointerFindsTheKeyAboveThePanel) {
-    for (int number : {7, 21, 28, 30}) {
-        const QPoint centre = Button(number)->mapToGlobal(Button(number)->rect().center());
-        QAccessibleInterface* found = Describe(Form1)->childAt(centre.x(), centre.y());
-        ASSERT_NE(found, nullptr) << number;
-        EXPECT_EQ(found->object(), Button(number)) << number;
+    for (TSpeedButton* button :
+         {key(Command::Digit7), rollKey(), key(Command::Store), key(Command::MemoryClear)}) {
+        const QPoint centre = button->mapToGlobal(button->rect().center());
+        QAccessibleInterface* found = Describe(mainWindow())->childAt(centre.x(), centre.y());
+        ASSERT_NE(found, nullptr) << button->Caption();
+        EXPECT_EQ(found->object(), button) << button->Caption();
     }
 }
 
 TEST_F(AccessibilityFixture, StoreKeyTellsWhenTheMemoryIsInUse) {
-    QAccessibleInterface* store = Describe(Button(28));
+    QAccessibleInterface* store = Describe(key(Command::Store));
     const auto described = [&] { return store->text(QAccessible::Description); };
     EXPECT_EQ(described(), "Key: S");
 
@@ -168,27 +169,28 @@ TEST_F(AccessibilityFixture, StoreKeyTellsWhenTheMemoryIsInUse) {
         {'l', "Key: S", 2},
     };
     for (const Step& step : steps) {
-        QTest::keyClick(Form1, step.Key);
+        QTest::keyClick(mainWindow(), step.Key);
         EXPECT_EQ(described(), step.Description) << step.Key;
-        EXPECT_EQ(std::count(DescriptionChanges.begin(), DescriptionChanges.end(), Button(28)),
-                  step.Reports)
+        EXPECT_EQ(
+            std::count(DescriptionChanges.begin(), DescriptionChanges.end(), key(Command::Store)),
+            step.Reports)
             << step.Key;
     }
 }
 
 TEST_F(AccessibilityFixture, ScreenReaderFindsEveryKeypadButtonByItsOwnName) {
-    QAccessibleInterface* window = Describe(Form1);
+    QAccessibleInterface* window = Describe(mainWindow());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->text(QAccessible::Name), "Dudivez Ostavin");
 
     std::set<QString> names;
-    for (int number = 1; number <= ButtonCount; ++number) {
+    for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
         const ButtonLayout& entry = ButtonLayouts[number - 1];
         const QString name = QString::fromLatin1(entry.AccessibleName);
         names.insert(name);
         QAccessibleInterface* button = FindInWindow(QAccessible::Button, name);
         ASSERT_NE(button, nullptr) << entry.AccessibleName;
-        EXPECT_EQ(button->object(), Button(number)) << entry.AccessibleName;
+        EXPECT_EQ(button->object(), keyOfRow(number)) << entry.AccessibleName;
         EXPECT_TRUE(button->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
     }
@@ -197,80 +199,82 @@ TEST_F(AccessibilityFixture, ScreenReaderFindsEveryKeypadButtonByItsOwnName) {
 
 TEST_F(AccessibilityFixture, ButtonsSayWhatTheyDoAndWhichKeysClickThem) {
     struct Case {
-        int Number;
+        TSpeedButton* Key;
         const char* Name;
         QStringList Keys;
     };
     const Case cases[] = {
-        {7, "Seven", {"7"}},
-        {16, "Plus", {"+"}},
-        {13, "Minus", {"-", "_"}},
-        {12, "Point", {".", ">"}},
-        {20, "Equals", {"=", "Enter"}},
-        {22, "Square root", {"Q"}},
-        {24, "Percent", {"P", "%"}},
-        {28, "Memory store", {"S"}},
-        {4, "Copy", {"X"}},
-        {21, "Roll keypad up or down", {"Escape"}},
+        {key(Command::Digit7), "Seven", {"7"}},
+        {key(Command::Plus), "Plus", {"+"}},
+        {key(Command::Minus), "Minus", {"-", "_"}},
+        {key(Command::Point), "Point", {".", ">"}},
+        {key(Command::Equals), "Equals", {"=", "Enter"}},
+        {key(Command::SquareRoot), "Square root", {"Q"}},
+        {key(Command::Percent), "Percent", {"P", "%"}},
+        {key(Command::Store), "Memory store", {"S"}},
+        {key(Command::CopyButton), "Copy", {"X"}},
+        {rollKey(), "Roll keypad up or down", {"Escape"}},
     };
     const QString press = QAccessibleActionInterface::pressAction();
     for (const Case& c : cases) {
-        QAccessibleInterface* button = Describe(Button(c.Number));
+        QAccessibleInterface* button = Describe(c.Key);
         EXPECT_EQ(button->role(), QAccessible::Button) << c.Name;
         EXPECT_EQ(button->text(QAccessible::Name), c.Name);
         EXPECT_EQ(button->actionInterface()->keyBindingsForAction(press), c.Keys) << c.Name;
         EXPECT_TRUE(button->text(QAccessible::Description).endsWith(c.Keys.join(" or ")))
             << button->text(QAccessible::Description).toStdString();
     }
-    for (int number = 1; number <= ButtonCount; ++number)
+    for (int number = 1; number <= int(ButtonLayouts.size()); ++number)
         EXPECT_FALSE(ButtonKeys(number).isEmpty())
             << ButtonLayouts[number - 1].AccessibleName << " has no key";
 }
 
 TEST_F(AccessibilityFixture, PressingAButtonFromTheScreenReaderRunsIt) {
-    Describe(Button(7))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Describe(key(Command::Digit7))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(Eventually([] { return DisplayText == "7"; }));
     EXPECT_EQ(Sound.Played().back(), "R07");
 }
 
 TEST_F(AccessibilityFixture, DisplayIsReadableTextWhoseChangesAreReported) {
-    QAccessibleInterface* display =
+    QAccessibleInterface* described =
         FindInWindow(QAccessible::EditableText, "Display, memory empty");
-    ASSERT_NE(display, nullptr);
-    EXPECT_EQ(display->object(), Form1->Bevel1);
-    EXPECT_EQ(display->text(QAccessible::Value), "0");
-    ASSERT_NE(display->textInterface(), nullptr);
-    EXPECT_EQ(display->textInterface()->characterCount(), 1);
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->object(), display());
+    EXPECT_EQ(described->text(QAccessible::Value), "0");
+    ASSERT_NE(described->textInterface(), nullptr);
+    EXPECT_EQ(described->textInterface()->characterCount(), 1);
 
-    QTest::keyClick(Form1, '1');
-    QTest::keyClick(Form1, '2');
+    QTest::keyClick(mainWindow(), '1');
+    QTest::keyClick(mainWindow(), '2');
     ASSERT_TRUE(Eventually([] { return TextChanges.size() >= 2; }));
     EXPECT_EQ(TextChanges[0].Removed, "0");
     EXPECT_EQ(TextChanges[0].Inserted, "1");
     EXPECT_EQ(TextChanges[1].Removed, "1");
     EXPECT_EQ(TextChanges[1].Inserted, "12");
-    EXPECT_EQ(TextChanges[1].Object, Form1->Bevel1);
-    EXPECT_EQ(display->text(QAccessible::Value), "12");
-    EXPECT_EQ(display->textInterface()->text(0, 2), "12");
+    EXPECT_EQ(TextChanges[1].Object, display());
+    EXPECT_EQ(described->text(QAccessible::Value), "12");
+    EXPECT_EQ(described->textInterface()->text(0, 2), "12");
     // A reader takes the line at the caret, split by the text's runs of attributes.
     int start = -1, end = -1;
-    EXPECT_EQ(display->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+    EXPECT_EQ(described->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
               "12");
     EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
-    display->textInterface()->attributes(1, &start, &end);
+    described->textInterface()->attributes(1, &start, &end);
     EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
 }
 
 TEST_F(AccessibilityFixture, UnchangedDisplayIsNotReportedAgain) {
-    Form1->repaint();
-    QTest::keyClick(Form1, '0'); // "0" stays "0"
-    Form1->repaint();
+    mainWindow()->repaint();
+    QTest::keyClick(mainWindow(), '0'); // "0" stays "0"
+    mainWindow()->repaint();
     EXPECT_TRUE(TextChanges.empty());
 }
 
 TEST_F(AccessibilityFixture, RightClickMenuAndItsItemsHaveNames) {
-    Form1->PopupMenu1->Popup(10, 10);
-    QMenu* menu = Form1->PopupMenu1->OpenMenu();
+    contextMenu()->Popup(10, 10);
+    QMenu* menu = contextMenu()->OpenMenu();
     ASSERT_NE(menu, nullptr);
     QAccessibleInterface* described = Describe(menu);
     EXPECT_EQ(described->text(QAccessible::Name), "Calculator menu");
@@ -281,52 +285,52 @@ TEST_F(AccessibilityFixture, RightClickMenuAndItsItemsHaveNames) {
     EXPECT_EQ(items, (QStringList{"Copy", "Paste", "Help", "About", "MakeNoise", "Be Silent"}));
     menu->close();
 
-    PopupWindowMenu(*Form1, QPoint(10, 10));
+    PopupWindowMenu(*mainWindow(), QPoint(10, 10));
     ASSERT_NE(OpenWindowMenu(), nullptr);
     EXPECT_EQ(Describe(OpenWindowMenu())->text(QAccessible::Name), "Window menu");
     OpenWindowMenu()->close();
 }
 
 TEST_F(AccessibilityFixture, DisplayIsTheFocusedReadOnlyTextWhileTheWindowIsActive) {
-    QAccessibleInterface* display = Describe(Form1->Bevel1);
-    EXPECT_EQ(display->role(), QAccessible::EditableText);
-    Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-    const QAccessible::State state = display->state();
+    QAccessibleInterface* described = Describe(display());
+    EXPECT_EQ(described->role(), QAccessible::EditableText);
+    mainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+    const QAccessible::State state = described->state();
     EXPECT_TRUE(state.readOnly);
     EXPECT_TRUE(state.focusable);
     EXPECT_TRUE(state.focused);
-    EXPECT_EQ(Describe(Form1)->focusChild(), display);
+    EXPECT_EQ(Describe(mainWindow())->focusChild(), described);
     // Told once the window is active, after Qt's own report of the window.
     EXPECT_TRUE(
-        Eventually([] { return std::count(Focused.begin(), Focused.end(), Form1->Bevel1) > 0; }));
+        Eventually([] { return std::count(Focused.begin(), Focused.end(), display()) > 0; }));
     // The keyboard stays with the window: no control took it.
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 TEST_F(AccessibilityFixture, EachCharacterBoxLiesOnItsPaintedCharacter) {
     for (char key : std::string("12.5n"))
-        QTest::keyClick(Form1, key);
+        QTest::keyClick(mainWindow(), key);
     ASSERT_EQ(DisplayText, "-12.5");
-    QImage shown(Form1->size(), QImage::Format_RGB32);
-    Form1->render(&shown);
+    QImage shown(mainWindow()->size(), QImage::Format_RGB32);
+    mainWindow()->render(&shown);
 
-    QAccessibleTextInterface* text = Describe(Form1->Bevel1)->textInterface();
+    QAccessibleTextInterface* text = Describe(display())->textInterface();
     ASSERT_EQ(text->characterCount(), 5);
-    const QPoint origin = Form1->mapToGlobal(QPoint(0, 0));
+    const QPoint origin = mainWindow()->mapToGlobal(QPoint(0, 0));
     int lastRight = 0;
     for (int offset = 0; offset < 5; ++offset) {
         const QRect box = text->characterRect(offset).translated(-origin);
         ASSERT_FALSE(box.isEmpty()) << offset;
         // In order along one line, inside the display strip, each over black ink.
         EXPECT_GE(box.left(), lastRight) << offset;
-        EXPECT_TRUE(Form1->Bevel1->geometry().contains(box)) << offset;
+        EXPECT_TRUE(display()->geometry().contains(box)) << offset;
         EXPECT_GT(DarkPixels(shown.copy(box)).Count, 0) << offset;
         EXPECT_EQ(text->offsetAtPoint(text->characterRect(offset).center()), offset);
         lastRight = box.right();
     }
     // Right-aligned: the last character ends near the strip's right edge.
-    EXPECT_GT(lastRight, Form1->Bevel1->geometry().right() - 20);
+    EXPECT_GT(lastRight, display()->geometry().right() - 20);
 }
 
 TEST_F(AccessibilityFixture, ScreenReaderIsToldTheDisplayAfterEachKeyThatDidNotTypeIt) {
@@ -346,10 +350,10 @@ TEST_F(AccessibilityFixture, ScreenReaderIsToldTheDisplayAfterEachKeyThatDidNotT
         {"0c", {}},                   // nothing changed
     };
     for (const Case& c : cases) {
-        QTest::keyClick(Form1, 'c');
+        QTest::keyClick(mainWindow(), 'c');
         DisplayAnnouncements.clear();
         for (const char* key = c.Keys; *key; ++key)
-            QTest::keyClick(Form1, *key);
+            QTest::keyClick(mainWindow(), *key);
         EXPECT_EQ(DisplayAnnouncements, c.Told) << c.Keys;
     }
 }
@@ -359,7 +363,7 @@ TEST_F(AccessibilityFixture, ScreenReaderIsToldTheDisplayAfterEachKeyThatDidNotT
 // wait, and then act in the order they came: the digit starts a new number after the result.
 TEST_F(AccessibilityFixture, DuringAReadOutTheResultIsToldAndInputWaitsForItsEnd) {
     for (char key : std::string("7+3+2"))
-        QTest::keyClick(Form1, key);
+        QTest::keyClick(mainWindow(), key);
     DisplayAnnouncements.clear();
     bool served = false;
     QStringList toldBeforeTheReadOut;
@@ -370,12 +374,12 @@ TEST_F(AccessibilityFixture, DuringAReadOutTheResultIsToldAndInputWaitsForItsEnd
         displayRead = FindInWindow(QAccessible::EditableText, "Display, memory empty")
                           ->textInterface()
                           ->text(0, 20);
-        QTest::keyClick(Form1, '6');
-        Describe(Button(ButtonNumberOf(Command::Digit5)))
+        QTest::keyClick(mainWindow(), '6');
+        Describe(key(Command::Digit5))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
     });
-    QTest::keyClick(Form1, '=');
+    QTest::keyClick(mainWindow(), '=');
     EXPECT_TRUE(served);
     EXPECT_EQ(toldBeforeTheReadOut, QStringList{"12"});
     EXPECT_EQ(displayRead, "12");
@@ -386,7 +390,7 @@ TEST_F(AccessibilityFixture, DuringAReadOutTheResultIsToldAndInputWaitsForItsEnd
 
 TEST_F(AccessibilityFixture, APastedMegabyteIsToldAsMuchAsShows) {
     QGuiApplication::clipboard()->setText(QString(1 << 20, u'7'));
-    QTest::keyClick(Form1, 'v');
+    QTest::keyClick(mainWindow(), 'v');
     ASSERT_EQ(DisplayText.size(), std::size_t(1) << 20);
     ASSERT_EQ(DisplayAnnouncements.size(), 1);
     EXPECT_EQ(DisplayAnnouncements[0].toStdString(), VisibleDisplayText(DisplayText));
@@ -394,31 +398,32 @@ TEST_F(AccessibilityFixture, APastedMegabyteIsToldAsMuchAsShows) {
 }
 
 TEST_F(AccessibilityFixture, DisplayNameSaysWhetherTheMemoryIsInUse) {
-    QAccessibleInterface* display = Describe(Form1->Bevel1);
-    EXPECT_EQ(display->text(QAccessible::Name), "Display, memory empty");
+    QAccessibleInterface* described = Describe(display());
+    EXPECT_EQ(described->text(QAccessible::Name), "Display, memory empty");
     for (char key : std::string("5ssll"))
-        QTest::keyClick(Form1, key);
-    EXPECT_EQ(display->text(QAccessible::Name), "Display, memory empty");
+        QTest::keyClick(mainWindow(), key);
+    EXPECT_EQ(described->text(QAccessible::Name), "Display, memory empty");
     // Each change told once, as the Store key's colour changes.
     EXPECT_EQ(DisplayNames, (QStringList{"Display, memory in use", "Display, memory empty"}));
 }
 
 TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKeysDoNotShow) {
-    QAccessibleInterface* roll = Describe(Button(RollButtonNumber()));
-    QAccessibleInterface* zero = Describe(Button(10)); // the lowest row
-    QAccessibleInterface* copy = Describe(Button(4));  // the highest row of the keypad
+    QAccessibleInterface* roll = Describe(rollKey());
+    QAccessibleInterface* zero = Describe(key(Command::Digit0)); // the lowest row
+    QAccessibleInterface* copy =
+        Describe(key(Command::CopyButton)); // the highest row of the keypad
     EXPECT_TRUE(roll->state().expandable);
     EXPECT_TRUE(roll->state().expanded);
     EXPECT_FALSE(zero->state().invisible);
 
-    QTest::keyClick(Form1, Qt::Key_Escape);
-    ASSERT_TRUE(Eventually([] { return !RollInProgress && !KeypadShows(*Form1); }));
+    QTest::keyClick(mainWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(Eventually([] { return !RollInProgress && !KeypadShows(*mainWindow()); }));
     EXPECT_FALSE(roll->state().expanded);
     EXPECT_TRUE(roll->state().collapsed);
     EXPECT_TRUE(zero->state().invisible);
     EXPECT_TRUE(copy->state().invisible);
     EXPECT_FALSE(roll->state().invisible);
-    EXPECT_FALSE(Describe(Form1->Bevel1)->state().invisible);
+    EXPECT_FALSE(Describe(display())->state().invisible);
     EXPECT_EQ(DisplayAnnouncements, QStringList{"Keypad rolled up"});
     // How many reports of a change of expanded (or of showing) object had.
     const auto told = [](QObject* object, bool showing) {
@@ -427,20 +432,20 @@ TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKey
                    (showing ? change.second.invisible : change.second.expanded);
         });
     };
-    EXPECT_EQ(told(Button(RollButtonNumber()), false), 1);
-    EXPECT_EQ(told(Button(10), true), 1);
+    EXPECT_EQ(told(rollKey(), false), 1);
+    EXPECT_EQ(told(key(Command::Digit0), true), 1);
 
-    QTest::keyClick(Form1, Qt::Key_Escape);
-    ASSERT_TRUE(Eventually([] { return !RollInProgress && KeypadShows(*Form1); }));
+    QTest::keyClick(mainWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(Eventually([] { return !RollInProgress && KeypadShows(*mainWindow()); }));
     EXPECT_TRUE(roll->state().expanded);
     EXPECT_FALSE(zero->state().invisible);
     EXPECT_EQ(DisplayAnnouncements, (QStringList{"Keypad rolled up", "Keypad rolled down"}));
-    EXPECT_EQ(told(Button(10), true), 2);
+    EXPECT_EQ(told(key(Command::Digit0), true), 2);
 }
 
 TEST_F(AccessibilityFixture, ShiftF10AndTheMenuKeyOpenTheMenuWithItsFirstItemSelected) {
     const auto opened = [] {
-        QMenu* menu = Form1->PopupMenu1->OpenMenu();
+        QMenu* menu = contextMenu()->OpenMenu();
         return menu && menu->isVisible() && menu->activeAction() &&
                menu->activeAction()->text() == "Copy";
     };
@@ -449,22 +454,22 @@ TEST_F(AccessibilityFixture, ShiftF10AndTheMenuKeyOpenTheMenuWithItsFirstItemSel
         Qt::KeyboardModifiers Modifiers;
     };
     for (const Case c : {Case{Qt::Key_F10, Qt::ShiftModifier}, Case{Qt::Key_Menu, {}}}) {
-        QTest::keyClick(Form1, c.Key, c.Modifiers);
+        QTest::keyClick(mainWindow(), c.Key, c.Modifiers);
         ASSERT_TRUE(Eventually(opened)) << c.Key;
-        EXPECT_EQ(Form1->PopupMenu1->OpenMenu()->pos(), Form1->mapToGlobal(QPoint(0, 0)));
-        Form1->PopupMenu1->OpenMenu()->close();
+        EXPECT_EQ(contextMenu()->OpenMenu()->pos(), mainWindow()->mapToGlobal(QPoint(0, 0)));
+        contextMenu()->OpenMenu()->close();
     }
     // F10 alone is no menu key.
-    QTest::keyClick(Form1, Qt::Key_F10);
+    QTest::keyClick(mainWindow(), Qt::Key_F10);
     QApplication::processEvents();
-    EXPECT_EQ(Form1->PopupMenu1->OpenMenu(), nullptr);
+    EXPECT_EQ(contextMenu()->OpenMenu(), nullptr);
     EXPECT_EQ(DisplayText, "0");
 }
 
 TEST_F(AccessibilityFixture, VoiceSwitchesAreRadioItemsMarkedAsTheVoiceIs) {
     const auto marks = [] {
-        Form1->PopupMenu1->Popup(10, 10);
-        QAccessibleInterface* menu = Describe(Form1->PopupMenu1->OpenMenu());
+        contextMenu()->Popup(10, 10);
+        QAccessibleInterface* menu = Describe(contextMenu()->OpenMenu());
         std::vector<std::pair<bool, bool>> checkableAndChecked;
         for (int i = 0; i < menu->childCount(); ++i) {
             const QString name = menu->child(i)->text(QAccessible::Name);
@@ -472,15 +477,15 @@ TEST_F(AccessibilityFixture, VoiceSwitchesAreRadioItemsMarkedAsTheVoiceIs) {
             const QAccessible::State state = menu->child(i)->state();
             checkableAndChecked.emplace_back(state.checkable, state.checked);
         }
-        Form1->PopupMenu1->OpenMenu()->close();
+        contextMenu()->OpenMenu()->close();
         return checkableAndChecked;
     };
     using Marks = std::vector<std::pair<bool, bool>>;
     EXPECT_EQ(marks(), (Marks{{true, true}, {true, false}}));
-    Form1->BaSilent1Click();
+    voiceOffAction()->Click();
     EXPECT_FALSE(SoundEnabled);
     EXPECT_EQ(marks(), (Marks{{true, false}, {true, true}}));
-    Form1->MakeNoise1Click();
+    voiceOnAction()->Click();
     EXPECT_EQ(marks(), (Marks{{true, true}, {true, false}}));
 }
 

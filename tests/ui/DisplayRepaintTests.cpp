@@ -9,7 +9,7 @@ namespace {
 
 // What the window shows now: its backing store as the last paints left it.
 QImage OnScreen() {
-    return Form1->screen()->grabWindow(Form1->winId()).toImage();
+    return mainWindow()->screen()->grabWindow(mainWindow()->winId()).toImage();
 }
 
 // The pixels where two pictures of the window differ, as "x,y" for the first few.
@@ -32,11 +32,11 @@ TEST_F(MainWindowFixture, ImmediatePaintLeavesThePixelsOfAFullRepaint) {
     };
     for (const std::vector<Command>& keys : sequences) {
         RunCommand(Command::Clear);
-        Form1->repaint();
+        mainWindow()->repaint();
         for (const Command key : keys)
             RunCommand(key);
         const QImage immediate = OnScreen();
-        Form1->repaint();
+        mainWindow()->repaint();
         EXPECT_EQ(Differences(immediate, OnScreen()), std::vector<std::string>{})
             << "display " << DisplayText;
     }

@@ -10,7 +10,7 @@ namespace {
 
 // What the window shows now: its backing store as the last paints left it.
 QImage OnScreen() {
-    return Form1->screen()->grabWindow(Form1->winId()).toImage();
+    return mainWindow()->screen()->grabWindow(mainWindow()->winId()).toImage();
 }
 
 bool IsDark(QRgb pixel) {

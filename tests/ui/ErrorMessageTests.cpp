@@ -30,13 +30,13 @@ TEST_F(MainWindowFixture, ARefusedPasteIsQuotedWholeWithItsControlCharactersShow
         SCOPED_TRACE(c.Message);
         Errors.Shown.clear();
         QGuiApplication::clipboard()->setText(c.Pasted);
-        Click(27); // "&V Paste"
-        Click(16); // "+"
+        Click(key(Command::PasteButton)); // "&V Paste"
+        Click(key(Command::Plus));        // "+"
         ASSERT_EQ(Errors.Shown.size(), 1u);
         EXPECT_EQ(Errors.Shown[0].Message, c.Message + suffix);
         EXPECT_EQ(VisibleMessage(Errors.Shown[0].Message).toStdString(),
                   (c.Shown + QString::fromStdString(suffix)).toStdString());
-        Click(17); // "&C"
+        Click(key(Command::Clear)); // "&C"
     }
 }
 

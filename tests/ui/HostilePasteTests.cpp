@@ -41,7 +41,7 @@ std::vector<ClipboardText> ClipboardTexts() {
 struct HostilePaste : MainWindowFixture {
     void Paste(const ClipboardText& text) {
         QGuiApplication::clipboard()->setText(text.Offered);
-        Click(27); // "&V Paste"
+        Click(key(Command::PasteButton)); // "&V Paste"
         ASSERT_TRUE(DisplayText == text.Display);
     }
 };
@@ -50,9 +50,9 @@ TEST_F(HostilePaste, DisplayPaintsAndCopyGivesBackWhatItHolds) {
     for (const ClipboardText& text : ClipboardTexts()) {
         SCOPED_TRACE(text.Name);
         Paste(text);
-        Form1->repaint(); // the whole window, as after uncovering it
+        mainWindow()->repaint(); // the whole window, as after uncovering it
         QGuiApplication::clipboard()->clear();
-        Click(4); // "&X Copy"
+        Click(key(Command::CopyButton)); // "&X Copy"
         EXPECT_TRUE(QGuiApplication::clipboard()->text() ==
                     QString::fromLatin1(text.Display.data(), qsizetype(text.Display.size())));
     }
@@ -60,14 +60,16 @@ TEST_F(HostilePaste, DisplayPaintsAndCopyGivesBackWhatItHolds) {
 }
 
 TEST_F(HostilePaste, ComputingKeysShowTheConversionErrorShortenedForTheScreen) {
-    const int computingKeys[] = {11, 24, 25, 22, 16, 13, 14, 15, 23}; // functions, operators
+    const Command computingKeys[] = {Command::SignChange, Command::Percent, Command::Reciprocal,
+                                     Command::SquareRoot, Command::Plus,    Command::Minus,
+                                     Command::Times,      Command::Divide,  Command::Power};
     for (const ClipboardText& text : ClipboardTexts()) {
-        for (const int key : computingKeys) {
-            SCOPED_TRACE(text.Name + ", button " + std::to_string(key));
-            Click(17); // "&C"
+        for (const Command command : computingKeys) {
+            SCOPED_TRACE(text.Name + ", key " + key(command)->Caption());
+            Click(key(Command::Clear)); // "&C"
             Paste(text);
             Errors.Shown.clear();
-            Click(key);
+            Click(command);
             ASSERT_EQ(Errors.Shown.size(), 1u);
             // The whole message, NUL characters and all, shortened for the screen.
             const std::string& message = Errors.Shown[0].Message;
@@ -82,7 +84,7 @@ TEST_F(HostilePaste, ComputingKeysShowTheConversionErrorShortenedForTheScreen) {
 TEST_F(HostilePaste, EqualsReadsOnlyTheStartOfAPastedText) {
     Paste(ClipboardTexts().front()); // digits
     Sound.Requests.clear();
-    Click(20); // "="
+    Click(key(Command::Equals)); // "="
     const std::vector<std::string> played = Sound.Played();
     ASSERT_EQ(played.size(), 1u + 32u);
     EXPECT_EQ(played.front(), "R20 waited");

@@ -29,9 +29,9 @@ Keystroke Char(char c, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 
 void Type(const Keystroke& stroke) {
     QKeyEvent press(QEvent::KeyPress, stroke.Key, stroke.Modifiers, stroke.Text);
-    QApplication::sendEvent(Form1, &press);
+    QApplication::sendEvent(mainWindow(), &press);
     QKeyEvent release(QEvent::KeyRelease, stroke.Key, stroke.Modifiers, stroke.Text);
-    QApplication::sendEvent(Form1, &release);
+    QApplication::sendEvent(mainWindow(), &release);
 }
 
 struct KeyCase {
@@ -138,14 +138,14 @@ TEST(KeypadRoll, SetsTheHeightsOfEachStart) {
 }
 
 TEST_F(MainWindowFixture, EscapeRollsUpAndDownLikeTheButton) {
-    const QPoint topLeft = Form1->pos();
+    const QPoint topLeft = mainWindow()->pos();
     Sound.Requests.clear();
     Type({Qt::Key_Escape, "\x1b"});
-    EXPECT_EQ(Form1->height(), 46);
-    EXPECT_EQ(Form1->width(), 291);
-    EXPECT_EQ(Form1->pos(), topLeft);
-    Click(21);
-    EXPECT_EQ(Form1->height(), 194);
+    EXPECT_EQ(mainWindow()->height(), 46);
+    EXPECT_EQ(mainWindow()->width(), 291);
+    EXPECT_EQ(mainWindow()->pos(), topLeft);
+    Click(rollKey());
+    EXPECT_EQ(mainWindow()->height(), 194);
     EXPECT_EQ(Sound.Played(), (Played{"R31", "R31"}));
     EXPECT_FALSE(RollInProgress);
 }
@@ -154,12 +154,12 @@ TEST_F(MainWindowFixture, WheelDuringARollDoesNothing) {
     RollInProgress = true;
     Sound.Requests.clear();
     bool handled = false;
-    Form1->FormMouseWheelUp(handled);
+    mainWindow()->wheelUp(handled);
     EXPECT_TRUE(Sound.Requests.empty());
-    EXPECT_EQ(Form1->height(), 194);
+    EXPECT_EQ(mainWindow()->height(), 194);
     RollInProgress = false;
-    Form1->FormMouseWheelUp(handled);
-    EXPECT_EQ(Form1->height(), 46);
+    mainWindow()->wheelUp(handled);
+    EXPECT_EQ(mainWindow()->height(), 46);
     EXPECT_EQ(Sound.Played(), Played{"R31"});
 }
 
@@ -178,18 +178,18 @@ TEST_F(MainWindowFixture, KeysTypedDuringARollRunAfterItInOrder) {
         }
     } watcher;
     watcher.Log = &seen;
-    Form1->installEventFilter(&watcher);
+    mainWindow()->installEventFilter(&watcher);
 
     Sound.Requests.clear();
     for (const Keystroke& stroke : {Keystroke{Qt::Key_Escape, "\x1b"}, Char('7'), Char('+')})
-        QCoreApplication::postEvent(
-            Form1, new QKeyEvent(QEvent::KeyPress, stroke.Key, stroke.Modifiers, stroke.Text));
+        QCoreApplication::postEvent(mainWindow(), new QKeyEvent(QEvent::KeyPress, stroke.Key,
+                                                                stroke.Modifiers, stroke.Text));
     ASSERT_TRUE(Eventually([&] { return seen.size() == std::size_t(3); }));
-    Form1->removeEventFilter(&watcher);
+    mainWindow()->removeEventFilter(&watcher);
     for (const Seen& s : seen)
         EXPECT_FALSE(s.DuringRoll) << s.Key;
     EXPECT_EQ(Sound.Played(), (Played{"R31", "R07", "R12"}));
-    EXPECT_EQ(Form1->height(), 46);
+    EXPECT_EQ(mainWindow()->height(), 46);
 }
 
 } // namespace

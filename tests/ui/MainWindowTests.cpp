@@ -24,18 +24,18 @@ namespace {
 using Played = std::vector<std::string>;
 
 TEST_F(MainWindowFixture, WindowIsFixedSizeStaysOnTopAndCannotBeMaximised) {
-    EXPECT_EQ(Form1->windowTitle(), "Dudivez Ostavin");
-    EXPECT_EQ(Form1->size(), QSize(291, 194));
-    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
-    const Qt::WindowFlags flags = Form1->windowFlags();
+    EXPECT_EQ(mainWindow()->windowTitle(), "Dudivez Ostavin");
+    EXPECT_EQ(mainWindow()->size(), QSize(291, 194));
+    EXPECT_EQ(mainWindow()->minimumSize(), mainWindow()->maximumSize());
+    const Qt::WindowFlags flags = mainWindow()->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(Form1->palette().color(QPalette::Window),
+    EXPECT_EQ(mainWindow()->palette().color(QPalette::Window),
               QApplication::palette().color(QPalette::Button));
     for (int size : {16, 32, 48, 64})
-        EXPECT_FALSE(Form1->windowIcon().pixmap(size).isNull()) << size;
-    EXPECT_EQ(TheApplication.MainForm, Form1);
+        EXPECT_FALSE(mainWindow()->windowIcon().pixmap(size).isNull()) << size;
+    EXPECT_EQ(TheApplication.MainForm, mainWindow());
 }
 
 TEST_F(MainWindowFixture, KeypadStandsInItsGrid) {
@@ -49,18 +49,18 @@ TEST_F(MainWindowFixture, KeypadStandsInItsGrid) {
     const int columnTops[5] = {60, 84, 116, 140, 164};
 
     std::map<std::string, QRect> places;
-    for (int number = 1; number <= ButtonCount; ++number)
-        places[Button(number)->Caption()] = Button(number)->geometry();
+    for (int number = 1; number <= int(ButtonLayouts.size()); ++number)
+        places[keyOfRow(number)->Caption()] = keyOfRow(number)->geometry();
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 6; ++col)
             EXPECT_EQ(places[grid[row][col]], QRect(76 + 36 * col, 52 + 36 * row, 33, 33))
                 << grid[row][col];
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(places[column[i]], QRect(12, columnTops[i], 49, 22)) << column[i];
-    EXPECT_EQ(Button(21)->geometry(), QRect(4, 4, 17, 37));
-    EXPECT_EQ(Button(21)->Caption(), "");
-    EXPECT_EQ(Form1->Shape1->geometry(), QRect(0, 46, 293, 151));
-    EXPECT_EQ(Form1->Bevel1->geometry(), QRect(24, 4, 265, 37));
+    EXPECT_EQ(rollKey()->geometry(), QRect(4, 4, 17, 37));
+    EXPECT_EQ(rollKey()->Caption(), "");
+    EXPECT_EQ(keypadPanel()->geometry(), QRect(0, 46, 293, 151));
+    EXPECT_EQ(display()->geometry(), QRect(24, 4, 265, 37));
 }
 
 TEST_F(MainWindowFixture, ButtonsAreNumberedAsDesignedAndCreatedInOrder) {
@@ -69,16 +69,16 @@ TEST_F(MainWindowFixture, ButtonsAreNumberedAsDesignedAndCreatedInOrder) {
         "&neg", ".",    "-",   "*",       "/",    "+", "&C",       "C&e",    "&B",      "=",
         "",     "s&qr", "^&y", "&p%",     "&inv", "2", "&V Paste", "&Store", "&Recall", "C&lear"};
     std::vector<std::string> names;
-    for (TComponent* component : Form1->Components())
+    for (TComponent* component : mainWindow()->Components())
         names.push_back(component->Name);
     ASSERT_GE(names.size(), 33u);
-    EXPECT_EQ(names[0], "Shape1");
-    EXPECT_EQ(names[1], "Bevel1");
+    EXPECT_EQ(names[0], "keypadPanel");
+    EXPECT_EQ(names[1], "displayStrip");
     for (int number = 1; number <= 30; ++number) {
-        EXPECT_EQ(Button(number)->Caption(), byNumber[number - 1]) << number;
-        EXPECT_EQ(names[number + 1], "SpeedButton" + std::to_string(number));
+        EXPECT_EQ(keyOfRow(number)->Caption(), byNumber[number - 1]) << number;
+        EXPECT_EQ(names[number + 1], "key" + std::to_string(number));
     }
-    EXPECT_EQ(names[32], "PopupMenu1");
+    EXPECT_EQ(names[32], "contextMenu");
 }
 
 TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
@@ -95,32 +95,34 @@ TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
     // of operators; the memory keys stand in a column of their own left of the keypad, and
     // the roll button looks like an editing key.
     const auto lookAt = [&](const QRect& place) {
-        const int keypadLeft = Button(7)->x();
-        const int pitch = Button(8)->x() - keypadLeft;
+        const int keypadLeft = key(Command::Digit7)->x();
+        const int pitch = key(Command::Digit8)->x() - keypadLeft;
         if (place.x() < keypadLeft) return place.width() > place.height() ? memory : plain;
         const int column = (place.x() - keypadLeft) / pitch;
         return column < 3 ? digits : column == 3 ? plain : operators;
     };
-    for (int number = 1; number <= ButtonCount; ++number) {
-        const TFont& font = Button(number)->Font();
-        const Look look = lookAt(Button(number)->geometry());
+    for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
+        const TFont& font = keyOfRow(number)->Font();
+        const Look look = lookAt(keyOfRow(number)->geometry());
         EXPECT_EQ(font.Name, "Arial") << number;
         EXPECT_EQ(font.Height, look.Height) << number;
         EXPECT_EQ(font.Bold, look.Bold) << number;
         EXPECT_EQ(font.Color, look.Color) << number;
     }
     // Arial comes out as its metric twin.
-    EXPECT_EQ(QFontInfo(Button(7)->font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(key(Command::Digit7)->font()).family(), "Liberation Sans");
 }
 
 TEST_F(MainWindowFixture, PopupMenuHoldsItsNineItems) {
     std::vector<std::string> captions;
-    for (TMenuItem* item : Form1->PopupMenu1->Items().Items())
+    for (TMenuItem* item : contextMenu()->Items().Items())
         captions.push_back(item->Name + ":" + item->Caption);
-    EXPECT_EQ(captions, (std::vector<std::string>{
-                            "Copy1:Copy", "Paste1:Paste", "N1:-", "Help1:Help", "About1:About",
-                            "N2:-", "MakeNoise1:MakeNoise", "BaSilent1:Be Silent", "N3:-"}));
-    EXPECT_EQ(Form1->PopupMenu, Form1->PopupMenu1);
+    EXPECT_EQ(captions, (std::vector<std::string>{"copyAction:Copy", "pasteAction:Paste",
+                                                  "clipboardSeparator:-", "helpAction:Help",
+                                                  "aboutAction:About", "windowsSeparator:-",
+                                                  "voiceOnAction:MakeNoise",
+                                                  "voiceOffAction:Be Silent", "voiceSeparator:-"}));
+    EXPECT_EQ(mainWindow()->PopupMenu, contextMenu());
 }
 
 TEST_F(MainWindowFixture, StartUpResetsGreetsAndRemembersNothing) {
@@ -134,8 +136,8 @@ TEST_F(MainWindowFixture, StartUpResetsGreetsAndRemembersNothing) {
 
 TEST_F(MainWindowFixture, ClickedSumIsShownAndReadAloud) {
     Sound.Requests.clear();
-    for (int number : {7, 16, 2, 20})
-        Click(number);
+    for (Command command : {Command::Digit7, Command::Plus, Command::Digit3, Command::Equals})
+        Click(command);
     EXPECT_EQ(DisplayText, "10");
     EXPECT_EQ(Sound.Played(),
               (Played{"R07", "R12", "R03", "R20 waited", "R01 waited", "R00 waited"}));
@@ -143,67 +145,67 @@ TEST_F(MainWindowFixture, ClickedSumIsShownAndReadAloud) {
 
 TEST_F(MainWindowFixture, RightClickOnAButtonOpensTheMenuAndClicksNothing) {
     Sound.Requests.clear();
-    QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, Button(7)->geometry().center());
-    ASSERT_TRUE(Eventually([&] {
-        return Form1->PopupMenu1->OpenMenu() && Form1->PopupMenu1->OpenMenu()->isVisible();
-    }));
+    QTest::mouseClick(mainWindow()->windowHandle(), Qt::RightButton, {},
+                      key(Command::Digit7)->geometry().center());
+    ASSERT_TRUE(Eventually(
+        [&] { return contextMenu()->OpenMenu() && contextMenu()->OpenMenu()->isVisible(); }));
     EXPECT_EQ(DisplayText, "0");
     EXPECT_TRUE(Sound.Requests.empty());
-    Form1->PopupMenu1->OpenMenu()->close();
+    contextMenu()->OpenMenu()->close();
 }
 
 TEST_F(MainWindowFixture, MenuCopyIsSilentAndTheCopyButtonSpeaks) {
-    Click(9);
+    Click(key(Command::Digit9));
     Sound.Requests.clear();
-    Form1->Copy1->Click();
+    copyAction()->Click();
     EXPECT_EQ(Clipboard().AsText(), "9");
     EXPECT_TRUE(Sound.Requests.empty());
 
     QGuiApplication::clipboard()->setText("42");
-    Click(27);
+    Click(key(Command::PasteButton));
     EXPECT_EQ(DisplayText, "42");
     EXPECT_EQ(Sound.Played(), Played{"R25"});
 }
 
 TEST_F(MainWindowFixture, VoiceMenuSwitchesSoundOffAndOn) {
     Sound.Requests.clear();
-    Form1->BaSilent1->Click();
-    Click(7);
+    voiceOffAction()->Click();
+    Click(key(Command::Digit7));
     EXPECT_TRUE(Sound.Requests.empty());
-    Form1->MakeNoise1->Click();
-    Form1->MakeNoise1->Click();
+    voiceOnAction()->Click();
+    voiceOnAction()->Click();
     EXPECT_EQ(Sound.Played(), (Played{"R31", "R31"}));
 }
 
 TEST_F(MainWindowFixture, StoreCaptionShowsThatMemoryWasUsed) {
-    Click(28);
-    EXPECT_EQ(Button(28)->Font().Color, clBtnHighlight);
-    Click(30);
-    EXPECT_EQ(Button(28)->Font().Color, clBtnText);
+    Click(key(Command::Store));
+    EXPECT_EQ(key(Command::Store)->Font().Color, clBtnHighlight);
+    Click(key(Command::MemoryClear));
+    EXPECT_EQ(key(Command::Store)->Font().Color, clBtnText);
 }
 
 TEST_F(MainWindowFixture, FailedCommandShowsItsMessageAndTheCalculatorGoesOn) {
-    Click(10); // 0
-    Click(25); // &inv
+    Click(key(Command::Digit0));     // 0
+    Click(key(Command::Reciprocal)); // &inv
     ASSERT_EQ(Errors.Shown.size(), 1u);
     EXPECT_EQ(Errors.Shown[0].Title, TheApplication.Title);
     EXPECT_EQ(Errors.Shown[0].Message, "Floating point division by zero.");
-    Click(1);
+    Click(key(Command::Digit1));
     EXPECT_EQ(DisplayText, "1");
 }
 
 TEST_F(MainWindowFixture, ClosingTheWindowAsksForTheClosingSound) {
     Sound.Requests.clear();
-    delete Form1;
+    delete mainWindow();
     ASSERT_EQ(Sound.Requests.size(), 1u);
     EXPECT_EQ(Sound.Requests[0].Name, "RPOP");
     EXPECT_EQ(Sound.Requests[0].Flags, unsigned(SoundResource | SoundNoDefault));
 }
 
 TEST_F(MainWindowFixture, ClosingTheWindowSilentlyWhenTheVoiceIsOff) {
-    Form1->BaSilent1->Click();
+    voiceOffAction()->Click();
     Sound.Requests.clear();
-    delete Form1;
+    delete mainWindow();
     EXPECT_TRUE(Sound.Requests.empty());
 }
 
@@ -215,10 +217,10 @@ TEST_F(MainWindowFixture, WindowMenuStartsWithThePopupItemsThatRunTheSameHandler
     std::vector<std::string> expected = {"Copy", "Paste",     "-",         "Help", "About",
                                          "-",    "MakeNoise", "Be Silent", "-"};
     expected.insert(expected.end(), StandardText.begin(), StandardText.end());
-    EXPECT_EQ(MenuText(GetSystemMenu(Form1, false)), expected);
+    EXPECT_EQ(MenuText(GetSystemMenu(mainWindow(), false)), expected);
 
     Sound.Requests.clear();
-    TheApplication.PostMessage(Form1, {WM_SYSCOMMAND, Form1->Help1->Command()});
+    TheApplication.PostMessage(mainWindow(), {WM_SYSCOMMAND, helpAction()->Command()});
     ASSERT_TRUE(Eventually([&] { return Sound.Played() == Played{"R30"}; }));
 }
 
@@ -228,18 +230,18 @@ namespace {
 
 TEST_F(MainWindowFixture, HelpAndAboutShowTheirWindowsThenSpeak) {
     Sound.Requests.clear();
-    Form1->Help1->Click();
-    EXPECT_TRUE(Form3->isVisible());
-    Form1->About1->Click();
-    EXPECT_TRUE(Form2->isVisible());
+    helpAction()->Click();
+    EXPECT_TRUE(helpWindow()->isVisible());
+    aboutAction()->Click();
+    EXPECT_TRUE(aboutWindow()->isVisible());
     EXPECT_EQ(Sound.Played(), (Played{"R30", "R29"}));
 }
 
 TEST_F(MainWindowFixture, ClosingHelpKeepsTheProgramRunning) {
-    Form1->Help1->Click();
-    Form3->close();
+    helpAction()->Click();
+    helpWindow()->close();
     EXPECT_FALSE(TheApplication.Terminated());
-    Form1->close();
+    mainWindow()->close();
     EXPECT_TRUE(TheApplication.Terminated());
 }
 
@@ -249,11 +251,11 @@ namespace {
 
 TEST_F(MainWindowFixture, MenuKeyOpensTheMenuAtTheClientAreasCorner) {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(50, 50),
-                            Form1->mapToGlobal(QPoint(50, 50)));
-    QApplication::sendEvent(Form1, &event);
-    QMenu* menu = Form1->PopupMenu1->OpenMenu();
+                            mainWindow()->mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(mainWindow(), &event);
+    QMenu* menu = contextMenu()->OpenMenu();
     ASSERT_TRUE(menu && Eventually([&] { return menu->isVisible(); }));
-    EXPECT_EQ(menu->pos(), Form1->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(menu->pos(), mainWindow()->mapToGlobal(QPoint(0, 0)));
     menu->close();
 }
 

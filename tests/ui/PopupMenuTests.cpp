@@ -10,8 +10,8 @@ namespace {
 
 // Each separator of the right-click menu is drawn, the one that ends it too.
 TEST_F(MainWindowFixture, TheRightClickMenuShowsEachOfItsSeparators) {
-    Form1->PopupMenu1->Popup(100, 100);
-    QMenu* menu = Form1->PopupMenu1->OpenMenu();
+    contextMenu()->Popup(100, 100);
+    QMenu* menu = contextMenu()->OpenMenu();
     ASSERT_TRUE(menu && Eventually([&] { return menu->isVisible(); }));
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 9);

@@ -130,9 +130,9 @@ std::vector<ReadmeExample> AppStreamExamples() {
 void Type(char c) {
     const int key = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : c;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(c)));
-    QApplication::sendEvent(Form1, &press);
+    QApplication::sendEvent(mainWindow(), &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(c)));
-    QApplication::sendEvent(Form1, &release);
+    QApplication::sendEvent(mainWindow(), &release);
 }
 
 TEST(ReadmeExamples, TheUsingItSectionHasItsTableOfExamples) {

@@ -8,8 +8,8 @@
 
 #include "platform/audio/PlaySound.h"
 #include "platform/widgets/Application.h"
+#include "ui/CalculatorWindow.h"
 #include "ui/MainIcon.h"
-#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,13 +69,13 @@ int main(int argc, char** argv) {
     {
         TApplication application;
         application.Initialize();
-        application.CreateForm(Form1);
-        Form1->Show();
+        application.CreateForm(TheCalculatorWindow);
+        TheCalculatorWindow->Show();
         QApplication::processEvents();
         for (int ratio : {1, 2}) {
-            const QImage client = Client(*Form1, ratio);
-            saved &= Save(FramedWindow(client, Form1->windowTitle(), Icon(16, ratio)), folder,
-                          "HelpPicture.png", ratio);
+            const QImage client = Client(*TheCalculatorWindow, ratio);
+            saved &= Save(FramedWindow(client, TheCalculatorWindow->windowTitle(), Icon(16, ratio)),
+                          folder, "HelpPicture.png", ratio);
             saved &= Save(Icon(64, ratio), folder, "Icon64.png", ratio);
             saved &= Save(PaintBanner(ratio), folder, "Banner.png", ratio);
         }

@@ -5,13 +5,13 @@
 
 // The Help window: a picture of the calculator with its parts named around it, a few words
 // on using it, and the way on to the About window.
-class TForm3 : public TForm, public HelpWindowControls {
+class HelpWindow : public TForm, public HelpWindowControls {
 public:
-    explicit TForm3(TComponent* owner);
+    explicit HelpWindow(TComponent* owner);
 
-    void Button1Click() override;
-    void Button2Click() override;
+    void closeHelp() override;
+    void showAbout() override;
 };
 
 // The one Help window.
-extern TForm3* Form3;
+extern HelpWindow* TheHelpWindow;

@@ -1,16 +1,16 @@
-#include "dialogs/Unit3.h"
+#include "dialogs/HelpWindow.h"
 
+#include "dialogs/AboutWindow.h"
 #include "dialogs/AccessibleNames.h"
-#include "dialogs/Unit2.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
-TForm3* Form3 = nullptr;
+HelpWindow* TheHelpWindow = nullptr;
 
 namespace {
 
 struct CreateControl {
-    TForm3* Form;
+    HelpWindow* Form;
 
     void operator()(const HelpLineLayout& layout) const {
         auto* line = new TLine(Form);
@@ -34,14 +34,14 @@ struct CreateControl {
 
 } // namespace
 
-TForm3::TForm3(TComponent* owner) : TForm(owner) {
-    ApplyWindowSettings(*this, HelpWindow);
+HelpWindow::HelpWindow(TComponent* owner) : TForm(owner) {
+    ApplyWindowSettings(*this, HelpWindowSettings);
 
-    Image1 = new TImage(this);
-    Image1->Name = HelpPicture.Name;
-    Image1->setGeometry(HelpPicture.Place);
-    Image1->SetCenter(true);
-    Image1->LoadPicture(HelpPicture.Picture);
+    calculatorPicture = new TImage(this);
+    calculatorPicture->Name = HelpPicture.Name;
+    calculatorPicture->setGeometry(HelpPicture.Place);
+    calculatorPicture->SetCenter(true);
+    calculatorPicture->LoadPicture(HelpPicture.Picture);
 
     for (const HelpControlLayout& layout : HelpControls)
         std::visit(CreateControl{this}, layout);
@@ -51,11 +51,11 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
     DescribeHelpWindow(*this);
 }
 
-void TForm3::Button1Click() {
+void HelpWindow::closeHelp() {
     Hide();
 }
 
-void TForm3::Button2Click() {
+void HelpWindow::showAbout() {
     Hide();
-    Form2->Show();
+    TheAboutWindow->Show();
 }

@@ -1,4 +1,4 @@
-#include "dialogs/Unit2.h"
+#include "dialogs/AboutWindow.h"
 
 #include "dialogs/AccessibleNames.h"
 #include "platform/widgets/Application.h"
@@ -9,7 +9,7 @@
 
 #include <QFile>
 
-TForm2* Form2 = nullptr;
+AboutWindow* TheAboutWindow = nullptr;
 
 namespace {
 
@@ -21,8 +21,8 @@ std::string ResourceText(const char* resource) {
 
 } // namespace
 
-TForm2::TForm2(TComponent* owner) : TForm(owner) {
-    ApplyWindowSettings(*this, AboutWindow);
+AboutWindow::AboutWindow(TComponent* owner) : TForm(owner) {
+    ApplyWindowSettings(*this, AboutWindowSettings);
 
     for (const AboutImageLayout& layout : AboutImages) {
         auto* image = new TImage(this);
@@ -41,39 +41,39 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     }
     CreateButtons(*this, AboutButtons);
 
-    Memo1 = new TMemo(this);
-    Memo1->Name = "Memo1";
-    Memo1->setGeometry(AboutAgreement.Place);
-    Memo1->SetFont(AboutAgreement.Font);
-    Memo1->SetScrollBars(TScrollStyle::ssVertical);
-    Memo1->SetReadOnly(true);
-    Memo1->SetText(ResourceText(AboutAgreement.Text));
-    Memo1->SetHint(AboutAgreement.Hint);
-    Memo1->SetShowHint(true);
+    agreement = new TMemo(this);
+    agreement->Name = "agreement";
+    agreement->setGeometry(AboutAgreement.Place);
+    agreement->SetFont(AboutAgreement.Font);
+    agreement->SetScrollBars(TScrollStyle::ssVertical);
+    agreement->SetReadOnly(true);
+    agreement->SetText(ResourceText(AboutAgreement.Text));
+    agreement->SetHint(AboutAgreement.Hint);
+    agreement->SetShowHint(true);
 
-    DescribeAboutWindow(*this, *Memo1);
+    DescribeAboutWindow(*this, *agreement);
 
     // The answer to the agreement first, then the agreement, then the refusal.
-    setTabOrder(OKButton1, Memo1);
-    setTabOrder(Memo1, Button1);
+    setTabOrder(agreeButton, agreement);
+    setTabOrder(agreement, refuseButton);
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void AboutWindow::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
-    FormShow();
+    focusAgreement();
 }
 
 // The window opens on the agreement, so the keyboard scrolls it. Only showing it moves the
 // focus there: a repaint leaves the focus where the user put it.
-void TForm2::FormShow() {
-    Memo1->SetFocus();
+void AboutWindow::focusAgreement() {
+    agreement->SetFocus();
 }
 
-void TForm2::OKButton1Click() {
+void AboutWindow::agree() {
     Hide();
 }
 
 // Ends the program the ordinary way: the event loop stops and every window is destroyed.
-void TForm2::Button1Click() {
+void AboutWindow::refuse() {
     Application->Terminate();
 }

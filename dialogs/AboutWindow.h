@@ -5,17 +5,17 @@
 
 // The About window: banner, icon, product lines and the agreement, which the user accepts
 // (the window goes) or refuses (the program ends).
-class TForm2 : public TForm, public AboutWindowControls {
+class AboutWindow : public TForm, public AboutWindowControls {
 public:
-    explicit TForm2(TComponent* owner);
+    explicit AboutWindow(TComponent* owner);
 
-    void FormShow();
-    void OKButton1Click() override;
-    void Button1Click() override;
+    void focusAgreement();
+    void agree() override;
+    void refuse() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 };
 
 // The one About window.
-extern TForm2* Form2;
+extern AboutWindow* TheAboutWindow;
