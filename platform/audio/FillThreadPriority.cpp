@@ -1,0 +1,44 @@
+#include "platform/audio/FillThreadPriority.h"
+
+#include <SDL_system.h>
+#include <SDL_thread.h>
+
+#include <cstring>
+
+#include <sched.h>
+
+namespace {
+
+// SDL's PipeWire back end calls back on a thread loop of its own, its PulseAudio back end on
+// SDL's audio thread; both wait for the server's request. Not the disk and dummy drivers:
+// their threads pace themselves, and SDL_DISKAUDIODELAY=0 makes one spin.
+constexpr const char* ServerDrivers[] = {"pipewire", "pulseaudio"};
+
+// Nice levels count only among the threads of one control group, and a desktop puts each
+// application in a group of its own: a thread at nice -20 woken by the server waited 25 ms
+// for a processor behind other programs, where a real-time thread at any priority runs at
+// once. The lowest priority is enough, and stays below the servers' own threads.
+constexpr int FillRealTimePriority = 1;
+
+} // namespace
+
+bool FillThreadWaitsOnServer(const char* driver) {
+    if (!driver) return false;
+    for (const char* name : ServerDrivers)
+        if (std::strcmp(driver, name) == 0) return true;
+    return false;
+}
+
+FillPriority RaiseFillThread(pid_t thread) {
+    sched_param priority{};
+    priority.sched_priority = FillRealTimePriority;
+    // Children of the program never inherit it.
+    if (sched_setscheduler(thread, SCHED_FIFO | SCHED_RESET_ON_FORK, &priority) == 0)
+        return FillPriority::RealTime;
+    // SDL asks RealtimeKit for the lowest real-time priority at SDL's lowest level.
+    if (SDL_LinuxSetThreadPriorityAndPolicy(thread, SDL_THREAD_PRIORITY_LOW, SCHED_RR) == 0)
+        return FillPriority::RealTime;
+    constexpr int HighestNice = -20; // RealtimeKit grants its own limit instead
+    if (SDL_LinuxSetThreadPriority(thread, HighestNice) == 0) return FillPriority::Nice;
+    return FillPriority::Unchanged;
+}
