@@ -46,11 +46,15 @@ TOTALS = re.compile(r"runs (\d+) clips (\d+) gapped (\d+) missing (\d+) gaps (\d
 
 class Clock:
     """Places a recording's frames in time (time.monotonic, the clock of the program's trace):
-    the sink plays in real time, and the recorder is handed each frame soon after it was
-    played; the earliest the file held a frame bounds when it was played."""
+    the sink plays in real time and the recorder is handed each frame soon after it was
+    played, so the earliest the file held a frame bounds when it was played. The sink stops
+    while nothing plays and the recording holds no frames for that time: frames are placed by
+    what the recorder was handed in the second after the moment asked about."""
+
+    SPAN = 1.0
 
     def __init__(self, path):
-        self.path, self.start, self.running = path, None, True
+        self.path, self.readings, self.running = path, [], True
         self.thread = threading.Thread(target=self._watch, daemon=True)
         self.thread.start()
 
@@ -59,19 +63,25 @@ class Clock:
             now = time.monotonic()
             frames = os.path.getsize(self.path) // FRAME_BYTES
             if frames:
-                start = now - frames / harness.SOUND_RATE
-                self.start = start if self.start is None else min(self.start, start)
+                self.readings.append((now, now - frames / harness.SOUND_RATE))
             time.sleep(0.002)
 
     def stop(self):
         self.running = False
         self.thread.join()
 
-    def frame_at(self, moment):
-        return int((moment - self.start) * harness.SOUND_RATE)
+    def start_near(self, moment):
+        """When the recording's first frame would have been played, judged after moment."""
+        return min((start for now, start in self.readings
+                    if moment <= now <= moment + self.SPAN), default=None)
 
-    def time_of(self, frame):
-        return self.start + frame / harness.SOUND_RATE
+    def first_audible_after(self, moment):
+        """The time of the first audible frame the sink played after moment, or None."""
+        start = self.start_near(moment)
+        if start is None:
+            return None
+        frame = first_audible(self.path, int((moment - start) * harness.SOUND_RATE))
+        return None if frame is None else start + frame / harness.SOUND_RATE
 
 
 def samples(path, first_frame=0):
@@ -108,8 +118,8 @@ def first_audible(path, frame):
 
 def one_round(session, server, build, counter, times, keep=None):
     """Starts the build, types the read-outs and counts what the sink played. With keep (a
-    path without extension), the recording, the program's trace and the moment the recording
-    began are kept there, for following a gap further."""
+    path without extension), the recording, the program's trace and the recording's clock
+    readings are kept there, for following a gap further."""
     recording = session.make_file()
     recorder = server.record(recording)
     clock = Clock(recording)
@@ -136,14 +146,14 @@ def one_round(session, server, build, counter, times, keep=None):
     heard = []
     for moment in typed:
         key = next((k for k in keys if k >= moment - 0.001), None)
-        frame = first_audible(recording, clock.frame_at(key)) if key else None
-        if frame is not None:
-            heard.append((clock.time_of(frame) - key) * 1000)
+        audible = clock.first_audible_after(key) if key else None
+        if audible is not None:
+            heard.append((audible - key) * 1000)
     if keep:
         shutil.copy(recording, keep + ".raw")
         shutil.copy(trace, keep + ".trace")
-        with open(keep + ".start", "w") as start:
-            start.write(f"{clock.start:.6f}\n")
+        with open(keep + ".clock", "w") as readings:
+            readings.writelines(f"{now:.6f} {start:.6f}\n" for now, start in clock.readings)
     report = subprocess.run([counter, str(harness.SOUND_RATE), str(harness.SOUND_CHANNELS),
                              recording, RUN], capture_output=True, text=True).stdout
     return report, heard

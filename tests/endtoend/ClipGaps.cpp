@@ -12,6 +12,8 @@
 // Prints a line for each gap and one for each run, then the totals:
 //   runs 30 clips 300 gapped 1 missing 0 gaps 1 lost 10.7 ms longest 10.7 ms
 
+#include "MonoSamples.h"
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundResources.h"
 #include "voice/ClipNames.h"
@@ -41,21 +43,6 @@ constexpr double HeadSeconds = 0.01;    // a clip's start, to find it by
 constexpr double StretchSeconds = 0.01; // compared at a time
 constexpr double SearchSeconds = 1.0;   // how far after the clip before a run's next clip starts
 constexpr double SameSound = 0.9;       // normalised correlation of a stretch heard and the clip's
-
-using Samples = std::vector<float>;
-
-Samples Mono(const unsigned char* bytes, std::size_t frames, int channels) {
-    Samples mono(frames);
-    for (std::size_t frame = 0; frame < frames; ++frame) {
-        float sum = 0;
-        for (int channel = 0; channel < channels; ++channel) {
-            const unsigned char* sample = bytes + (frame * channels + channel) * 2;
-            sum += float(std::int16_t(sample[0] | sample[1] << 8));
-        }
-        mono[frame] = sum / float(channels) / 32768.0f;
-    }
-    return mono;
-}
 
 // Normalised correlation of count samples of a from aStart and of b from bStart; 1 when both
 // are silent, 0 when a range lies outside.
