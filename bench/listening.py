@@ -1,5 +1,5 @@
 """Read-outs as a listener hears them: the real program, in an X server of its own, typed at with
-its keys (123456789= again and again), on each sound server, idle and beside two compiler jobs.
+its keys (c, then 123456789=, again and again), on each sound server, idle and beside two compiler jobs.
 What the server's null sink played is recorded, and ClipGaps (tests/endtoend) counts in the
 clips of every read-out each run of silence longer than 5 ms that the clip does not have and
 each part of a clip that is missing, whatever caused it. Each read-out starts from a closed
@@ -32,6 +32,7 @@ from readouts import load_average, start_load, stop_load  # noqa: E402
 
 ROUND_TIMES = 5
 KEYS = "123456789="
+CLEAR = "c"
 RUN = "20,1,2,3,4,5,6,7,8,9"  # what "=" plays: the equals clip, then the read-out
 # Long enough for the first key's clip to be heard from its start.
 FIRST_KEY_HEARD = 0.4
@@ -133,6 +134,10 @@ def one_round(session, server, build, counter, times, keep=None):
     wait_quiet(recording, 0)
     typed = []
     for _ in range(times):
+        # A new number each time: digits typed after a result go on with it, up to the
+        # display's 25, and a digit beyond them plays nothing.
+        session.type_text(CLEAR)
+        wait_quiet(recording, 0.3)
         # The first key alone, so that its clip is heard before the next key cuts it off.
         typed.append(time.monotonic())
         session.type_text(KEYS[0])
