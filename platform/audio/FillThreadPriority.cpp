@@ -14,10 +14,10 @@ namespace {
 // their threads pace themselves, and SDL_DISKAUDIODELAY=0 makes one spin.
 constexpr const char* ServerDrivers[] = {"pipewire", "pulseaudio"};
 
-// Nice levels count only among the threads of one control group, and a desktop puts each
-// application in a group of its own: a thread at nice -20 woken by the server waited 25 ms
-// for a processor behind other programs, where a real-time thread at any priority runs at
-// once. The lowest priority is enough, and stays below the servers' own threads.
+// Woken by the server, the thread at nice -20 waited up to 25 ms for a processor beside
+// other programs' work on two processors, and a user without RealtimeKit gets no nice level
+// below 0 at all; a real-time thread at any priority runs before all ordinary work. The
+// lowest priority is enough, and stays below the servers' own threads.
 constexpr int FillRealTimePriority = 1;
 
 } // namespace
