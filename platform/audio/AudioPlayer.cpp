@@ -248,7 +248,7 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     LastCall = Played.LastSound = Clock::now();
     Playing = Feed();
     Silence = obtained.silence;
-    FillThreadOnServer = FillThreadWaitsOnServer(SDL_GetCurrentAudioDriver());
+    FillThreadOnServer = RaisesFillThread(SDL_GetCurrentAudioDriver());
     FillThreadReported = false;
     Changed.notify_all();
     if (Current && Current->Id == CurrentSource.Id && !SameFormat(CurrentFormat, obtained))
@@ -411,9 +411,9 @@ void AudioPlayer::Retire() {
     Playing = Feed();
 }
 
-// SDL's PipeWire back end calls back on a thread loop of its own, its PulseAudio back end on
-// SDL's audio thread, neither of them real-time: the worker raises it, since asking
-// RealtimeKit takes a D-Bus call the server's next request would not wait for.
+// SDL's PipeWire back end calls back on a thread loop of its own at the priority of any other
+// work: the worker raises it, since asking RealtimeKit takes a D-Bus call the server's next
+// request would not wait for.
 void AudioPlayer::ReportFillThread() {
     if (!FillThreadOnServer || FillThreadReported) return;
     FillThreadReported = true;

@@ -154,9 +154,9 @@ private:
     // for; worker thread only (the callback lets Current go, and must free nothing).
     Request CurrentSource;
     SDL_AudioSpec CurrentFormat{};
-    // The thread that calls back waits on a sound server and is raised to real time by the
-    // worker: the callback reports itself once per device (FillThreadReported, its own), the
-    // worker raises it (ThreadToRaise, under the lock). Set before the device runs.
+    // The thread that calls back on PipeWire is raised to real time by the worker: the
+    // callback reports itself once per device (FillThreadReported, its own), the worker
+    // raises it (ThreadToRaise, under the lock). Set before the device runs.
     bool FillThreadOnServer = false;
     bool FillThreadReported = false;
     pid_t ThreadToRaise = 0;

@@ -9,10 +9,12 @@
 
 namespace {
 
-// SDL's PipeWire back end calls back on a thread loop of its own, its PulseAudio back end on
-// SDL's audio thread; both wait for the server's request. Not the disk and dummy drivers:
-// their threads pace themselves, and SDL_DISKAUDIODELAY=0 makes one spin.
-constexpr const char* ServerDrivers[] = {"pipewire", "pulseaudio"};
+// SDL's PipeWire back end calls back on a thread loop of its own, which SDL leaves ordinary
+// and the server wakes every period (10.7 ms). SDL raises its own audio thread, which the
+// PulseAudio back end calls back on, as far as it may; real time there did no better beside
+// the 60 ms the server holds in hand (bench/README.md). Not the disk and dummy drivers: their
+// threads pace themselves, and SDL_DISKAUDIODELAY=0 makes one spin.
+constexpr const char* RaisedDrivers[] = {"pipewire"};
 
 // Woken by the server, the thread at nice -20 waited up to 25 ms for a processor beside
 // other programs' work on two processors, and a user without RealtimeKit gets no nice level
@@ -22,9 +24,9 @@ constexpr int FillRealTimePriority = 1;
 
 } // namespace
 
-bool FillThreadWaitsOnServer(const char* driver) {
+bool RaisesFillThread(const char* driver) {
     if (!driver) return false;
-    for (const char* name : ServerDrivers)
+    for (const char* name : RaisedDrivers)
         if (std::strcmp(driver, name) == 0) return true;
     return false;
 }

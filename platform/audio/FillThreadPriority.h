@@ -5,9 +5,9 @@
 // How the thread that fills the device's buffer was raised.
 enum class FillPriority { RealTime, Nice, Unchanged };
 
-// Whether the thread that calls back on this SDL audio driver waits on a sound server: it
-// must then run as soon as the server asks, whatever else the machine runs.
-bool FillThreadWaitsOnServer(const char* driver);
+// Whether the program raises the thread that calls back on this SDL audio driver: SDL's
+// PipeWire back end calls back on a thread loop of its own that nobody raises.
+bool RaisesFillThread(const char* driver);
 
 // Raises the thread (a kernel thread id of this process) that fills the device's buffer to
 // real-time scheduling at the lowest real-time priority: as a process allowed to itself, or

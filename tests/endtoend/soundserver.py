@@ -4,8 +4,8 @@ otherwise PipeWire's own service). The greeting, then for the keys 7 + 3 = the c
 20 and the read-out 1, 0, each whole, at its own rate and in that order. Each key is typed
 once the clip before it has been heard, so that no clip cuts off another. On the
 PulseAudio-protocol server the program's stream has enough sound in hand that a busy machine
-does not make it run dry, and little enough that the sound still follows the key; on both,
-the thread that fills the device runs real-time while it plays. Once idle, the program has
+does not make it run dry, and little enough that the sound still follows the key; on native
+PipeWire the thread that fills the device runs real-time while it plays. Once idle, the program has
 no stream on the server."""
 import os
 import resource
@@ -13,8 +13,8 @@ import resource
 import harness
 
 program, tracer = harness.arguments(2)
-# The thread SDL names for the device (SDLAudioP...) fills its buffer when the server asks:
-# real-time, so that no other program's work delays it. Checked where the program may raise it
+# On native PipeWire the thread SDL names for the device (SDLAudioP...) fills its buffer when
+# the server asks: real-time, so that no other program's work delays it. Checked where the program may raise it
 # by itself; a desktop user's program asks RealtimeKit, a service this test does not start.
 MAY_RUN_REAL_TIME = os.geteuid() == 0 or resource.getrlimit(resource.RLIMIT_RTPRIO)[0] >= 1
 REAL_TIME_POLICIES = (1, 2)  # SCHED_FIFO, SCHED_RR
@@ -57,12 +57,12 @@ for kind in harness.sound_server_kinds():
                 print(f"sound server {kind}: {in_hand[0]:.1f} ms of sound in hand")
                 session.check(IN_HAND_AT_LEAST <= in_hand[0] <= IN_HAND_AT_MOST,
                               f"{kind}: the server holds {in_hand} ms of the program's sound")
-            if key == "=" and MAY_RUN_REAL_TIME:
+            if key == "=" and kind == "pipewire" and MAY_RUN_REAL_TIME:
                 harness.wait_until(10, lambda: fill_thread_policies(calculator.pid) and all(
                     policy in REAL_TIME_POLICIES
                     for policy in fill_thread_policies(calculator.pid)),
                     f"{kind}: the thread that fills the device to run real-time")
-                print(f"sound server {kind}: the thread that fills the device runs real-time")
+                print("sound server pipewire: the thread that fills the device runs real-time")
             expected += clips.split()
             harness.wait_until_heard(tracer, heard, expected)
         harness.wait_until(20, lambda: not server.has_playback_stream(), "no stream once idle")
