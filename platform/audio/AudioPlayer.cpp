@@ -248,7 +248,7 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     LastCall = Played.LastSound = Clock::now();
     Playing = Feed();
     Silence = obtained.silence;
-    FillThreadOnServer = RaisesFillThread(SDL_GetCurrentAudioDriver());
+    FillThreadNeedsRaising = RaisesFillThread(SDL_GetCurrentAudioDriver());
     FillThreadReported = false;
     Changed.notify_all();
     if (Current && Current->Id == CurrentSource.Id && !SameFormat(CurrentFormat, obtained))
@@ -415,7 +415,7 @@ void AudioPlayer::Retire() {
 // work: the worker raises it, since asking RealtimeKit takes a D-Bus call the server's next
 // request would not wait for.
 void AudioPlayer::ReportFillThread() {
-    if (!FillThreadOnServer || FillThreadReported) return;
+    if (!FillThreadNeedsRaising || FillThreadReported) return;
     FillThreadReported = true;
     ThreadToRaise = gettid();
     Changed.notify_all();

@@ -157,7 +157,7 @@ private:
     // The thread that calls back on PipeWire is raised to real time by the worker: the
     // callback reports itself once per device (FillThreadReported, its own), the worker
     // raises it (ThreadToRaise, under the lock). Set before the device runs.
-    bool FillThreadOnServer = false;
+    bool FillThreadNeedsRaising = false;
     bool FillThreadReported = false;
     pid_t ThreadToRaise = 0;
 };
