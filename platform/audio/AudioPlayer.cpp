@@ -3,14 +3,17 @@
 #include "platform/audio/AlsaErrors.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDriverChoice.h"
+#include "platform/audio/FillThreadPriority.h"
 #include "platform/audio/SoundResources.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -151,7 +154,12 @@ void AudioPlayer::Run() {
 // device still asks for data. Nothing wakes it while the device is closed.
 void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
     while (!Stopping) {
-        if (Retired) {
+        if (ThreadToRaise) {
+            const pid_t thread = std::exchange(ThreadToRaise, 0);
+            lock.unlock();
+            RaiseFillThread(thread);
+            lock.lock();
+        } else if (Retired) {
             std::shared_ptr<const AudioClip> spent = std::move(Retired);
             lock.unlock();
             spent.reset();
@@ -240,10 +248,8 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     LastCall = Played.LastSound = Clock::now();
     Playing = Feed();
     Silence = obtained.silence;
-    // SDL raises the priority of the audio threads it starts itself; its PipeWire back end
-    // calls back on a thread of PipeWire's instead.
-    const char* driver = SDL_GetCurrentAudioDriver();
-    FillThreadRaised = !driver || std::strcmp(driver, "pipewire") != 0;
+    FillThreadNeedsRaising = RaisesFillThread(SDL_GetCurrentAudioDriver());
+    FillThreadReported = false;
     Changed.notify_all();
     if (Current && Current->Id == CurrentSource.Id && !SameFormat(CurrentFormat, obtained))
         ConvertAgain(lock);
@@ -273,6 +279,7 @@ void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
     Device = 0;
     State = DeviceState::Closed;
     Gone = false;
+    ThreadToRaise = 0; // its thread ends with the device
     // Closing waits for SDL's audio thread, and a sound server that does not answer may hold
     // it: nothing of the player is held meanwhile.
     lock.unlock();
@@ -298,7 +305,7 @@ void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
 
 void AudioPlayer::WaitWhileSounding(std::unique_lock<std::mutex>& lock) {
     const bool changed = Changed.wait_until(lock, LastCall + StallLimit, [&] {
-        return Stopping || Pending || Gone || !Current || Retired;
+        return Stopping || Pending || Gone || !Current || Retired || ThreadToRaise;
     });
     if (changed || Clock::now() < LastCall + StallLimit) return;
     // The device has stopped asking for data: it is gone, and so is its clip.
@@ -308,8 +315,9 @@ void AudioPlayer::WaitWhileSounding(std::unique_lock<std::mutex>& lock) {
 }
 
 void AudioPlayer::WaitWhileQuiet(std::unique_lock<std::mutex>& lock) {
-    const bool changed = Changed.wait_until(lock, Played.LastSound + IdleDelay,
-                                            [&] { return Stopping || Pending || Gone || Retired; });
+    const bool changed = Changed.wait_until(lock, Played.LastSound + IdleDelay, [&] {
+        return Stopping || Pending || Gone || Retired || ThreadToRaise;
+    });
     if (!changed) CloseDevice(lock);
 }
 
@@ -343,12 +351,6 @@ void AudioPlayer::FillCallback(void* player, Uint8* stream, int length) {
 // frees nothing: the clip it lets go of is retired to the worker.
 void AudioPlayer::Fill(Uint8* stream, int length) {
     const Clock::time_point now = Clock::now();
-    if (!FillThreadRaised) {
-        // PipeWire's thread is left at the priority of any other work: behind a compiler it
-        // woke too late for the server's next period. Once per device.
-        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
-        FillThreadRaised = true;
-    }
     std::unique_lock lock(Lock, std::try_to_lock);
     if (lock.owns_lock()) TakeOrders(now);
     std::size_t written = 0;
@@ -369,6 +371,7 @@ void AudioPlayer::Fill(Uint8* stream, int length) {
 // Takes the latest request, and ends the clip that has played out or was cut off.
 void AudioPlayer::TakeOrders(Clock::time_point now) {
     LastCall = now;
+    ReportFillThread();
     if (Device && SDL_GetAudioDeviceStatus(Device) != SDL_AUDIO_PLAYING) {
         // SDL goes on calling back, in time, for a device that has gone away (a sound
         // server that ended): nothing will be heard on it again.
@@ -406,6 +409,16 @@ void AudioPlayer::Retire() {
         Changed.notify_all();
     }
     Playing = Feed();
+}
+
+// SDL's PipeWire back end calls back on a thread loop of its own at the priority of any other
+// work: the worker raises it, since asking RealtimeKit takes a D-Bus call the server's next
+// request would not wait for.
+void AudioPlayer::ReportFillThread() {
+    if (!FillThreadNeedsRaising || FillThreadReported) return;
+    FillThreadReported = true;
+    ThreadToRaise = gettid();
+    Changed.notify_all();
 }
 
 void AudioPlayer::ReportProgress(Clock::time_point now) {

@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+#include <sys/types.h>
+
 struct AudioClip;
 
 // What the device has been handed so far, for tests and measurements.
@@ -119,6 +121,7 @@ private:
     void TakeOrders(Clock::time_point now);
     void Retire();
     void ReportProgress(Clock::time_point now);
+    void ReportFillThread();
 
     mutable std::mutex Lock;
     mutable std::condition_variable Changed;
@@ -151,7 +154,12 @@ private:
     // for; worker thread only (the callback lets Current go, and must free nothing).
     Request CurrentSource;
     SDL_AudioSpec CurrentFormat{};
-    bool FillThreadRaised = false; // the thread that calls back has its priority raised
+    // The thread that calls back on PipeWire is raised to real time by the worker: the
+    // callback reports itself once per device (FillThreadReported, its own), the worker
+    // raises it (ThreadToRaise, under the lock). Set before the device runs.
+    bool FillThreadNeedsRaising = false;
+    bool FillThreadReported = false;
+    pid_t ThreadToRaise = 0;
 };
 
 // The program's one audio player, made on first use and stopped at exit.

@@ -76,9 +76,16 @@ void SDL_CloseAudioDevice(SDL_AudioDeviceID dev) {
     if (real) real(dev);
 }
 
-int SDL_SetThreadPriority(SDL_ThreadPriority priority) {
-    static const auto real = Resolve<decltype(SDL_SetThreadPriority)>("SDL_SetThreadPriority");
-    return real ? real(priority) : -1;
+int SDL_LinuxSetThreadPriority(Sint64 threadID, int priority) {
+    static const auto real =
+        Resolve<decltype(SDL_LinuxSetThreadPriority)>("SDL_LinuxSetThreadPriority");
+    return real ? real(threadID, priority) : -1;
+}
+
+int SDL_LinuxSetThreadPriorityAndPolicy(Sint64 threadID, int sdlPriority, int schedPolicy) {
+    static const auto real = Resolve<decltype(SDL_LinuxSetThreadPriorityAndPolicy)>(
+        "SDL_LinuxSetThreadPriorityAndPolicy");
+    return real ? real(threadID, sdlPriority, schedPolicy) : -1;
 }
 
 SDL_RWops* SDL_RWFromConstMem(const void* mem, int size) {

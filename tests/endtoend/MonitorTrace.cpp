@@ -10,6 +10,8 @@
 // whole clip (a clip cut off, played too fast or too slow, one not yet recorded to its end, or
 // anything else) is printed as "?" and ends the trace.
 
+#include "MonoSamples.h"
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundResources.h"
 #include "voice/ClipNames.h"
@@ -57,22 +59,6 @@ constexpr double GapSeconds = 0.25;
 // straddle a gap, which may also be the last.
 constexpr double DifferingShare = 0.5;
 constexpr int DifferingInRow = 2;
-
-using Samples = std::vector<float>;
-
-// The mean of the channels of little-endian 16-bit frames, as a share of full scale.
-Samples Mono(const unsigned char* bytes, std::size_t frames, int channels) {
-    Samples mono(frames);
-    for (std::size_t frame = 0; frame < frames; ++frame) {
-        float sum = 0;
-        for (int channel = 0; channel < channels; ++channel) {
-            const unsigned char* sample = bytes + (frame * channels + channel) * 2;
-            sum += float(std::int16_t(sample[0] | sample[1] << 8));
-        }
-        mono[frame] = sum / float(channels) / 32768.0f;
-    }
-    return mono;
-}
 
 std::size_t FirstAudible(const Samples& samples, std::size_t from) {
     while (from < samples.size() && std::abs(samples[from]) < Audible)

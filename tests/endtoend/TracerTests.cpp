@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -35,10 +37,11 @@ constexpr double SlightlyWrongRate = 1.01;
 // One piece of a recording: a clip, or silence where Clip is negative.
 struct Piece {
     int Clip = -1;
-    double Seconds = 0; // of silence; for a clip, of a gap of silence GapAt into it
-    double Share = 1;   // of the clip that was played, from its start
-    double Speed = 1;   // of the clip, when played at a rate not its own
-    double GapAt = 0;   // share of the clip played before its gap
+    double Seconds = 0;    // of silence; for a clip, of a gap of silence GapAt into it
+    double Share = 1;      // of the clip that was played, from its start
+    double Speed = 1;      // of the clip, when played at a rate not its own
+    double GapAt = 0;      // share of the clip played before its gap
+    bool Replaces = false; // the gap's silence takes the place of the clip's sound
 };
 
 Piece Clip(int clip) {
@@ -53,8 +56,11 @@ Piece CutShort(int clip) {
 Piece AtOtherRate(int clip, double speed) {
     return {clip, 0, 1, speed};
 }
-Piece WithGap(int clip, double seconds) {
-    return {clip, seconds, 1, 1, 0.5};
+Piece WithGap(int clip, double seconds, double at = 0.5) {
+    return {clip, seconds, 1, 1, at};
+}
+Piece WithSoundLost(int clip, double seconds, double at = 0.5) {
+    return {clip, seconds, 1, 1, at, true};
 }
 
 struct Recording {
@@ -67,13 +73,17 @@ void PrintTo(const Recording& recording, std::ostream* out) {
     *out << recording.Name;
 }
 
+std::size_t Frames(double seconds, const SDL_AudioSpec& format) {
+    return std::size_t(std::lround(seconds * format.freq));
+}
+
 // The recording in the format given, each clip converted as the player converts it.
 Bytes Record(const std::vector<Piece>& pieces, const SDL_AudioSpec& format) {
     const std::size_t frame = FrameBytes(format);
     Bytes recording;
     for (const Piece& piece : pieces) {
         if (piece.Clip < 0) {
-            recording.insert(recording.end(), std::size_t(piece.Seconds * format.freq) * frame,
+            recording.insert(recording.end(), Frames(piece.Seconds, format) * frame,
                              format.silence);
             continue;
         }
@@ -86,21 +96,26 @@ Bytes Record(const std::vector<Piece>& pieces, const SDL_AudioSpec& format) {
         const std::size_t gapAt = std::size_t(played / frame * piece.GapAt) * frame;
         const std::size_t start = recording.size();
         recording.insert(recording.end(), clip->Samples.begin(), clip->Samples.begin() + played);
-        if (piece.GapAt > 0)
-            recording.insert(recording.begin() + std::ptrdiff_t(start + gapAt),
-                             std::size_t(piece.Seconds * format.freq) * frame, format.silence);
+        const std::size_t gap = Frames(piece.Seconds, format) * frame;
+        if (piece.GapAt > 0 && piece.Replaces)
+            std::fill_n(recording.begin() + std::ptrdiff_t(start + gapAt),
+                        std::min(gap, recording.size() - start - gapAt), format.silence);
+        else if (piece.GapAt > 0)
+            recording.insert(recording.begin() + std::ptrdiff_t(start + gapAt), gap,
+                             format.silence);
     }
     return recording;
 }
 
 // What the tool prints for the recording, written to a file of its own.
-std::string Trace(const QString& tool, QStringList arguments, const Bytes& recording) {
+std::string Trace(const QString& tool, QStringList arguments, const Bytes& recording,
+                  const QStringList& after = {}) {
     QTemporaryDir folder;
     const std::string path = folder.filePath("recording").toStdString();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(recording.data()), std::streamsize(recording.size()));
     QProcess process;
-    process.start(tool, arguments << QString::fromStdString(path));
+    process.start(tool, arguments << QString::fromStdString(path) << after);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return "failed: " + process.readAllStandardError().toStdString();
     return process.readAllStandardOutput().trimmed().toStdString();
@@ -159,6 +174,114 @@ TEST_P(MonitorTrace, NamesTheWholeClipsAndStopsAtAnyOtherSound) {
 INSTANTIATE_TEST_SUITE_P(Recordings, MonitorTrace, testing::ValuesIn(Common),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(ServerRecordings, MonitorTrace, testing::ValuesIn(ServerOnly),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// What a listener misses, counted in a sound server's monitor: a server that misses a period
+// plays one period of silence (10.7 ms at the player's 512 frames, 21.3 ms at a 1024-frame
+// server period), delaying the rest of the clip or in place of its sound.
+constexpr double PlayerPeriod = 512.0 / ServerRate;
+constexpr double ServerPeriod = 1024.0 / ServerRate;
+
+struct Counted {
+    const char* Name;
+    std::vector<Piece> Pieces;
+    int Runs, Gaps;
+    double Delay; // milliseconds: the longest gap that only delayed the rest of its clip
+};
+
+void PrintTo(const Counted& recording, std::ostream* out) {
+    *out << recording.Name;
+}
+
+// What "=" plays after 123456789: the equals clip, then the digits, each an 8-bit clip with
+// quiet passages of its own.
+constexpr const char* ReadOutRun = "20,1,2,3,4,5,6,7,8,9";
+
+std::vector<Piece> ReadOut(int damaged = 0, Piece damage = {}) {
+    std::vector<Piece> pieces{Clip(20)};
+    for (int digit = 1; digit <= 9; ++digit)
+        pieces.push_back(digit == damaged ? damage : Clip(digit));
+    pieces.push_back(Silence(0.6));
+    return pieces;
+}
+
+std::vector<Piece> Twice(std::vector<Piece> first, const std::vector<Piece>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The sound the planted silence took the place of, in milliseconds: the frames of the clip
+// that are not digital silence.
+double PlantedLoss(const std::vector<Piece>& pieces, const SDL_AudioSpec& format) {
+    double lost = 0;
+    for (const Piece& piece : pieces) {
+        if (!piece.Replaces) continue;
+        const auto clip = DecodeClip(FindSoundResource(ClipName(piece.Clip)), format);
+        const std::size_t frames = clip->Samples.size() / FrameBytes(format);
+        const std::size_t from = std::size_t(frames * piece.GapAt);
+        const std::size_t to = std::min(frames, from + Frames(piece.Seconds, format));
+        const auto* samples = reinterpret_cast<const std::int16_t*>(clip->Samples.data());
+        for (std::size_t frame = from; frame < to; ++frame)
+            lost += std::abs(samples[frame * format.channels]) > 1;
+    }
+    return lost * 1000 / format.freq;
+}
+
+const double PlayerMs = PlayerPeriod * 1000, ServerMs = ServerPeriod * 1000;
+// Digit 6 has a passage of 59 ms, from 56 % of the clip on, at -40 dB and below.
+constexpr double SixQuietPassage = 0.57;
+const Counted Counts[] = {
+    {"WholeReadOutsHaveNoGap", Twice(ReadOut(), ReadOut()), 2, 0, 0},
+    {"ReadOutAfterKeysCutShort",
+     Twice({Silence(0.3), CutShort(1), CutShort(2), CutShort(3)}, ReadOut()), 1, 0, 0},
+    {"DelayOfThePlayersPeriod", ReadOut(5, WithGap(5, PlayerPeriod)), 1, 1, PlayerMs},
+    {"DelayOfAServerPeriod", ReadOut(7, WithGap(7, ServerPeriod, 0.3)), 1, 1, ServerMs},
+    {"DelayEarlyInAClip", ReadOut(2, WithGap(2, PlayerPeriod, 0.15)), 1, 1, PlayerMs},
+    {"DelayInAQuietPassage", ReadOut(6, WithGap(6, PlayerPeriod, SixQuietPassage)), 1, 1, PlayerMs},
+    {"SoundLostToThePlayersPeriod", ReadOut(3, WithSoundLost(3, PlayerPeriod)), 1, 1, 0},
+    {"SoundLostToAServerPeriod", ReadOut(9, WithSoundLost(9, ServerPeriod, 0.4)), 1, 1, 0},
+    {"QuietPassageLost", ReadOut(6, WithSoundLost(6, ServerPeriod, SixQuietPassage)), 1, 1, 0},
+    {"TailLost", ReadOut(8, WithSoundLost(8, 1, 0.55)), 1, 1, 0},
+    {"GapsInTwoClips",
+     Twice(ReadOut(1, WithGap(1, ServerPeriod)), ReadOut(8, WithSoundLost(8, PlayerPeriod))), 2, 2,
+     ServerMs},
+};
+
+class ClipGaps : public testing::TestWithParam<Counted> {};
+
+// Every planted gap is found, with its length, and nothing else: not the clips' own quiet
+// passages, nor keys' clips cut off before the read-out.
+TEST_P(ClipGaps, FindsEveryGapAndNothingElse) {
+    SDL_AudioSpec format{};
+    format.freq = ServerRate;
+    format.format = AUDIO_S16LSB;
+    format.channels = ServerChannels;
+    const Counted& counted = GetParam();
+    const std::string report =
+        Trace(CLIP_GAPS, {QString::number(ServerRate), QString::number(ServerChannels)},
+              Record(counted.Pieces, format), {ReadOutRun});
+    int runs = -1, clips = -1, gapped = -1, missing = -1, gaps = -1;
+    double lost = -1, longest = -1;
+    const std::size_t totals = report.rfind("runs ");
+    ASSERT_NE(totals, std::string::npos) << report;
+    ASSERT_EQ(
+        std::sscanf(report.c_str() + totals,
+                    "runs %d clips %d gapped %d missing %d gaps %d lost %lf ms longest %lf ms",
+                    &runs, &clips, &gapped, &missing, &gaps, &lost, &longest),
+        7)
+        << report;
+    EXPECT_EQ(runs, counted.Runs) << report;
+    EXPECT_EQ(clips, counted.Runs * 10) << report;
+    EXPECT_EQ(missing, 0) << report;
+    EXPECT_EQ(gaps, counted.Gaps) << report;
+    EXPECT_EQ(gapped, counted.Gaps) << report;
+    const double planted = PlantedLoss(counted.Pieces, format);
+    EXPECT_NEAR(lost, planted, 0.1) << report;
+    // Each case loses sound in one gap at most.
+    EXPECT_NEAR(longest, std::max(counted.Delay, planted), 0.1) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Recordings, ClipGaps, testing::ValuesIn(Counts),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

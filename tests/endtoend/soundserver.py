@@ -4,11 +4,37 @@ otherwise PipeWire's own service). The greeting, then for the keys 7 + 3 = the c
 20 and the read-out 1, 0, each whole, at its own rate and in that order. Each key is typed
 once the clip before it has been heard, so that no clip cuts off another. On the
 PulseAudio-protocol server the program's stream has enough sound in hand that a busy machine
-does not make it run dry, and little enough that the sound still follows the key. Once idle,
-the program has no stream on the server."""
+does not make it run dry, and little enough that the sound still follows the key; on native
+PipeWire the thread that fills the device runs real-time while it plays. Once idle, the program has
+no stream on the server."""
+import os
+import resource
+
 import harness
 
 program, tracer = harness.arguments(2)
+# On native PipeWire the thread SDL names for the device (SDLAudioP...) fills its buffer when
+# the server asks: real-time, so that no other program's work delays it. Checked where the program may raise it
+# by itself; a desktop user's program asks RealtimeKit, a service this test does not start.
+MAY_RUN_REAL_TIME = os.geteuid() == 0 or resource.getrlimit(resource.RLIMIT_RTPRIO)[0] >= 1
+REAL_TIME_POLICIES = (1, 2)  # SCHED_FIFO, SCHED_RR
+
+
+def fill_thread_policies(pid):
+    """The scheduling policy of each thread of the process that SDL names for its device."""
+    policies = []
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/comm") as comm:
+                if not comm.read().startswith("SDLAudioP"):
+                    continue
+            with open(f"/proc/{pid}/task/{task}/stat") as stat:
+                policies.append(int(stat.read().rsplit(")", 1)[1].split()[38]))
+        except OSError:
+            pass  # the thread ended meanwhile
+    return policies
+
+
 # The sound the server holds in hand for the program, in milliseconds: what SDL asks for by
 # itself (10 to 20), and 35, ran dry beside a compiler's load; more than 100 would be heard
 # late.
@@ -18,7 +44,7 @@ for kind in harness.sound_server_kinds():
         server = harness.start_sound_server(session, kind)
         heard = server.start_recording()
         session.start_desktop()
-        session.start_calculator(program)
+        calculator = session.start_calculator(program)
 
         expected = ["29"]  # the greeting
         harness.wait_until_heard(tracer, heard, expected)
@@ -31,6 +57,12 @@ for kind in harness.sound_server_kinds():
                 print(f"sound server {kind}: {in_hand[0]:.1f} ms of sound in hand")
                 session.check(IN_HAND_AT_LEAST <= in_hand[0] <= IN_HAND_AT_MOST,
                               f"{kind}: the server holds {in_hand} ms of the program's sound")
+            if key == "=" and kind == "pipewire" and MAY_RUN_REAL_TIME:
+                harness.wait_until(10, lambda: fill_thread_policies(calculator.pid) and all(
+                    policy in REAL_TIME_POLICIES
+                    for policy in fill_thread_policies(calculator.pid)),
+                    f"{kind}: the thread that fills the device to run real-time")
+                print("sound server pipewire: the thread that fills the device runs real-time")
             expected += clips.split()
             harness.wait_until_heard(tracer, heard, expected)
         harness.wait_until(20, lambda: not server.has_playback_stream(), "no stream once idle")

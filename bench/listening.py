@@ -1,0 +1,233 @@
+"""Read-outs as a listener hears them: the real program, in an X server of its own, typed at with
+its keys (c, then 123456789=, again and again), on each sound server, idle and beside two compiler jobs.
+What the server's null sink played is recorded, and ClipGaps (tests/endtoend) counts in the
+clips of every read-out each run of silence longer than 5 ms that the clip does not have and
+each part of a clip that is missing, whatever caused it. Each read-out starts from a closed
+device (the recording has been silent for longer than the player's idle delay), so the key to
+its first audible sample includes opening the device, as after any pause in typing.
+
+    python3 bench/listening.py [--counter CLIPGAPS] BUILD_DIR[,BUILD_DIR...] [TIMES] [KIND...]
+
+KIND is pipewire (native PipeWire, the back end the program chooses by itself there),
+pipewire-pulse (PipeWire's PulseAudio service) or pulseaudio; all that are installed unless
+told. The builds take turns in rounds of five read-outs, each in a program started anew, so
+that each meets the same load; the load average is printed with every round, since other work
+on the machine counts too. Key to first audible sample: from the key reaching the program's
+window (its own trace, OSTAVIN_TRACE) to the first sample of at least -26 dB the sink played,
+placed in time by how fast the recording grew. Reports figures and asserts nothing."""
+
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "endtoend"))
+import harness  # noqa: E402
+from readouts import load_average, start_load, stop_load  # noqa: E402
+
+ROUND_TIMES = 5
+KEYS = "123456789="
+CLEAR = "c"
+RUN = "20,1,2,3,4,5,6,7,8,9"  # what "=" plays: the equals clip, then the read-out
+# Long enough for the first key's clip to be heard from its start.
+FIRST_KEY_HEARD = 0.4
+FRAME_BYTES = 2 * harness.SOUND_CHANNELS
+AUDIBLE = int(0.05 * 32768)
+# Longer than the player's idle delay (1.5 s): the device has closed when the sink has played
+# silence this long.
+QUIET_SECONDS = 1.8
+TOTALS = re.compile(r"runs (\d+) clips (\d+) gapped (\d+) missing (\d+) gaps (\d+) "
+                    r"lost ([\d.]+) ms longest ([\d.]+) ms")
+
+
+class Clock:
+    """Places a recording's frames in time (time.monotonic, the clock of the program's trace):
+    the sink plays in real time and the recorder is handed each frame soon after it was
+    played, so the earliest the file held a frame bounds when it was played. The sink stops
+    while nothing plays and the recording holds no frames for that time: frames are placed by
+    what the recorder was handed in the second after the moment asked about."""
+
+    SPAN = 1.0
+
+    def __init__(self, path):
+        self.path, self.readings, self.running = path, [], True
+        self.thread = threading.Thread(target=self._watch, daemon=True)
+        self.thread.start()
+
+    def _watch(self):
+        while self.running:
+            now = time.monotonic()
+            frames = os.path.getsize(self.path) // FRAME_BYTES
+            if frames:
+                self.readings.append((now, now - frames / harness.SOUND_RATE))
+            time.sleep(0.002)
+
+    def stop(self):
+        self.running = False
+        self.thread.join()
+
+    def start_near(self, moment):
+        """When the recording's first frame would have been played, judged after moment."""
+        return min((start for now, start in self.readings
+                    if moment <= now <= moment + self.SPAN), default=None)
+
+    def first_audible_after(self, moment):
+        """The time of the first audible frame the sink played after moment, or None."""
+        start = self.start_near(moment)
+        if start is None:
+            return None
+        frame = first_audible(self.path, int((moment - start) * harness.SOUND_RATE))
+        return None if frame is None else start + frame / harness.SOUND_RATE
+
+
+def samples(path, first_frame=0):
+    with open(path, "rb") as file:
+        file.seek(first_frame * FRAME_BYTES)
+        data = file.read()
+    return memoryview(data[:len(data) // 2 * 2]).cast("h")
+
+
+def quiet_for(path, seconds):
+    """The recording ends in digital silence this long."""
+    frames = os.path.getsize(path) // FRAME_BYTES
+    tail = int(seconds * harness.SOUND_RATE)
+    return frames > tail and max(map(abs, samples(path, frames - tail))) <= 1
+
+
+def wait_quiet(path, at_least):
+    time.sleep(at_least)
+    harness.wait_until(60, lambda: quiet_for(path, QUIET_SECONDS), "the read-out to end")
+
+
+def key_times(trace_path):
+    with open(trace_path) as trace:
+        return [int(line.split()[2]) / 1e6 for line in trace
+                if line.startswith("ostavin-trace key ")]
+
+
+def first_audible(path, frame):
+    for index, sample in enumerate(samples(path, max(0, frame))):
+        if abs(sample) >= AUDIBLE:
+            return max(0, frame) + index // harness.SOUND_CHANNELS
+    return None
+
+
+def one_round(session, server, build, counter, times, keep=None):
+    """Starts the build, types the read-outs and counts what the sink played. With keep (a
+    path without extension), the recording, the program's trace and the recording's clock
+    readings are kept there, for following a gap further."""
+    recording = session.make_file()
+    recorder = server.record(recording)
+    clock = Clock(recording)
+    trace = session.make_file()
+    env = dict(session.env, OSTAVIN_TRACE="1")
+    with open(trace, "w") as trace_file:
+        program = session.start_calculator(os.path.join(build, "ui", "ostavin"), env=env,
+                                           stderr=trace_file)
+    # The greeting, and the device closed again.
+    harness.wait_until(20, lambda: first_audible(recording, 0) is not None, "the greeting")
+    wait_quiet(recording, 0)
+    typed = []
+    for _ in range(times):
+        # A new number each time: digits typed after a result go on with it, up to the
+        # display's 25, and a digit beyond them plays nothing.
+        session.type_text(CLEAR)
+        wait_quiet(recording, 0.3)
+        # The first key alone, so that its clip is heard before the next key cuts it off.
+        typed.append(time.monotonic())
+        session.type_text(KEYS[0])
+        time.sleep(FIRST_KEY_HEARD)
+        session.type_text(KEYS[1:])
+        wait_quiet(recording, 3.0)
+    session.stop(program)
+    session.stop(recorder)
+    clock.stop()
+    keys = key_times(trace)
+    heard = []
+    for moment in typed:
+        key = next((k for k in keys if k >= moment - 0.001), None)
+        audible = clock.first_audible_after(key) if key else None
+        if audible is not None:
+            heard.append((audible - key) * 1000)
+    if keep:
+        shutil.copy(recording, keep + ".raw")
+        shutil.copy(trace, keep + ".trace")
+        with open(keep + ".clock", "w") as readings:
+            readings.writelines(f"{now:.6f} {start:.6f}\n" for now, start in clock.readings)
+    report = subprocess.run([counter, str(harness.SOUND_RATE), str(harness.SOUND_CHANNELS),
+                             recording, RUN], capture_output=True, text=True).stdout
+    return report, heard
+
+
+def measure(builds, counter, kind, times, loaded, figures):
+    with harness.Session() as session:
+        server = harness.start_sound_server(session, kind)
+        session.start_desktop()
+        jobs = start_load(session) if loaded else []
+        label = f"{kind}, {'two compiler jobs' if loaded else 'no load'}"
+        for round_ in range(max(1, times // ROUND_TIMES)):
+            for build in builds:
+                before = load_average()
+                report, heard = one_round(session, server, build, counter, ROUND_TIMES)
+                after = load_average()
+                found = TOTALS.search(report)
+                for line in report.splitlines():
+                    if ": gap at" in line or "missing" in line and not line.startswith("runs"):
+                        print(f"  {build}: {line}")
+                print(f"{label}, {build}, round {round_ + 1}, load average {before} .. {after}: "
+                      f"{found.group(0) if found else 'no report'}; key to first audible "
+                      f"{', '.join(f'{ms:.0f}' for ms in heard)} ms", flush=True)
+                entry = figures.setdefault((label, build), {"rounds": [], "heard": [],
+                                                            "loads": []})
+                entry["rounds"].append(found.groups() if found else None)
+                entry["heard"] += heard
+                entry["loads"] += [float(before), float(after)]
+        stop_load(session, jobs)
+
+
+def summarise(figures, times_per_round):
+    print("\n== Summary: read-outs typed, clips with a gap (of the read-outs' clips), gaps, "
+          "sound lost, longest gap, missing clips; key to first audible sample")
+    for (label, build), entry in figures.items():
+        rounds = [r for r in entry["rounds"] if r]
+        typed = times_per_round * len(entry["rounds"])
+        runs = sum(int(r[0]) for r in rounds)
+        clips = sum(int(r[1]) for r in rounds)
+        gapped = sum(int(r[2]) for r in rounds)
+        missing = sum(int(r[3]) for r in rounds)
+        gaps = sum(int(r[4]) for r in rounds)
+        lost = sum(float(r[5]) for r in rounds)
+        longest = max((float(r[6]) for r in rounds), default=0)
+        heard = entry["heard"]
+        latency = (f"median {statistics.median(heard):.0f} ms, max {max(heard):.0f} ms"
+                   if heard else "none")
+        print(f"{label}, {build}: {typed} read-outs typed, {runs} heard; {gapped} of {clips} "
+              f"clips gapped ({gaps} gaps), {lost:.1f} ms lost, longest {longest:.1f} ms, "
+              f"{missing} clips missing; key to first audible {latency}; load average "
+              f"{min(entry['loads']):.2f} to {max(entry['loads']):.2f}")
+
+
+def main():
+    arguments = sys.argv[1:]
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    counter = os.path.join(root, "build", "bench", "bench", "ClipGaps")
+    if arguments[:1] == ["--counter"]:
+        counter, arguments = arguments[1], arguments[2:]
+    builds = arguments[0].split(",")
+    times = int(arguments[1]) if len(arguments) > 1 else 10
+    kinds = arguments[2:] or ["pipewire", "pipewire-pulse"] + (
+        ["pulseaudio"] if shutil.which("pulseaudio") else [])
+    figures = {}
+    for kind in kinds:
+        for loaded in (False, True):
+            measure(builds, counter, kind, times, loaded, figures)
+    summarise(figures, ROUND_TIMES)
+
+
+if __name__ == "__main__":
+    main()
