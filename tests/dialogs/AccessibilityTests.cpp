@@ -1,11 +1,5 @@
 #include "DialogsFixture.h"
 
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Label.h"
-#include "platform/widgets/Memo.h"
-#include "platform/widgets/StaticText.h"
-
 #include <QAccessible>
 
 #include <functional>
