@@ -14,17 +14,32 @@ QString PictureFor(const QString& resource, qreal ratio) {
     return QFile::exists(doubled) ? doubled : resource;
 }
 
+// A picture decoded when its window first shows: decoded as the hidden windows are built, the
+// pictures would take memory for as long as the program runs, Help or About never opened.
+class ShownPicture : public QLabel {
+public:
+    ShownPicture(QWidget& window, const char* resource)
+        : QLabel(&window), Resource(QString::fromLatin1(resource)) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (pixmap().isNull()) setPixmap(QPixmap(PictureFor(Resource, devicePixelRatioF())));
+        QLabel::showEvent(event);
+    }
+
+private:
+    QString Resource;
+};
+
 } // namespace
 
 QLabel* CreatePicture(QWidget& window, const char* name, const QRect& place, const char* resource,
                       bool centred) {
-    auto* picture = new QLabel(&window);
+    auto* picture = new ShownPicture(window, resource);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setFocusPolicy(Qt::NoFocus);
     picture->setGeometry(place);
     picture->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(
-        QPixmap(PictureFor(QString::fromLatin1(resource), picture->devicePixelRatioF())));
     return picture;
 }
 

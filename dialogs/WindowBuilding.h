@@ -32,7 +32,7 @@ DialogButton* CreateButton(QWidget& window, const char* name, const QRect& place
 // A picture from the program's own resources, for example ":/dialogs/Banner.png", shown in a
 // label at its natural size from the box's top-left corner, or centred in the box. On a screen
 // of two or more device pixels per pixel it comes from its double-resolution version
-// ":/dialogs/Banner@2x.png" where there is one.
+// ":/dialogs/Banner@2x.png" where there is one. It is decoded when the window first shows.
 QLabel* CreatePicture(QWidget& window, const char* name, const QRect& place, const char* resource,
                       bool centred);
 

@@ -41,6 +41,7 @@ TEST_F(AboutWindowTest, ProductLinesStandRightOfTheIconInReadingOrder) {
 }
 
 TEST_F(AboutWindowTest, TheBannerSpansTheTopAndTheIconStandsBelowItAtItsNaturalSize) {
+    aboutWindow()->show(); // pictures are decoded as their window shows
     const QLabel* banner = aboutBanner();
     const QLabel* icon = aboutIcon();
     ASSERT_FALSE(banner->pixmap().isNull());

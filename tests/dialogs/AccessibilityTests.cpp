@@ -56,6 +56,9 @@ struct NamedPart {
 };
 
 TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
+    // As a screen reader finds them: shown, their pictures decoded.
+    aboutWindow()->show();
+    helpWindow()->show();
     const std::vector<std::pair<TForm*, std::vector<NamedPart>>> windows = {
         {aboutWindow(),
          {

@@ -17,6 +17,7 @@ QRect DrawnPicture() {
 }
 
 TEST_F(HelpWindowTest, ThePictureOfTheCalculatorIsCentredInItsBox) {
+    helpWindow()->show(); // pictures are decoded as their window shows
     const QLabel* image = helpPicture();
     ASSERT_FALSE(image->pixmap().isNull());
     const QSize margins = image->size() - image->pixmap().size();
@@ -66,6 +67,7 @@ QRect Covering(const QLine& stroke) {
 // part of the picture it names: one end of every stroke lies on the picture or on another
 // stroke, the other next to a label or on another stroke.
 TEST_F(HelpWindowTest, ConnectorsLeadFromTheLabelsToThePicture) {
+    helpWindow()->show(); // pictures are decoded as their window shows
     // Pixels between a label's box and the stroke that starts at it; a label takes the size of
     // its text, which differs a little from face to face.
     constexpr int NextTo = 10;
