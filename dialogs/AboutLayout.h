@@ -7,10 +7,9 @@
 
 #include <array>
 
-class TButton;
-class TImage;
-class TMemo;
-class TStaticText;
+class AgreementText;
+class DialogButton;
+class QLabel;
 
 // The About window as data: its settings and its controls, positions in client pixels.
 
@@ -18,16 +17,16 @@ class TStaticText;
 // window (AboutWindow) is made of them.
 class AboutWindowControls {
 public:
-    TImage* banner = nullptr;
-    TImage* icon = nullptr;
-    TButton* agreeButton = nullptr;
-    TStaticText* productLine = nullptr;
-    TStaticText* versionLine = nullptr;
-    TStaticText* copyrightLine = nullptr;
-    TStaticText* editionLine = nullptr;
-    TMemo* agreement = nullptr;
-    TButton* refuseButton = nullptr;
-    TStaticText* supportLine = nullptr;
+    QLabel* banner = nullptr;
+    QLabel* icon = nullptr;
+    DialogButton* agreeButton = nullptr;
+    QLabel* productLine = nullptr;
+    QLabel* versionLine = nullptr;
+    QLabel* copyrightLine = nullptr;
+    QLabel* editionLine = nullptr;
+    AgreementText* agreement = nullptr;
+    DialogButton* refuseButton = nullptr;
+    QLabel* supportLine = nullptr;
 
     virtual void agree() = 0;
     virtual void refuse() = 0;
@@ -39,7 +38,7 @@ protected:
 extern const WindowSettings AboutWindowSettings;
 
 struct AboutImageLayout {
-    TImage* AboutWindowControls::*Control;
+    QLabel* AboutWindowControls::*Control;
     const char* Name;
     QRect Place;
     const char* Picture; // a resource, drawn from the box's top-left corner
@@ -49,7 +48,7 @@ struct AboutImageLayout {
 extern const std::array<AboutImageLayout, 2> AboutImages;
 
 struct AboutTextLayout {
-    TStaticText* AboutWindowControls::*Control;
+    QLabel* AboutWindowControls::*Control;
     const char* Name;
     QRect Place;
     const char* Caption; // Latin-1

@@ -1,11 +1,8 @@
 #include "dialogs/AboutWindow.h"
 
 #include "dialogs/AccessibleNames.h"
+#include "dialogs/AgreementText.h"
 #include "platform/widgets/Application.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Memo.h"
-#include "platform/widgets/StaticText.h"
 
 #include <QFile>
 
@@ -13,10 +10,10 @@ AboutWindow* TheAboutWindow = nullptr;
 
 namespace {
 
-std::string ResourceText(const char* resource) {
+QByteArray ResourceText(const char* resource) {
     QFile file(QString::fromLatin1(resource));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll().toStdString();
+    return file.readAll();
 }
 
 } // namespace
@@ -24,32 +21,23 @@ std::string ResourceText(const char* resource) {
 AboutWindow::AboutWindow(TComponent* owner) : TForm(owner) {
     ApplyWindowSettings(*this, AboutWindowSettings);
 
-    for (const AboutImageLayout& layout : AboutImages) {
-        auto* image = new TImage(this);
-        image->Name = layout.Name;
-        image->setGeometry(layout.Place);
-        image->LoadPicture(layout.Picture);
-        this->*layout.Control = image;
-    }
-    for (const AboutTextLayout& layout : AboutTexts) {
-        auto* text = new TStaticText(this);
-        text->Name = layout.Name;
-        text->setGeometry(layout.Place);
-        text->SetFont(AboutTextFont);
-        text->SetCaption(layout.Caption);
-        this->*layout.Control = text;
-    }
+    for (const AboutImageLayout& layout : AboutImages)
+        this->*layout.Control = CreatePicture(*this, layout.Name, layout.Place, layout.Picture,
+                                              /*centred=*/false);
+    for (const AboutTextLayout& layout : AboutTexts)
+        this->*layout.Control = CreateText(*this, layout.Name, layout.Place, layout.Caption,
+                                           AboutTextFont, /*wrapped=*/false, /*fitted=*/true);
     CreateButtons(*this, AboutButtons);
 
-    agreement = new TMemo(this);
-    agreement->Name = "agreement";
+    agreement = new AgreementText(this);
+    agreement->setObjectName(QStringLiteral("agreement"));
     agreement->setGeometry(AboutAgreement.Place);
-    agreement->SetFont(AboutAgreement.Font);
-    agreement->SetScrollBars(TScrollStyle::ssVertical);
-    agreement->SetReadOnly(true);
-    agreement->SetText(ResourceText(AboutAgreement.Text));
-    agreement->SetHint(AboutAgreement.Hint);
-    agreement->SetShowHint(true);
+    agreement->setFont(AboutAgreement.Font.ToQFont());
+    QPalette palette = agreement->palette();
+    palette.setColor(QPalette::Text, ColorToQColor(AboutAgreement.Font.Color));
+    agreement->setPalette(palette);
+    agreement->setLatin1Text(ResourceText(AboutAgreement.Text));
+    agreement->setToolTip(QString::fromLatin1(AboutAgreement.Hint));
 
     DescribeAboutWindow(*this, *agreement);
 
@@ -66,7 +54,7 @@ void AboutWindow::showEvent(QShowEvent* event) {
 // The window opens on the agreement, so the keyboard scrolls it. Only showing it moves the
 // focus there: a repaint leaves the focus where the user put it.
 void AboutWindow::focusAgreement() {
-    agreement->SetFocus();
+    agreement->setFocus(Qt::OtherFocusReason);
 }
 
 void AboutWindow::agree() {

@@ -2,7 +2,6 @@
 
 #include "dialogs/AboutLayout.h"
 #include "platform/widgets/Accessible.h"
-#include "platform/widgets/Memo.h"
 
 namespace {
 
@@ -17,12 +16,12 @@ const AccessibleName HelpNames[] = {
 
 } // namespace
 
-void DescribeAboutWindow(TComponent& form, TMemo& agreement) {
-    SetAccessibleNames(form, AboutNames);
+void DescribeAboutWindow(QWidget& window, QWidget& agreement) {
+    SetControlAccessibleNames(window, AboutNames);
     // The agreement is named by the hint that names it on hover.
     agreement.setAccessibleName(QString::fromLatin1(AboutAgreement.Hint));
 }
 
-void DescribeHelpWindow(TComponent& form) {
-    SetAccessibleNames(form, HelpNames);
+void DescribeHelpWindow(QWidget& window) {
+    SetControlAccessibleNames(window, HelpNames);
 }

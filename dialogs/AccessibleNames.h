@@ -1,9 +1,8 @@
 #pragma once
 
-class TComponent;
-class TMemo;
+class QWidget;
 
 // Names for a screen reader of the pictures and the agreement, which show no text of their
 // own; buttons, labels and texts are named by their captions.
-void DescribeAboutWindow(TComponent& form, TMemo& agreement);
-void DescribeHelpWindow(TComponent& form);
+void DescribeAboutWindow(QWidget& window, QWidget& agreement);
+void DescribeHelpWindow(QWidget& window);

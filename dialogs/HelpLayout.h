@@ -1,6 +1,5 @@
 #pragma once
 
-#include "components/line.h"
 #include "dialogs/WindowBuilding.h"
 #include "platform/widgets/Font.h"
 
@@ -9,9 +8,9 @@
 #include <array>
 #include <variant>
 
-class TButton;
-class TImage;
-class TLabel;
+class ArrowLine;
+class DialogButton;
+class QLabel;
 
 // The Help window as data: its settings and its controls, positions in client pixels.
 
@@ -19,32 +18,32 @@ class TLabel;
 // window (HelpWindow) is made of them.
 class HelpWindowControls {
 public:
-    TImage* calculatorPicture = nullptr;
-    TLine* exitArrow = nullptr;
-    TLine* rollArrow = nullptr;
-    TLine* pasteArrow = nullptr;
-    TLine* minimizeArrow = nullptr;
-    TLine* keypadArrow = nullptr;
-    TLine* displayArrow = nullptr;
-    TLine* memoryArrow = nullptr;
-    TLine* copyArrow = nullptr;
-    TLine* rollArrowStem = nullptr;
-    TLine* menuArrow = nullptr;
-    TLine* pasteArrowStem = nullptr;
-    TLabel* exitLabel = nullptr;
-    TLabel* rollLabel = nullptr;
-    TLabel* menuLabel = nullptr;
-    TLabel* minimizeLabel = nullptr;
-    TLabel* keypadLabel = nullptr;
-    TLabel* displayLabel = nullptr;
-    TLabel* displayMenuNote = nullptr;
-    TLabel* copyLabel = nullptr;
-    TLabel* pasteLabel = nullptr;
-    TLabel* memoryLabel = nullptr;
-    TLabel* rollWheelNote = nullptr;
-    TLabel* introduction = nullptr;
-    TButton* closeButton = nullptr;
-    TButton* aboutButton = nullptr;
+    QLabel* calculatorPicture = nullptr;
+    ArrowLine* exitArrow = nullptr;
+    ArrowLine* rollArrow = nullptr;
+    ArrowLine* pasteArrow = nullptr;
+    ArrowLine* minimizeArrow = nullptr;
+    ArrowLine* keypadArrow = nullptr;
+    ArrowLine* displayArrow = nullptr;
+    ArrowLine* memoryArrow = nullptr;
+    ArrowLine* copyArrow = nullptr;
+    ArrowLine* rollArrowStem = nullptr;
+    ArrowLine* menuArrow = nullptr;
+    ArrowLine* pasteArrowStem = nullptr;
+    QLabel* exitLabel = nullptr;
+    QLabel* rollLabel = nullptr;
+    QLabel* menuLabel = nullptr;
+    QLabel* minimizeLabel = nullptr;
+    QLabel* keypadLabel = nullptr;
+    QLabel* displayLabel = nullptr;
+    QLabel* displayMenuNote = nullptr;
+    QLabel* copyLabel = nullptr;
+    QLabel* pasteLabel = nullptr;
+    QLabel* memoryLabel = nullptr;
+    QLabel* rollWheelNote = nullptr;
+    QLabel* introduction = nullptr;
+    DialogButton* closeButton = nullptr;
+    DialogButton* aboutButton = nullptr;
 
     virtual void closeHelp() = 0;
     virtual void showAbout() = 0;
@@ -56,7 +55,7 @@ protected:
 extern const WindowSettings HelpWindowSettings;
 
 struct HelpPictureLayout {
-    TImage* HelpWindowControls::*Control;
+    QLabel* HelpWindowControls::*Control;
     const char* Name;
     QRect Place;
     const char* Picture; // a resource
@@ -66,14 +65,14 @@ struct HelpPictureLayout {
 extern const HelpPictureLayout HelpPicture;
 
 struct HelpLineLayout {
-    TLine* HelpWindowControls::*Control;
+    ArrowLine* HelpWindowControls::*Control;
     const char* Name;
     QRect Place;
-    TLineDirection Direction;
+    Qt::Orientation Orientation;
 };
 
 struct HelpLabelLayout {
-    TLabel* HelpWindowControls::*Control;
+    QLabel* HelpWindowControls::*Control;
     const char* Name;
     QRect Place;
     const char* Caption;

@@ -2,33 +2,33 @@
 
 #include "dialogs/AboutWindow.h"
 #include "dialogs/AccessibleNames.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Label.h"
+#include "dialogs/ArrowLine.h"
+
+#include <QFontMetrics>
 
 HelpWindow* TheHelpWindow = nullptr;
 
 namespace {
 
 struct CreateControl {
-    HelpWindow* Form;
+    HelpWindow* Window;
 
     void operator()(const HelpLineLayout& layout) const {
-        auto* line = new TLine(Form);
-        line->Name = layout.Name;
+        auto* line = new ArrowLine(Window, layout.Orientation);
+        line->setObjectName(QString::fromLatin1(layout.Name));
         line->setGeometry(layout.Place);
-        line->SetDirection(layout.Direction);
-        Form->*layout.Control = line;
+        Window->*layout.Control = line;
     }
 
     void operator()(const HelpLabelLayout& layout) const {
-        auto* label = new TLabel(Form);
-        label->Name = layout.Name;
-        label->setGeometry(layout.Place);
-        label->SetAutoSize(!layout.Wrapped);
-        label->SetWordWrap(layout.Wrapped);
-        label->SetFont(layout.Font);
-        label->SetCaption(layout.Caption);
-        Form->*layout.Control = label;
+        QLabel* label = CreateText(*Window, layout.Name, layout.Place, layout.Caption, layout.Font,
+                                   layout.Wrapped, /*fitted=*/false);
+        // A label that does not wrap is as wide as its text's advance and one line high.
+        if (!layout.Wrapped) {
+            const QFontMetrics metrics(label->font());
+            label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+        }
+        Window->*layout.Control = label;
     }
 };
 
@@ -37,11 +37,8 @@ struct CreateControl {
 HelpWindow::HelpWindow(TComponent* owner) : TForm(owner) {
     ApplyWindowSettings(*this, HelpWindowSettings);
 
-    calculatorPicture = new TImage(this);
-    calculatorPicture->Name = HelpPicture.Name;
-    calculatorPicture->setGeometry(HelpPicture.Place);
-    calculatorPicture->SetCenter(true);
-    calculatorPicture->LoadPicture(HelpPicture.Picture);
+    calculatorPicture = CreatePicture(*this, HelpPicture.Name, HelpPicture.Place,
+                                      HelpPicture.Picture, /*centred=*/true);
 
     for (const HelpControlLayout& layout : HelpControls)
         std::visit(CreateControl{this}, layout);

@@ -1,13 +1,77 @@
 #include "dialogs/WindowBuilding.h"
 
-TButton* CreateButton(TForm& form, const char* name, const QRect& place, const char* caption,
-                      const TFont& font, bool isDefault, std::function<void()> click) {
-    auto* button = new TButton(&form);
-    button->Name = name;
+#include <QFile>
+#include <QFontMetrics>
+
+namespace {
+
+// The resource's double-resolution version where the screen has use for one and there is one.
+QString PictureFor(const QString& resource, qreal ratio) {
+    if (ratio <= 1.0) return resource;
+    const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return resource;
+    const QString doubled = resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
+    return QFile::exists(doubled) ? doubled : resource;
+}
+
+// A picture decoded when its window first shows: decoded as the hidden windows are built, the
+// pictures would take memory for as long as the program runs, Help or About never opened.
+class ShownPicture : public QLabel {
+public:
+    ShownPicture(QWidget& window, const char* resource)
+        : QLabel(&window), Resource(QString::fromLatin1(resource)) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (pixmap().isNull()) setPixmap(QPixmap(PictureFor(Resource, devicePixelRatioF())));
+        QLabel::showEvent(event);
+    }
+
+private:
+    QString Resource;
+};
+
+} // namespace
+
+QLabel* CreatePicture(QWidget& window, const char* name, const QRect& place, const char* resource,
+                      bool centred) {
+    auto* picture = new ShownPicture(window, resource);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setFocusPolicy(Qt::NoFocus);
+    picture->setGeometry(place);
+    picture->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    return picture;
+}
+
+QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const char* text,
+                   const TFont& font, bool wrapped, bool fitted) {
+    auto* label = new QLabel(&window);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(wrapped);
+    // Painted over its whole box on the window's colour, over what was made before it.
+    label->setAutoFillBackground(true);
+    label->setFont(font.ToQFont());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ColorToQColor(font.Color));
+    label->setPalette(palette);
+    label->setText(QString::fromLatin1(text));
+    label->setGeometry(place);
+    if (fitted) label->adjustSize();
+    return label;
+}
+
+DialogButton* CreateButton(QWidget& window, const char* name, const QRect& place,
+                           const char* caption, const TFont& font, bool isDefault,
+                           std::function<void()> click) {
+    auto* button = new DialogButton(&window, std::move(click));
+    button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
-    button->SetFont(font);
-    button->SetCaption(caption);
-    button->SetDefault(isDefault);
-    button->OnClick = std::move(click);
+    // Captions keep the desktop's button text colour, as the system draws buttons.
+    button->setFont(font.ToQFont());
+    button->setText(QString::fromLatin1(caption));
+    button->setDefault(isDefault);
     return button;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/widgets/Button.h"
+#include "dialogs/DialogButton.h"
 #include "platform/widgets/Font.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/WindowSettings.h"
 
+#include <QLabel>
 #include <QRect>
 
 #include <functional>
@@ -15,7 +16,7 @@
 
 // A button of a window whose controls are the class Controls.
 template <typename Controls> struct WindowButtonLayout {
-    TButton* Controls::*Control;
+    DialogButton* Controls::*Control;
     const char* Name;
     QRect Place;
     const char* Caption;
@@ -24,8 +25,21 @@ template <typename Controls> struct WindowButtonLayout {
     void (Controls::*Click)();
 };
 
-TButton* CreateButton(TForm& form, const char* name, const QRect& place, const char* caption,
-                      const TFont& font, bool isDefault, std::function<void()> click);
+DialogButton* CreateButton(QWidget& window, const char* name, const QRect& place,
+                           const char* caption, const TFont& font, bool isDefault,
+                           std::function<void()> click);
+
+// A picture from the program's own resources, for example ":/dialogs/Banner.png", shown in a
+// label at its natural size from the box's top-left corner, or centred in the box. On a screen
+// of two or more device pixels per pixel it comes from its double-resolution version
+// ":/dialogs/Banner@2x.png" where there is one. It is decoded when the window first shows.
+QLabel* CreatePicture(QWidget& window, const char* name, const QRect& place, const char* resource,
+                      bool centred);
+
+// A line of text on the window's colour that never takes the focus; text is Latin-1.
+// fitted: the label takes the size of its text, keeping its width when the text wraps.
+QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const char* text,
+                   const TFont& font, bool wrapped, bool fitted);
 
 // Creates the buttons of a row of WindowButtonLayouts in its order, each clicking its handler on
 // window.

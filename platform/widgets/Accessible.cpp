@@ -5,8 +5,6 @@
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/HeldInput.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Label.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/ReadingOrder.h"
 #include "platform/widgets/SpeedButton.h"
@@ -234,18 +232,6 @@ private:
     TSpeedButton* Button() const { return static_cast<TSpeedButton*>(widget()); }
 };
 
-class AccessibleLabel : public QAccessibleWidget {
-public:
-    explicit AccessibleLabel(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override {
-        QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty())
-            text = WithoutAmpersands(static_cast<TLabel*>(widget())->Caption());
-        return text;
-    }
-};
-
 // A text the form paints over a control: read-only text whose value is the text, focused
 // while its window is active.
 class AccessiblePaintedText : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -385,9 +371,6 @@ QAccessibleInterface* DescribeControl(const QString&, QObject* object) {
     if (WatcherOf(widget)) return new AccessiblePaintedText(widget);
     if (auto* button = dynamic_cast<TSpeedButton*>(widget))
         return new AccessibleSpeedButton(button);
-    if (auto* label = dynamic_cast<TLabel*>(widget)) return new AccessibleLabel(label);
-    if (auto* image = dynamic_cast<TImage*>(widget))
-        return new QAccessibleWidget(image, QAccessible::Graphic);
     return nullptr;
 }
 
@@ -418,6 +401,18 @@ void SetAccessibleNames(TComponent& owner, std::span<const AccessibleName> names
         } else if (auto* menu = dynamic_cast<TPopupMenu*>(component)) {
             menu->AccessibleName = entry.Name;
         }
+    }
+}
+
+void SetControlAccessibleNames(QWidget& window, std::span<const AccessibleName> names) {
+    InstallDescriptions();
+    for (const AccessibleName& entry : names) {
+        auto* control = window.findChild<QWidget*>(QString::fromLatin1(entry.Component),
+                                                   Qt::FindDirectChildrenOnly);
+        if (!control) continue;
+        control->setAccessibleName(QString::fromLatin1(entry.Name));
+        if (entry.Description)
+            control->setAccessibleDescription(QString::fromLatin1(entry.Description));
     }
 }
 

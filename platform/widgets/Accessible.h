@@ -15,7 +15,7 @@ class TComponent;
 // What assistive technology (a screen reader) learns of the program's own controls through
 // Qt's accessibility. Qt describes its standard widgets itself; the windowless controls are
 // described here: a speed button is a push button that can be pressed, with the keys that
-// click it; a label is static text; an image is a graphic. A form is a window (a frame, on
+// click it. A form is a window (a frame, on
 // the desktop's accessibility bus) whose controls come in reading order: the text it paints
 // first, then row by row as they stand. Each function below installs these descriptions the
 // first time it runs, so the first form made must call one before it is shown.
@@ -29,6 +29,8 @@ struct AccessibleName {
 
 // Names components of owner; a popup menu's name is given to the menu it opens.
 void SetAccessibleNames(TComponent& owner, std::span<const AccessibleName> names);
+// Names the controls of window, each found by its object name.
+void SetControlAccessibleNames(QWidget& window, std::span<const AccessibleName> names);
 
 // The keys that click a control, as a screen reader announces them: "Q", "Enter".
 void SetAccessibleKeys(QWidget& control, const QStringList& keys);

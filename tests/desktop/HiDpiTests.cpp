@@ -1,11 +1,8 @@
 #include "MainWindowFixture.h"
+#include "Pixels.h"
 
-#include "components/line.h"
 #include "platform/widgets/Bevel.h"
 #include "platform/widgets/Colors.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Label.h"
-#include "platform/widgets/StaticText.h"
 
 #include <QGuiApplication>
 
@@ -109,11 +106,11 @@ TEST_F(HiDpi, TextIsPaintedAtDeviceResolutionNotEnlarged) {
 }
 
 TEST_F(HiDpi, PicturesAreShownFromTheirDoubleResolutionVersions) {
-    const QPixmap& helpPicture = helpWindow()->calculatorPicture->Picture();
+    const QPixmap helpPicture = helpWindow()->calculatorPicture->pixmap();
     EXPECT_EQ(helpPicture.devicePixelRatio(), 2.0);
     EXPECT_EQ(helpPicture.deviceIndependentSize().toSize(), QSize(297, 224));
     const QPoint helpOrigin =
-        helpWindow()->calculatorPicture->pos() + helpWindow()->calculatorPicture->PictureOrigin();
+        helpWindow()->calculatorPicture->pos() + PictureOrigin(*helpWindow()->calculatorPicture);
     EXPECT_EQ(helpOrigin, QPoint(168, 176));
     // The title bar and display of the picture, where no connector crosses it.
     const QRect clear(190, 180, 150, 60);
@@ -122,10 +119,10 @@ TEST_F(HiDpi, PicturesAreShownFromTheirDoubleResolutionVersions) {
     EXPECT_FALSE(EnlargedLook(help, clear));
 
     const QImage about = Grab(aboutWindow());
-    const QPixmap& banner = aboutWindow()->banner->Picture();
+    const QPixmap banner = aboutWindow()->banner->pixmap();
     EXPECT_EQ(banner.devicePixelRatio(), 2.0);
     ExpectPictureShown(about, banner, aboutWindow()->banner->pos(), QRect(0, 0, 470, 128));
-    const QPixmap& icon = aboutWindow()->icon->Picture();
+    const QPixmap icon = aboutWindow()->icon->pixmap();
     EXPECT_EQ(icon.devicePixelRatio(), 2.0);
     // The icon's opaque middle; its rounded corners show the window through.
     ExpectPictureShown(about, icon, aboutWindow()->icon->pos(), QRect(46, 162, 44, 44));

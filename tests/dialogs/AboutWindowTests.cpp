@@ -1,10 +1,5 @@
 #include "DialogsFixture.h"
 
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Memo.h"
-#include "platform/widgets/StaticText.h"
-
 #include <QFile>
 #include <QScrollBar>
 #include <QTimer>
@@ -13,50 +8,58 @@ namespace {
 
 using AboutWindowTest = DialogsFixture;
 
+std::string Latin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+// From top to bottom: product, version, edition and rights, the maker's notice, contact.
+std::vector<QLabel*> ProductLines() {
+    return {aboutWindow()->productLine, aboutWindow()->versionLine, aboutWindow()->editionLine,
+            aboutWindow()->copyrightLine, aboutWindow()->supportLine};
+}
+
 TEST_F(AboutWindowTest, ProductLinesStandRightOfTheIconInReadingOrder) {
-    // From top to bottom: product, version, edition and rights, the maker's notice, contact.
-    const std::vector<TStaticText*> lines = {
-        aboutWindow()->productLine, aboutWindow()->versionLine, aboutWindow()->editionLine,
-        aboutWindow()->copyrightLine, aboutWindow()->supportLine};
+    const std::vector<QLabel*> lines = ProductLines();
     const QRect icon = aboutIcon()->geometry();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const TStaticText* line = lines[i];
-        SCOPED_TRACE(line->Name);
-        EXPECT_FALSE(line->Caption().empty());
+        const QLabel* line = lines[i];
+        SCOPED_TRACE(line->objectName().toStdString());
+        EXPECT_FALSE(line->text().isEmpty());
         EXPECT_EQ(line->x(), lines.front()->x());
         EXPECT_GT(line->x(), icon.right());
         EXPECT_TRUE(aboutWindow()->rect().contains(line->geometry()));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(line->y(), lines[i - 1]->geometry().bottom()) << "below the line before";
+        }
         EXPECT_EQ(line->font().pixelSize(), 13);
         EXPECT_FALSE(line->font().bold());
         EXPECT_EQ(line->focusPolicy(), Qt::NoFocus);
     }
-    EXPECT_EQ(aboutWindow()->productLine->Caption(), "Corvane: Dudivez Ostavin");
-    EXPECT_EQ(aboutWindow()->versionLine->Caption(),
+    EXPECT_EQ(Latin1(aboutWindow()->productLine->text()), "Corvane: Dudivez Ostavin");
+    EXPECT_EQ(Latin1(aboutWindow()->versionLine->text()),
               "Version " OSTAVIN_VERSION " (Build 2643.Kestrin.1970)");
 }
 
 TEST_F(AboutWindowTest, TheBannerSpansTheTopAndTheIconStandsBelowItAtItsNaturalSize) {
-    const TImage* banner = aboutBanner();
-    const TImage* icon = aboutIcon();
-    ASSERT_FALSE(banner->Picture().isNull());
-    EXPECT_EQ(banner->PictureOrigin(), QPoint(0, 0)) << "drawn from its box's corner";
+    aboutWindow()->show(); // pictures are decoded as their window shows
+    const QLabel* banner = aboutBanner();
+    const QLabel* icon = aboutIcon();
+    ASSERT_FALSE(banner->pixmap().isNull());
+    EXPECT_EQ(banner->alignment(), Qt::AlignLeft | Qt::AlignTop) << "drawn from its box's corner";
     EXPECT_EQ(banner->y(), 0);
     EXPECT_LE(banner->x(), 0);
-    EXPECT_GE(banner->x() + banner->Picture().width(), aboutWindow()->ClientWidth());
-    EXPECT_TRUE(
-        QRect(QPoint(), banner->size()).contains(QRect(QPoint(), banner->Picture().size())));
-    EXPECT_EQ(icon->size(), icon->Picture().size());
-    EXPECT_EQ(icon->Picture().size(), QSize(64, 64));
-    EXPECT_GE(icon->y(), banner->Picture().height());
+    EXPECT_GE(banner->x() + banner->pixmap().width(), aboutWindow()->ClientWidth());
+    EXPECT_TRUE(QRect(QPoint(), banner->size()).contains(QRect(QPoint(), banner->pixmap().size())));
+    EXPECT_EQ(icon->size(), icon->pixmap().size());
+    EXPECT_EQ(icon->pixmap().size(), QSize(64, 64));
+    EXPECT_GE(icon->y(), banner->pixmap().height());
 }
 
 TEST_F(AboutWindowTest, TheAnswersStandSideBySideUnderTheAgreement) {
-    const TButton* agree = agreeButton();
-    const TButton* refuse = refuseButton();
-    EXPECT_EQ(agree->Caption(), "Yes I Agree. [OK]");
-    EXPECT_EQ(refuse->Caption(), "No. I Don't Agree.");
+    const DialogButton* agree = agreeButton();
+    const DialogButton* refuse = refuseButton();
+    EXPECT_EQ(Latin1(agree->text()), "Yes I Agree. [OK]");
+    EXPECT_EQ(Latin1(refuse->text()), "No. I Don't Agree.");
     EXPECT_TRUE(agree->font().bold());
     EXPECT_FALSE(refuse->font().bold());
     EXPECT_EQ(agree->y(), refuse->y());
@@ -68,16 +71,16 @@ TEST_F(AboutWindowTest, TheAnswersStandSideBySideUnderTheAgreement) {
 }
 
 TEST_F(AboutWindowTest, TheAgreementIsReadOnlyWrappedAndScrollsVerticallyBelowTheProductLines) {
-    const TMemo* memo = agreement();
-    EXPECT_TRUE(memo->ReadOnly());
+    const AgreementText* memo = agreement();
+    EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(memo->font().pixelSize(), 12);
     EXPECT_NE(memo->toolTip().indexOf("Agreement"), -1) << memo->toolTip().toStdString();
     EXPECT_TRUE(aboutWindow()->rect().contains(memo->geometry()));
-    for (const TStaticText* line : ControlsOf<TStaticText>(aboutWindow()))
-        EXPECT_GT(memo->y(), line->geometry().bottom()) << line->Name;
+    for (const QLabel* line : ProductLines())
+        EXPECT_GT(memo->y(), line->geometry().bottom()) << line->objectName().toStdString();
 }
 
 // Lines of a text, whatever ends them.
@@ -94,19 +97,19 @@ TEST_F(AboutWindowTest, TheAgreementIsTheWholeEmbeddedText) {
     ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
     const std::vector<std::string> embedded = Lines(QString::fromLatin1(resource.readAll()));
     ASSERT_GT(embedded.size(), 100u);
-    EXPECT_EQ(Lines(QString::fromLatin1(agreement()->Text().c_str())), embedded);
-    EXPECT_EQ(agreement()->LineCount(), int(embedded.size()));
+    EXPECT_EQ(Lines(agreement()->toPlainText()), embedded);
+    EXPECT_EQ(agreement()->blockCount(), int(embedded.size()));
 }
 
 TEST_F(AboutWindowTest, TheKeyboardSelectsAndScrollsTheAgreementButCannotChangeIt) {
     ShowActive(aboutWindow());
-    TMemo* memo = agreement();
+    AgreementText* memo = agreement();
     ASSERT_EQ(aboutWindow()->focusWidget(), memo);
-    const std::string before = memo->Text();
+    const QString before = memo->toPlainText();
     for (int key : {Qt::Key_X, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return})
         QTest::keyClick(memo, Qt::Key(key));
     QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(memo->Text(), before);
+    EXPECT_EQ(memo->toPlainText(), before);
 
     QTest::keyClick(memo, Qt::Key_PageDown);
     QTest::keyClick(memo, Qt::Key_PageDown);

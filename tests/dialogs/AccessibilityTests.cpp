@@ -1,11 +1,5 @@
 #include "DialogsFixture.h"
 
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Label.h"
-#include "platform/widgets/Memo.h"
-#include "platform/widgets/StaticText.h"
-
 #include <QAccessible>
 
 #include <functional>
@@ -62,6 +56,9 @@ struct NamedPart {
 };
 
 TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
+    // As a screen reader finds them: shown, their pictures decoded.
+    aboutWindow()->show();
+    helpWindow()->show();
     const std::vector<std::pair<TForm*, std::vector<NamedPart>>> windows = {
         {aboutWindow(),
          {

@@ -6,11 +6,10 @@
 #include "RecordingSound.h"
 
 #include "dialogs/AboutWindow.h"
+#include "dialogs/AgreementText.h"
+#include "dialogs/DialogButton.h"
 #include "dialogs/HelpWindow.h"
 #include "platform/widgets/Application.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Memo.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -28,28 +27,28 @@ inline HelpWindow* helpWindow() {
 inline AboutWindow* aboutWindow() {
     return TheAboutWindow;
 }
-inline TImage* helpPicture() {
+inline QLabel* helpPicture() {
     return TheHelpWindow->calculatorPicture;
 }
-inline TButton* closeHelpButton() {
+inline DialogButton* closeHelpButton() {
     return TheHelpWindow->closeButton;
 }
-inline TButton* helpAboutButton() {
+inline DialogButton* helpAboutButton() {
     return TheHelpWindow->aboutButton;
 }
-inline TImage* aboutBanner() {
+inline QLabel* aboutBanner() {
     return TheAboutWindow->banner;
 }
-inline TImage* aboutIcon() {
+inline QLabel* aboutIcon() {
     return TheAboutWindow->icon;
 }
-inline TMemo* agreement() {
+inline AgreementText* agreement() {
     return TheAboutWindow->agreement;
 }
-inline TButton* agreeButton() {
+inline DialogButton* agreeButton() {
     return TheAboutWindow->agreeButton;
 }
-inline TButton* refuseButton() {
+inline DialogButton* refuseButton() {
     return TheAboutWindow->refuseButton;
 }
 
@@ -95,11 +94,9 @@ struct DialogWindows {
 
 struct DialogsFixture : testing::Test, DialogWindows {};
 
-// A window's controls of one kind, in creation order. (Qt's findChildren cannot tell our
-// control classes apart: they declare no meta-object of their own.)
-template <class Control> std::vector<Control*> ControlsOf(const TForm* form) {
-    std::vector<Control*> controls;
-    for (TComponent* component : form->Components())
-        if (auto* control = dynamic_cast<Control*>(component)) controls.push_back(control);
-    return controls;
+// A window's own controls of one kind (Qt's kinds: ours declare no meta-object of their own),
+// in creation order.
+template <class Control> std::vector<Control*> ControlsOf(const QWidget* window) {
+    const QList<Control*> found = window->findChildren<Control*>(Qt::FindDirectChildrenOnly);
+    return {found.begin(), found.end()};
 }

@@ -1,11 +1,8 @@
 #include "DialogsFixture.h"
 
-#include "RecordingCanvas.h"
+#include "Pixels.h"
 
-#include "components/line.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Label.h"
+#include "dialogs/ArrowLine.h"
 
 #include <QImage>
 
@@ -15,33 +12,51 @@ using HelpWindowTest = DialogsFixture;
 
 // Where the picture of the calculator is drawn, in client pixels.
 QRect DrawnPicture() {
-    return QRect(helpPicture()->pos() + helpPicture()->PictureOrigin(),
-                 helpPicture()->Picture().size());
+    return QRect(helpPicture()->pos() + PictureOrigin(*helpPicture()),
+                 helpPicture()->pixmap().size());
 }
 
 TEST_F(HelpWindowTest, ThePictureOfTheCalculatorIsCentredInItsBox) {
-    const TImage* image = helpPicture();
-    ASSERT_FALSE(image->Picture().isNull());
-    const QSize margins = image->size() - image->Picture().size();
-    EXPECT_EQ(image->PictureOrigin(), QPoint(margins.width() / 2, margins.height() / 2));
+    helpWindow()->show(); // pictures are decoded as their window shows
+    const QLabel* image = helpPicture();
+    ASSERT_FALSE(image->pixmap().isNull());
+    const QSize margins = image->size() - image->pixmap().size();
+    EXPECT_EQ(PictureOrigin(*image), QPoint(margins.width() / 2, margins.height() / 2));
     EXPECT_TRUE(image->geometry().contains(DrawnPicture()));
     EXPECT_TRUE(helpWindow()->rect().contains(image->geometry()));
 }
 
-// A connector's stroke in client pixels, first to last pixel painted, from its drawing; null
-// unless it is one plain black one-pixel stroke.
-QLine Stroke(TLine* line) {
-    RecordingCanvas canvas;
-    line->PaintOn(canvas);
-    int fromX = 0, fromY = 0, toX = 0, toY = 0;
-    if (canvas.Calls.size() != 2 ||
-        std::sscanf(canvas.Calls[0].c_str(), "MoveTo(%d,%d)", &fromX, &fromY) != 2 ||
-        std::sscanf(canvas.Calls[1].c_str(), "LineTo(%d,%d)", &toX, &toY) != 2 ||
-        canvas.Calls[1].find("pen 000000/1") == std::string::npos || (fromX != toX && fromY != toY))
+// A connector's stroke in client pixels, first to last pixel painted, from its own painting;
+// null unless it is one plain black one-pixel stroke.
+QLine Stroke(ArrowLine* line) {
+    const QImage painted = line->grab().toImage();
+    const PixelCount black = FindPixels(painted, [](QColor c) { return c == QColor(0, 0, 0); });
+    const QRect bounds = black.Bounds;
+    if (black.Count == 0 || black.Count != bounds.width() * bounds.height() ||
+        (bounds.width() != 1 && bounds.height() != 1))
         return {};
-    // The pen stops one pixel short of the point it draws to.
-    const QPoint last = fromX == toX ? QPoint(toX, toY - 1) : QPoint(toX - 1, toY);
-    return QLine(line->pos() + QPoint(fromX, fromY), line->pos() + last);
+    return QLine(line->pos() + bounds.topLeft(), line->pos() + bounds.bottomRight());
+}
+
+// The connectors, in the order they were made.
+std::vector<ArrowLine*> Connectors() {
+    std::vector<ArrowLine*> lines;
+    for (const HelpControlLayout& layout : HelpControls)
+        if (const auto* line = std::get_if<HelpLineLayout>(&layout))
+            lines.push_back(helpWindow()->*line->Control);
+    return lines;
+}
+
+// The labels that name the parts, and the words around them: the window's texts.
+std::vector<QLabel*> Labels() {
+    std::vector<QLabel*> labels;
+    for (QLabel* label : ControlsOf<QLabel>(helpWindow()))
+        if (!label->text().isEmpty()) labels.push_back(label);
+    return labels;
+}
+
+std::string NameOf(const QObject* control) {
+    return control->objectName().toStdString();
 }
 
 QRect Covering(const QLine& stroke) {
@@ -52,26 +67,26 @@ QRect Covering(const QLine& stroke) {
 // part of the picture it names: one end of every stroke lies on the picture or on another
 // stroke, the other next to a label or on another stroke.
 TEST_F(HelpWindowTest, ConnectorsLeadFromTheLabelsToThePicture) {
+    helpWindow()->show(); // pictures are decoded as their window shows
     // Pixels between a label's box and the stroke that starts at it; a label takes the size of
     // its text, which differs a little from face to face.
     constexpr int NextTo = 10;
-    const std::vector<TLine*> lines = ControlsOf<TLine>(helpWindow());
-    const std::vector<TLabel*> labels = ControlsOf<TLabel>(helpWindow());
+    const std::vector<ArrowLine*> lines = Connectors();
+    const std::vector<QLabel*> labels = Labels();
     ASSERT_EQ(lines.size(), 11u);
-    std::map<TLine*, QLine> strokes;
-    for (TLine* line : lines) {
+    ASSERT_EQ(labels.size(), 12u);
+    std::map<ArrowLine*, QLine> strokes;
+    for (ArrowLine* line : lines) {
         strokes[line] = Stroke(line);
-        EXPECT_FALSE(strokes[line].isNull()) << line->Name << ": not a plain black stroke";
-        EXPECT_FALSE(line->Arrow1() || line->Arrow2()) << line->Name;
-        EXPECT_EQ(line->ArrowFactor(), 3) << line->Name;
+        EXPECT_FALSE(strokes[line].isNull()) << NameOf(line) << ": not a plain black stroke";
     }
-    const auto onOtherStroke = [&](TLine* self, QPoint end) {
+    const auto onOtherStroke = [&](ArrowLine* self, QPoint end) {
         return std::any_of(strokes.begin(), strokes.end(), [&](const auto& other) {
             return other.first != self && Covering(other.second).contains(end);
         });
     };
     const auto nextToLabel = [&](QPoint end) {
-        return std::any_of(labels.begin(), labels.end(), [&](TLabel* label) {
+        return std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
             return label->geometry().adjusted(-NextTo, -NextTo, NextTo, NextTo).contains(end);
         });
     };
@@ -81,7 +96,7 @@ TEST_F(HelpWindowTest, ConnectorsLeadFromTheLabelsToThePicture) {
                    (nextToLabel(toLabel) || onOtherStroke(line, toLabel));
         };
         EXPECT_TRUE(joins(stroke.p1(), stroke.p2()) || joins(stroke.p2(), stroke.p1()))
-            << line->Name << " joins nothing";
+            << NameOf(line) << " joins nothing";
     }
 }
 
@@ -89,13 +104,13 @@ TEST_F(HelpWindowTest, ConnectorsAreDrawnOverThePicture) {
     ShowAndWait(helpWindow());
     const QImage window = helpWindow()->grab().toImage();
     int crossing = 0;
-    for (TLine* line : ControlsOf<TLine>(helpWindow())) {
+    for (ArrowLine* line : Connectors()) {
         const QRect over = Covering(Stroke(line)) & DrawnPicture();
         for (int y = over.top(); y <= over.bottom(); ++y)
             for (int x = over.left(); x <= over.right(); ++x) {
                 ++crossing;
                 EXPECT_EQ(window.pixelColor(x, y), QColor(0, 0, 0))
-                    << line->Name << " at " << x << "," << y;
+                    << NameOf(line) << " at " << x << "," << y;
             }
     }
     EXPECT_GT(crossing, 100);
@@ -103,7 +118,7 @@ TEST_F(HelpWindowTest, ConnectorsAreDrawnOverThePicture) {
 
 TEST_F(HelpWindowTest, LabelsNameThePartsInTheirFontsBesideThePicture) {
     struct LabelCase {
-        TLabel* Label;
+        QLabel* Label;
         std::string Caption;
         int PixelSize;
         bool Bold;
@@ -122,29 +137,31 @@ TEST_F(HelpWindowTest, LabelsNameThePartsInTheirFontsBesideThePicture) {
         {helpWindow()->rollWheelNote, "(Also works with Mouse Wheel)", 9, false},
     };
     for (const LabelCase& c : labels) {
-        EXPECT_EQ(c.Label->Caption(), c.Caption);
+        EXPECT_EQ(c.Label->text().toStdString(), c.Caption);
         EXPECT_EQ(c.Label->font().pixelSize(), c.PixelSize) << c.Caption;
         EXPECT_EQ(c.Label->font().bold(), c.Bold) << c.Caption;
-        EXPECT_TRUE(c.Label->AutoSize()) << c.Caption;
+        const QFontMetrics metrics(c.Label->font());
+        EXPECT_EQ(c.Label->size(),
+                  QSize(metrics.horizontalAdvance(c.Label->text()), metrics.height()))
+            << c.Caption << ": the size of its text";
         EXPECT_TRUE(helpWindow()->rect().contains(c.Label->geometry())) << c.Caption;
         EXPECT_FALSE(c.Label->geometry().intersects(DrawnPicture())) << c.Caption;
     }
 }
 
 TEST_F(HelpWindowTest, TheIntroductionWrapsInItsFixedBoxAboveThePicture) {
-    TLabel* introduction = helpWindow()->introduction;
-    EXPECT_FALSE(introduction->AutoSize());
-    EXPECT_TRUE(introduction->WordWrap());
-    EXPECT_EQ(introduction->Font().Name, "Arial");
+    QLabel* introduction = helpWindow()->introduction;
+    EXPECT_EQ(introduction->size(), QSize(281, 97)) << "its box, not fitted to the text";
+    EXPECT_TRUE(introduction->wordWrap());
+    EXPECT_EQ(introduction->font().family(), "Arial");
     EXPECT_EQ(introduction->font().pixelSize(), 13);
-    EXPECT_EQ(introduction->Caption(),
+    EXPECT_EQ(introduction->text().toStdString(),
               "Tormel's Dudivez Ostavin can be operated entirely with the keyboard by using "
               "quick key shortcuts.  By rolling up the screen, keypad efficiency is maximized.  "
               "And like a real calculator it can never be obstructed by other windows.");
     const QRect box = introduction->geometry();
-    const QRect text =
-        introduction->fontMetrics().boundingRect(QRect(0, 0, box.width(), 1000), Qt::TextWordWrap,
-                                                 QString::fromStdString(introduction->Caption()));
+    const QRect text = introduction->fontMetrics().boundingRect(
+        QRect(0, 0, box.width(), 1000), Qt::TextWordWrap, introduction->text());
     EXPECT_LE(text.height(), box.height()) << "the whole text shows";
     EXPECT_GT(text.height(), 2 * introduction->fontMetrics().height()) << "it wraps";
     EXPECT_LT(box.bottom(), helpPicture()->geometry().top());
@@ -154,16 +171,16 @@ TEST_F(HelpWindowTest, TheIntroductionWrapsInItsFixedBoxAboveThePicture) {
 TEST_F(HelpWindowTest, ItsButtonsStandOneAboveTheOtherAtTheTopRight) {
     const QRect close = closeHelpButton()->geometry();
     const QRect about = helpAboutButton()->geometry();
-    EXPECT_EQ(closeHelpButton()->Caption(), "Close Help");
-    EXPECT_EQ(helpAboutButton()->Caption(), "About");
+    EXPECT_EQ(closeHelpButton()->text(), "Close Help");
+    EXPECT_EQ(helpAboutButton()->text(), "About");
     EXPECT_EQ(close.size(), about.size());
     EXPECT_EQ(close.left(), about.left());
     EXPECT_GT(about.top(), close.bottom());
     EXPECT_TRUE(helpWindow()->rect().contains(close | about));
     for (QWidget* other : ControlsOf<QWidget>(helpWindow()))
-        if (other != closeHelpButton() && other != helpAboutButton())
-            EXPECT_FALSE(other->geometry().intersects(close | about))
-                << dynamic_cast<TComponent*>(other)->Name;
+        if (other != closeHelpButton() && other != helpAboutButton()) {
+            EXPECT_FALSE(other->geometry().intersects(close | about)) << NameOf(other);
+        }
 }
 
 TEST_F(HelpWindowTest, AboutPassesOnToTheAboutWindowWhoseClosingLeavesHelpHidden) {

@@ -1,7 +1,6 @@
 #include "DialogsFixture.h"
 
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Memo.h"
+#include <QPushButton>
 
 #include <functional>
 
@@ -25,8 +24,8 @@ const FormOf Help = [] { return helpWindow(); };
 std::string Focused(const TForm* form) {
     const QWidget* focused = form->focusWidget();
     if (!focused) return "nothing";
-    const auto* control = dynamic_cast<const TComponent*>(focused);
-    return control ? control->Name : focused->metaObject()->className();
+    return focused->objectName().isEmpty() ? focused->metaObject()->className()
+                                           : focused->objectName().toStdString();
 }
 
 struct TabCase {
@@ -61,8 +60,10 @@ TEST_F(DialogKeyboard, TabAndShiftTabRunThroughTheControlsInTheirOrder) {
         expectedForward.push_back(c.Stops.front());
         EXPECT_EQ(forward, expectedForward);
         EXPECT_EQ(back, expectedBack);
-        for (TButton* button : ControlsOf<TButton>(form))
-            EXPECT_EQ(button->Default(), button->Name == c.DefaultButton) << button->Name;
+        for (const QPushButton* button : form->findChildren<QPushButton*>()) {
+            const std::string name = button->objectName().toStdString();
+            EXPECT_EQ(button->isDefault(), name == c.DefaultButton) << name;
+        }
         form->Hide();
     }
 }
@@ -105,13 +106,13 @@ TEST(DialogAnswers, KeysPressTheButtonsAsTheFocusSays) {
         DialogWindows windows;
         TForm* form = c.Window();
         DialogWindows::ShowActive(form);
-        const std::string agreementText = agreement()->Text();
+        const QString agreementText = agreement()->toPlainText();
         for (const auto& [key, modifiers] : c.Keys)
             DialogWindows::Press(form, key, modifiers);
         EXPECT_EQ((Shown{aboutWindow()->isVisible(), helpWindow()->isVisible(),
                          windows.TheApplication.Terminated()}),
                   c.After);
-        EXPECT_EQ(agreement()->Text(), agreementText);
+        EXPECT_EQ(agreement()->toPlainText(), agreementText);
     }
 }
 

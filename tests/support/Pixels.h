@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QRect>
+#include <QStyle>
 
 // Pixels that a test looks for on a rendered image.
 struct PixelCount {
@@ -32,4 +34,13 @@ inline PixelCount WhitePixels(const QImage& image) {
 
 inline PixelCount PixelsOf(const QImage& image, QColor wanted) {
     return FindPixels(image, [&](QColor color) { return color == wanted; });
+}
+
+// Where a label draws its picture: the picture's top-left corner in the label, placed as its
+// alignment says.
+inline QPoint PictureOrigin(const QLabel& label) {
+    return QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                               label.pixmap().deviceIndependentSize().toSize(),
+                               label.contentsRect())
+        .topLeft();
 }

@@ -1,11 +1,12 @@
-#include "platform/widgets/Button.h"
+#include "dialogs/DialogButton.h"
 
 #include "platform/widgets/Dispatch.h"
-#include "platform/widgets/Form.h"
 #include "platform/widgets/HeldInput.h"
 
 #include <QKeyEvent>
 #include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -18,49 +19,25 @@ bool IsReturn(const QKeyEvent* event) {
 
 } // namespace
 
-TButton::TButton(TForm* owner) : QPushButton(owner), TComponent(owner) {
+DialogButton::DialogButton(QWidget* window, std::function<void()> action)
+    : QPushButton(window), Action(std::move(action)) {
     // Outside a dialog, a button that is default only while it has the focus takes that
     // look from the real default button for good once the focus leaves it: Return is
     // handled here instead.
     setAutoDefault(false);
     // Painted over its whole rectangle, like any windowed control: its repaints leave the
-    // form's own surface alone.
+    // window's own surface alone.
     setAutoFillBackground(true);
     // A screen reader's press clicks it after a pause of Qt's, which may fall in a wait.
     connect(this, &QPushButton::clicked, this, [this] {
-        RunWhenFree([button = QPointer<TButton>(this)] {
-            if (button) Dispatch([&] { button->Click(); });
+        RunWhenFree([button = QPointer<DialogButton>(this)] {
+            if (button && button->Action) Dispatch(button->Action);
         });
     });
-    if (owner) owner->installEventFilter(this);
+    if (window) window->installEventFilter(this);
 }
 
-void TButton::SetBounds(int left, int top, int width, int height) {
-    setGeometry(left, top, width, height);
-}
-
-void TButton::SetCaption(const std::string& caption) {
-    setText(QString::fromLatin1(caption.c_str()));
-}
-
-std::string TButton::Caption() const {
-    return text().toLatin1().toStdString();
-}
-
-// Captions keep the desktop's button text colour, as the system draws buttons.
-void TButton::SetFont(const TFont& font) {
-    setFont(font.ToQFont());
-}
-
-void TButton::SetDefault(bool on) {
-    setDefault(on);
-}
-
-void TButton::Click() {
-    if (OnClick) OnClick();
-}
-
-void TButton::keyPressEvent(QKeyEvent* event) {
+void DialogButton::keyPressEvent(QKeyEvent* event) {
     if (IsReturn(event)) {
         click();
         return;
@@ -68,8 +45,8 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-// Sees the keys the form receives: its own, and those its focused control left unused.
-bool TButton::eventFilter(QObject* watched, QEvent* event) {
+// Sees the keys the window receives: its own, and those its focused control left unused.
+bool DialogButton::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window() || event->type() != QEvent::KeyPress || !isDefault() || !isVisible() ||
         !isEnabled() || !IsReturn(static_cast<QKeyEvent*>(event)))
         return false;
