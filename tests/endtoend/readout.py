@@ -131,4 +131,9 @@ with harness.Session() as session:
     for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
         os.environ[name] = session.env[name]
     import pyatspi
-    main(session, program)
+    try:
+        main(session, program)
+    except BaseException:
+        # What Orca was doing when it fell silent.
+        print(session.orca_text()[-6000:])
+        raise
