@@ -248,8 +248,7 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     LastCall = Played.LastSound = Clock::now();
     Playing = Feed();
     Silence = obtained.silence;
-    FillThreadNeedsRaising = RaisesFillThread(SDL_GetCurrentAudioDriver());
-    FillThreadReported = false;
+    FillThreadToReport = RaisesFillThread(SDL_GetCurrentAudioDriver());
     Changed.notify_all();
     if (Current && Current->Id == CurrentSource.Id && !SameFormat(CurrentFormat, obtained))
         ConvertAgain(lock);
@@ -415,8 +414,8 @@ void AudioPlayer::Retire() {
 // work: the worker raises it, since asking RealtimeKit takes a D-Bus call the server's next
 // request would not wait for.
 void AudioPlayer::ReportFillThread() {
-    if (!FillThreadNeedsRaising || FillThreadReported) return;
-    FillThreadReported = true;
+    if (!FillThreadToReport) return;
+    FillThreadToReport = false;
     ThreadToRaise = gettid();
     Changed.notify_all();
 }

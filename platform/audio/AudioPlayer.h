@@ -155,10 +155,9 @@ private:
     Request CurrentSource;
     SDL_AudioSpec CurrentFormat{};
     // The thread that calls back on PipeWire is raised to real time by the worker: the
-    // callback reports itself once per device (FillThreadReported, its own), the worker
-    // raises it (ThreadToRaise, under the lock). Set before the device runs.
-    bool FillThreadNeedsRaising = false;
-    bool FillThreadReported = false;
+    // callback reports itself once per device (FillThreadToReport, set before the device runs,
+    // then the callback's own), the worker raises it (ThreadToRaise, under the lock).
+    bool FillThreadToReport = false;
     pid_t ThreadToRaise = 0;
 };
 

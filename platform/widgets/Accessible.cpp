@@ -2,7 +2,6 @@
 
 #include "platform/widgets/AccessibleBusEvents.h"
 #include "platform/widgets/Component.h"
-#include "platform/widgets/Dispatch.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/HeldInput.h"
 #include "platform/widgets/Menus.h"
@@ -201,14 +200,9 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
         if (action != pressAction()) return;
-        QMetaObject::invokeMethod(
-            qApp,
-            [button = QPointer<TSpeedButton>(Button())] {
-                RunWhenFree([button] {
-                    if (button) Dispatch([&] { button->Click(); });
-                });
-            },
-            Qt::QueuedConnection);
+        QueueCommand([button = QPointer<TSpeedButton>(Button())] {
+            if (button) button->Click();
+        });
     }
     QStringList keyBindingsForAction(const QString& action) const override {
         return action == pressAction() ? AccessibleKeys(*widget()) : QStringList();

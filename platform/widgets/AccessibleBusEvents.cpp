@@ -16,13 +16,17 @@ constexpr const char* ObjectEvents = "org.a11y.atspi.Event.Object";
 
 } // namespace
 
+QDBusConnection AccessibilityBridgeBus() {
+    return QDBusConnection(QString::fromLatin1(BridgeConnection));
+}
+
 namespace {
 
 // An object event, in the form the bus's clients read: its kind and detail, two numbers, a
 // value, and no further properties.
 bool SendObjectEvent(QAccessibleInterface& object, const QString& member, const QString& detail,
                      int first, const QVariant& value) {
-    QDBusConnection bus(QString::fromLatin1(BridgeConnection));
+    QDBusConnection bus = AccessibilityBridgeBus();
     if (!bus.isConnected()) return false;
     const QString path =
         QString::fromLatin1(ObjectPathPrefix) + QString::number(QAccessible::uniqueId(&object));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QString>
 
 class QAccessibleInterface;
@@ -7,6 +8,9 @@ class QAccessibleInterface;
 // Events of the desktop's accessibility bus that Qt 6.4's bridge sends wrongly or not at
 // all, sent on the connection the bridge has to the bus, as if from the bridge. Each returns
 // false, sending nothing, while the bridge has no such connection.
+
+// The connection Qt's bridge has to the accessibility bus; not connected while it has none.
+QDBusConnection AccessibilityBridgeBus();
 
 // A property of an object ("accessible-name", "accessible-description") now has value, with
 // the value itself in the event: Qt sends the object in its place, so a screen reader has

@@ -132,15 +132,8 @@ void TApplication::Terminate() {
 }
 
 void TApplication::PostMessage(TForm* target, const TMessage& message) {
-    QPointer<TForm> receiver(target);
-    QMetaObject::invokeMethod(
-        qApp,
-        [this, receiver, message] {
-            RunWhenFree([this, receiver, message] {
-                Dispatch([&] { DeliverMessage(receiver, message); });
-            });
-        },
-        Qt::QueuedConnection);
+    QueueCommand(
+        [this, receiver = QPointer<TForm>(target), message] { DeliverMessage(receiver, message); });
 }
 
 void TApplication::DeliverMessage(TForm* target, TMessage message) {

@@ -1,5 +1,7 @@
 #include "platform/widgets/HeldInput.h"
 
+#include "platform/widgets/Dispatch.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -148,6 +150,12 @@ void RunWhenFree(std::function<void()> action) {
         return;
     }
     HeldItems().push_back({nullptr, nullptr, std::move(action)});
+}
+
+void QueueCommand(std::function<void()> command) {
+    QMetaObject::invokeMethod(
+        qApp, [command = std::move(command)] { RunWhenFree([command] { Dispatch(command); }); },
+        Qt::QueuedConnection);
 }
 
 bool HoldIfWaiting(QObject* receiver, QEvent* event) {

@@ -1,6 +1,5 @@
 #include "platform/widgets/Menus.h"
 
-#include "platform/widgets/Dispatch.h"
 #include "platform/widgets/HeldInput.h"
 
 #include <QAction>
@@ -67,11 +66,8 @@ void FillMenu(QMenu& menu, const TMenuItem& parent) {
             action->setFont(bold);
         }
         // The chosen item runs once the menu has closed, never inside the menu's loop.
-        QObject::connect(action, &QAction::triggered, &menu, [item] {
-            QMetaObject::invokeMethod(
-                qApp, [item] { RunWhenFree([item] { Dispatch([item] { item->Click(); }); }); },
-                Qt::QueuedConnection);
-        });
+        QObject::connect(action, &QAction::triggered, &menu,
+                         [item] { QueueCommand([item] { item->Click(); }); });
     }
 }
 

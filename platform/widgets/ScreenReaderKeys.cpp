@@ -1,5 +1,7 @@
 #include "platform/widgets/ScreenReaderKeys.h"
 
+#include "platform/widgets/AccessibleBusEvents.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -19,8 +21,7 @@
 
 namespace {
 
-// The connection Qt's bridge has to the accessibility bus, and where the registry hears keys.
-constexpr const char* BridgeConnection = "a11y";
+// Where the registry hears keys.
 constexpr const char* Registry = "org.a11y.atspi.Registry";
 constexpr const char* KeyControllerPath = "/org/a11y/atspi/registry/deviceeventcontroller";
 constexpr const char* KeyController = "org.a11y.atspi.DeviceEventController";
@@ -112,7 +113,7 @@ public:
     }
 
     bool Take(QObject* receiver, QKeyEvent& key) {
-        QDBusConnection bus(QString::fromLatin1(BridgeConnection));
+        QDBusConnection bus = AccessibilityBridgeBus();
         const bool listening = QAccessible::isActive() && bus.isConnected();
         // A key typed once the bus has gone still waits for those asked about before it.
         if (!listening && Waiting.empty()) return false;

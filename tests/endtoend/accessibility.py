@@ -5,7 +5,6 @@ with its value and its changes, the memory in use, the roll, and the Help and Ab
 with their buttons. Listens for the events before the program starts, so that the program
 knows from its start that someone listens."""
 
-import os
 import time
 
 import harness
@@ -154,8 +153,7 @@ def main(session, program):
     pyatspi.Registry.registerEventListener(Record, "object:text-changed",
                                            "object:property-change:accessible-description",
                                            "object:state-changed")
-    session.start_calculator(program, env=dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                               QT_ACCESSIBILITY="1"))
+    session.start_calculator(program, env=session.listened_env())
 
     window = ExpectFrameWithButtons(Title, [name for name, _ in Keys])
     stops = Stops(window)
@@ -227,9 +225,7 @@ def main(session, program):
 with harness.Session() as session:
     session.start_desktop()
     session.start_accessibility_bus()
-    # This process reads the bus too: pyatspi finds it through the session bus.
-    for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
-        os.environ[name] = session.env[name]
+    session.read_accessibility_bus_here()
     import pyatspi
     from gi.repository import GLib
     main(session, program)

@@ -347,10 +347,23 @@ class Session:
         wait_until(20, lambda: os.path.exists(socket), "speech-dispatcher's socket")
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
 
+    def listened_env(self):
+        """The session's environment for a program that tells the accessibility bus of itself
+        from its start, as it does once a screen reader listens."""
+        return dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+
+    def read_accessibility_bus_here(self):
+        """Lets this process read the session's accessibility bus (pyatspi finds it through the
+        session bus); import pyatspi after this."""
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+            os.environ[name] = self.env[name]
+
     def start_screen_reader(self):
-        """Orca with settings and home of the session's own, speaking through start_speech's
-        server; returns once it has started. Its debug output goes to a terminal that the
-        session reads, since Python writes a file in blocks and a terminal line by line."""
+        """The accessibility bus, speech and Orca with settings and home of the session's own;
+        returns once Orca has started. Its debug output goes to a terminal that the session
+        reads, since Python writes a file in blocks and a terminal line by line."""
+        self.start_accessibility_bus()
+        self.start_speech()
         home = self.make_folder()
         self.env["HOME"] = home
         self.env["XDG_CONFIG_HOME"] = os.path.join(home, ".config")

@@ -42,12 +42,9 @@ def check_speech(session, memory_name):
 (program,) = harness.arguments(1)
 with harness.Session() as session:
     session.start_desktop()
-    session.start_accessibility_bus()
-    session.start_speech()
     session.start_screen_reader()
     session.mark_speech()
-    environment = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    session.start_calculator(program, env=environment)
+    session.start_calculator(program, env=session.listened_env())
     # The display is where the reader is when the window opens.
     said(session, "the display as the focus", lambda utterance: utterance.startswith(Focused))
 

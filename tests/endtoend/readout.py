@@ -6,7 +6,6 @@ typed meanwhile act after the read-out, in order, without Orca hearing an older 
 them. Orca never gives the program up as dead. Prints how long the bus took to answer and how
 long Orca took to speak a result, with the voice on and off."""
 
-import os
 import time
 
 import harness
@@ -39,17 +38,21 @@ def display_of(session):
     return find()
 
 
+def text(display):
+    return display.queryText().getText(0, -1)
+
+
 def timed_text(display, answers):
     start = time.monotonic()
-    text = display.queryText().getText(0, -1)
+    shown = text(display)
     answers.append(time.monotonic() - start)
-    return text
+    return shown
 
 
 def result_spoken_after(session, display, keys):
     """Types keys and returns the seconds from the last, "=", until Orca speaks the result."""
     session.type_text(keys[:-1])
-    harness.wait_until(20, lambda: display.queryText().getText(0, -1) == keys[-2],
+    harness.wait_until(20, lambda: text(display) == keys[-2],
                        "the last digit typed")
     session.mark_speech()
     start = time.monotonic()
@@ -59,7 +62,7 @@ def result_spoken_after(session, display, keys):
 
 
 def main(session, program):
-    environment = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    environment = session.listened_env()
     calculator = session.start_calculator(program, env=environment)
     session.wait_for_speech(lambda said: said.startswith(Focused), "the display as the focus",
                             SpeechWithin)
@@ -67,21 +70,21 @@ def main(session, program):
     answers, voice_on = [], []
     for run in range(Runs):
         session.type_text("c")
-        harness.wait_until(20, lambda: display.queryText().getText(0, -1) == "0", "a clear")
+        harness.wait_until(20, lambda: text(display) == "0", "a clear")
         voice_on.append(result_spoken_after(session, display, Calculation))
         # The read-out of ten digits has begun and lasts seconds.
         session.mark_speech()
         session.press_keys("KP_Enter")
         session.check(timed_text(display, answers) == Result,
-                      "the display reads %r during the read-out" % display.queryText().getText(0, -1))
+                      "the display reads %r during the read-out" % text(display))
         session.wait_for_speech(lambda said: Result in said, "the result on Where Am I",
                                 SpeechWithin)
         session.mark_speech()
         session.type_text("56")
         session.check(timed_text(display, answers) in (Result, "5", "56"), "the display is lost")
-        harness.wait_until(30, lambda: display.queryText().getText(0, -1) == "56",
+        harness.wait_until(30, lambda: text(display) == "56",
                            "the keys typed during the read-out to show 56; the display reads %r"
-                           % display.queryText().getText(0, -1))
+                           % text(display))
         session.check(session.read_display() == "56", "the display does not read 56")
         said = session.spoken_since()
         session.check(Result not in said, "Orca spoke the old result after the keys: %r" % said)
@@ -124,12 +127,8 @@ def main(session, program):
 (program,) = harness.arguments(1)
 with harness.Session() as session:
     session.start_desktop()
-    session.start_accessibility_bus()
-    session.start_speech()
     session.start_screen_reader()
-    # This process reads the bus too: pyatspi finds it through the session bus.
-    for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
-        os.environ[name] = session.env[name]
+    session.read_accessibility_bus_here()
     import pyatspi
     try:
         main(session, program)
