@@ -61,6 +61,11 @@ EnsurePackages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
+  # An install cut short earlier leaves packages unpacked but not set up, and apt refuses to
+  # go on until they are: finish it, as apt itself asks.
+  if [ -n "$(dpkg --audit 2>/dev/null)" ]; then
+    AsRoot env DEBIAN_FRONTEND=noninteractive dpkg --configure -a
+  fi
   AsRoot apt-get update -qq
   AsRoot env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
