@@ -7,7 +7,6 @@
 #include "platform/widgets/HeldInput.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/Menus.h"
 #include "platform/widgets/ReadingOrder.h"
 #include "platform/widgets/SpeedButton.h"
 
@@ -415,8 +414,6 @@ void SetAccessibleNames(TComponent& owner, std::span<const AccessibleName> names
             widget->setAccessibleName(QString::fromLatin1(entry.Name));
             if (entry.Description)
                 widget->setAccessibleDescription(QString::fromLatin1(entry.Description));
-        } else if (auto* menu = dynamic_cast<TPopupMenu*>(component)) {
-            menu->AccessibleName = entry.Name;
         }
     }
 }

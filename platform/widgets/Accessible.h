@@ -27,7 +27,7 @@ struct AccessibleName {
     const char* Description = nullptr;
 };
 
-// Names components of owner; a popup menu's name is given to the menu it opens.
+// Names the controls of owner.
 void SetAccessibleNames(TComponent& owner, std::span<const AccessibleName> names);
 
 // The keys that click a control, as a screen reader announces them: "Q", "Enter".
