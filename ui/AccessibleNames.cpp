@@ -4,13 +4,11 @@
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Bevel.h"
 #include "platform/widgets/Form.h"
-#include "platform/widgets/Menus.h"
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
 #include "render/DisplayPainting.h"
 #include "ui/KeyMap.h"
 #include "ui/KeypadRoll.h"
-#include "voice/Voice.h"
 
 #include <optional>
 #include <string>
@@ -19,10 +17,6 @@ namespace {
 
 constexpr char Enter = 13;
 constexpr char Escape = 27;
-
-const AccessibleName MenuNames[] = {
-    {"contextMenu", "Calculator menu"},
-};
 
 void AddKey(QStringList& keys, const QString& key) {
     if (!keys.contains(key, Qt::CaseInsensitive)) keys.append(key);
@@ -87,7 +81,6 @@ void DescribeMainWindow(TForm& window, TBevel& display, const TShape& keypadPane
         button->setAccessibleName(QString::fromLatin1(layout.AccessibleName));
         SetAccessibleDescription(*button, KeysDescription(keys));
     }
-    SetAccessibleNames(window, MenuNames);
 }
 
 QString DisplayName(bool memoryInUse) {
@@ -132,10 +125,4 @@ void DescribeKeypadRoll(const TForm& window, TSpeedButton& rollButton, TBevel& d
     SetAccessibleExpanded(rollButton, shows);
     AnnounceAccessibleText(display, shows ? QStringLiteral("Keypad rolled down")
                                           : QStringLiteral("Keypad rolled up"));
-}
-
-void ShowVoiceSwitches(TMenuItem& makeNoise, TMenuItem& beSilent) {
-    makeNoise.RadioItem = beSilent.RadioItem = true;
-    makeNoise.Checked = SoundEnabled;
-    beSilent.Checked = !SoundEnabled;
 }

@@ -10,7 +10,6 @@
 class QString;
 class TBevel;
 class TForm;
-class TMenuItem;
 class TShape;
 class TSpeedButton;
 
@@ -20,8 +19,7 @@ QStringList ButtonKeys(int number);
 
 // Names the keypad buttons with their keys, the display (the window's accessible focus,
 // whose text a screen reader reads and hears change; the keypad panel covers what lies below
-// the strip), the roll button (expandable, expanded while the keypad shows) and the
-// right-click menu.
+// the strip) and the roll button (expandable, expanded while the keypad shows).
 void DescribeMainWindow(TForm& window, TBevel& display, const TShape& keypadPanel,
                         std::span<TSpeedButton* const> buttons);
 
@@ -48,7 +46,5 @@ void AnnounceDisplayChange();
 // speaks whether the keypad shows.
 void DescribeKeypadRoll(const TForm& window, TSpeedButton& rollButton, TBevel& display);
 
-// The voice switches of the right-click menu are a pair of radio items: the one that holds
-// ("MakeNoise" while the voice is on, "Be Silent" while it is off) is marked, on the screen
-// and for a screen reader.
-void ShowVoiceSwitches(TMenuItem& makeNoise, TMenuItem& beSilent);
+// What a screen reader calls the right-click menu.
+inline constexpr const char* ContextMenuName = "Calculator menu";

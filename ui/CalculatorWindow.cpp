@@ -1,7 +1,6 @@
 #include "ui/CalculatorWindow.h"
 
 #include "clips/Clips.h"
-#include "components/SysMenu.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "engine/Commands.h"
@@ -21,33 +20,16 @@
 #include "ui/MainIcon.h"
 #include "voice/Voice.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include <algorithm>
 
 CalculatorWindow* TheCalculatorWindow = nullptr;
 
 namespace {
-
-using F = CalculatorWindow;
-
-// The right-click menu: each item, its caption and what it runs.
-struct MenuLayout {
-    TMenuItem* CalculatorWindow::*Item;
-    const char* Name;
-    const char* Caption; // "-" is a separator
-    void (CalculatorWindow::*Click)();
-};
-
-const MenuLayout MenuLayouts[] = {
-    {&F::copyAction, "copyAction", "Copy", &F::copyFromMenu},
-    {&F::pasteAction, "pasteAction", "Paste", &F::pasteFromMenu},
-    {&F::clipboardSeparator, "clipboardSeparator", "-", nullptr},
-    {&F::helpAction, "helpAction", "Help", &F::showHelp},
-    {&F::aboutAction, "aboutAction", "About", &F::showAbout},
-    {&F::windowsSeparator, "windowsSeparator", "-", nullptr},
-    {&F::voiceOnAction, "voiceOnAction", "MakeNoise", &F::turnVoiceOn},
-    {&F::voiceOffAction, "voiceOffAction", "Be Silent", &F::turnVoiceOff},
-    {&F::voiceSeparator, "voiceSeparator", "-", nullptr},
-};
 
 // An engine failure's whole message: its what() would end at a NUL of a refused paste.
 std::string EngineFailureMessage(const std::exception& error) {
@@ -61,16 +43,8 @@ CalculatorWindow::CalculatorWindow(TComponent* owner) : TForm(owner) {
     ApplyWindowSettings(*this, MainWindow);
     setWindowIcon(MainIcon());
     CreateControls();
-    CreatePopupMenu();
-    SetPopupMenu(contextMenu);
+    createMenuActions();
     DescribeMainWindow(*this, *displayStrip, *keypadPanel, keys);
-    // Created last, so destroyed first. The position is set before the menu: setting the
-    // menu inserts the items, and a later position change would insert them again.
-    windowMenuMirror = new TTormelSystemMenu(this);
-    windowMenuMirror->Name = "windowMenuMirror";
-    windowMenuMirror->SetPosition(0);
-    // References between components are resolved once the whole window exists.
-    windowMenuMirror->SetPopupMenu(contextMenu);
     SetEngineHost(this);
     if (Application) Application->FailureMessage = EngineFailureMessage;
 }
@@ -104,22 +78,62 @@ void CalculatorWindow::CreateControls() {
     }
 }
 
-void CalculatorWindow::CreatePopupMenu() {
-    contextMenu = new TPopupMenu(this);
-    contextMenu->Name = "contextMenu";
-    for (const MenuLayout& layout : MenuLayouts) {
-        auto* item = new TMenuItem(this);
-        item->Name = layout.Name;
-        item->Caption = layout.Caption;
-        if (layout.Click) item->OnClick = [this, click = layout.Click] { (this->*click)(); };
-        contextMenu->Items().Add(item);
-        this->*layout.Item = item;
+void CalculatorWindow::createMenuActions() {
+    copyAction =
+        addMenuAction("Copy", [this] { RunCommandAloud(*displayStrip, Command::CopyMenu); });
+    pasteAction =
+        addMenuAction("Paste", [this] { RunCommandAloud(*displayStrip, Command::PasteMenu); });
+    addMenuSeparator();
+    helpAction = addMenuAction("Help", [this] { showHelp(); });
+    aboutAction = addMenuAction("About", [this] { showAbout(); });
+    addMenuSeparator();
+    voiceOnAction = addMenuAction("MakeNoise", [this] {
+        MakeNoise();
+        markVoiceSwitch();
+    });
+    voiceOffAction = addMenuAction("Be Silent", [this] {
+        BeSilent();
+        markVoiceSwitch();
+    });
+    addMenuSeparator();
+    voiceSwitches = new QActionGroup(this);
+    for (QAction* voiceSwitch : {voiceOnAction, voiceOffAction}) {
+        voiceSwitch->setCheckable(true);
+        voiceSwitches->addAction(voiceSwitch);
     }
+}
+
+QAction* CalculatorWindow::addMenuAction(const char* text, std::function<void()> command) {
+    auto* action = new QAction(QString::fromLatin1(text), this);
+    RunWhenChosen(*action, *this, std::move(command));
+    addAction(action);
+    return action;
+}
+
+void CalculatorWindow::addMenuSeparator() {
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    addAction(separator);
+}
+
+void CalculatorWindow::markVoiceSwitch() {
+    (SoundEnabled ? voiceOnAction : voiceOffAction)->setChecked(true);
+}
+
+void CalculatorWindow::popupContextMenu(const QPoint& at, bool fromKeyboard) {
+    if (contextMenu) contextMenu->close();
+    contextMenu =
+        PopupActionMenu(actions(), at, QString::fromLatin1(ContextMenuName), fromKeyboard);
+}
+
+void CalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
+    const bool fromMouse = event->reason() == QContextMenuEvent::Mouse;
+    popupContextMenu(fromMouse ? event->globalPos() : mapToGlobal(QPoint(0, 0)), !fromMouse);
 }
 
 void CalculatorWindow::startUp() {
     SoundEnabled = true;
-    ShowVoiceSwitches(*voiceOnAction, *voiceOffAction);
+    markVoiceSwitch();
     RollInProgress = false;
     ResetEngine();
     Beeper(Clip::Greeting, 0);
@@ -163,12 +177,6 @@ void CalculatorWindow::KeypadRolled() {
     DescribeKeypadRoll(*this, *keyOfRow(RollButtonNumber()), *displayStrip);
 }
 
-void CalculatorWindow::copyFromMenu() {
-    RunCommandAloud(*displayStrip, Command::CopyMenu);
-}
-void CalculatorWindow::pasteFromMenu() {
-    RunCommandAloud(*displayStrip, Command::PasteMenu);
-}
 void CalculatorWindow::showHelp() {
     TheHelpWindow->Show();
     Beeper(Clip::Help, 0);
@@ -177,14 +185,6 @@ void CalculatorWindow::showHelp() {
 void CalculatorWindow::showAbout() {
     TheAboutWindow->Show();
     Beeper(Clip::Greeting, 0);
-}
-void CalculatorWindow::turnVoiceOn() {
-    MakeNoise();
-    ShowVoiceSwitches(*voiceOnAction, *voiceOffAction);
-}
-void CalculatorWindow::turnVoiceOff() {
-    BeSilent();
-    ShowVoiceSwitches(*voiceOnAction, *voiceOffAction);
 }
 
 void CalculatorWindow::Beeper(int clip, int wait) {

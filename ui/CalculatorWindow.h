@@ -5,18 +5,22 @@
 #include "ui/KeypadRoll.h"
 #include "ui/MainLayout.h"
 
+#include <QPointer>
+
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QAction;
+class QActionGroup;
+class QMenu;
 class TBevel;
-class TMenuItem;
-class TPopupMenu;
 class TShape;
 class TSpeedButton;
-class TTormelSystemMenu;
 
 // The calculator's window: display strip, keypad and right-click menu. It forwards every
-// click, key and menu choice to the engine's commands and serves the engine as its host.
+// click, key and menu choice to the engine's commands and serves the engine as its host. The
+// menu's actions are the window's own (QWidget::actions()), which its window menu shows too.
 class CalculatorWindow : public TForm, public EngineHost {
 public:
     explicit CalculatorWindow(TComponent* owner);
@@ -27,18 +31,19 @@ public:
 
     TShape* keypadPanel = nullptr;
     TBevel* displayStrip = nullptr;
-    TPopupMenu* contextMenu = nullptr;
-    TMenuItem* copyAction = nullptr;
-    TMenuItem* pasteAction = nullptr;
-    TMenuItem* clipboardSeparator = nullptr;
-    TMenuItem* helpAction = nullptr;
-    TMenuItem* aboutAction = nullptr;
-    TMenuItem* windowsSeparator = nullptr;
-    TMenuItem* voiceOnAction = nullptr;
-    TMenuItem* voiceOffAction = nullptr;
-    TMenuItem* voiceSeparator = nullptr;
-    // Mirrors contextMenu into the window menu.
-    TTormelSystemMenu* windowMenuMirror = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QAction* helpAction = nullptr;
+    QAction* aboutAction = nullptr;
+    // The voice switches, one of them always marked.
+    QAction* voiceOnAction = nullptr;
+    QAction* voiceOffAction = nullptr;
+    QActionGroup* voiceSwitches = nullptr;
+    // The right-click menu, while it is open.
+    QPointer<QMenu> contextMenu;
+
+    // Opens the right-click menu at a screen position; from the keyboard, on its first item.
+    void popupContextMenu(const QPoint& at, bool fromKeyboard = false);
 
     // What the window does on its own events.
     void startUp();
@@ -49,13 +54,9 @@ public:
     void wheelDown(bool& handled);
     void wheelUp(bool& handled);
 
-    // The right-click menu's commands.
-    void copyFromMenu();
-    void pasteFromMenu();
+    // Commands of the right-click menu; F1 shows Help too.
     void showHelp();
     void showAbout();
-    void turnVoiceOn();
-    void turnVoiceOff();
 
     // The engine's host.
     void Beeper(int clip, int wait) override;
@@ -74,10 +75,16 @@ protected:
     void DoKeyPress(char& key) override { keyTyped(key); }
     void DoMouseWheelDown(bool& handled) override { wheelDown(handled); }
     void DoMouseWheelUp(bool& handled) override { wheelUp(handled); }
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void CreateControls();
-    void CreatePopupMenu();
+    // The right-click menu's items, in order: each one action and what it runs.
+    void createMenuActions();
+    QAction* addMenuAction(const char* text, std::function<void()> command);
+    void addMenuSeparator();
+    // Marks the voice switch that holds, on the screen and for a screen reader.
+    void markVoiceSwitch();
     // Runs a key of the keypad: the command of its row, or the keypad's roll for the row
     // that runs none.
     void RunKey(std::optional<Command> runs);

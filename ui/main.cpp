@@ -3,7 +3,7 @@
 #include "platform/audio/PlaySound.h"
 #include "platform/audio/ServerLatency.h"
 #include "platform/widgets/Application.h"
-#include "platform/windowmenu/SystemMenuView.h"
+#include "platform/windowmenu/WindowMenu.h"
 #include "ui/CalculatorWindow.h"
 #include "ui/StartUp.h"
 #include "ui/Trace.h"
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         TApplication application;
         Application->Initialize();
         Application->CreateForm(TheCalculatorWindow);
-        InstallWindowMenu(*TheCalculatorWindow);
+        InstallWindowMenu(*TheCalculatorWindow, TrayIcon::Shown);
         ShowFirstFrame(*TheCalculatorWindow, fonts);
         StartSound();
         Application->CreateForm(TheAboutWindow);

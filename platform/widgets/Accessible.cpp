@@ -4,7 +4,6 @@
 #include "platform/widgets/Component.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/HeldInput.h"
-#include "platform/widgets/Menus.h"
 #include "platform/widgets/ReadingOrder.h"
 #include "platform/widgets/SpeedButton.h"
 
@@ -392,8 +391,6 @@ void SetAccessibleNames(TComponent& owner, std::span<const AccessibleName> names
             widget->setAccessibleName(QString::fromLatin1(entry.Name));
             if (entry.Description)
                 widget->setAccessibleDescription(QString::fromLatin1(entry.Description));
-        } else if (auto* menu = dynamic_cast<TPopupMenu*>(component)) {
-            menu->AccessibleName = entry.Name;
         }
     }
 }

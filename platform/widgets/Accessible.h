@@ -27,7 +27,7 @@ struct AccessibleName {
     const char* Description = nullptr;
 };
 
-// Names components of owner; a popup menu's name is given to the menu it opens.
+// Names the controls of owner.
 void SetAccessibleNames(TComponent& owner, std::span<const AccessibleName> names);
 // Names the controls of window, each found by its object name.
 void SetControlAccessibleNames(QWidget& window, std::span<const AccessibleName> names);

@@ -3,12 +3,10 @@
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/ErrorBox.h"
 #include "platform/widgets/Form.h"
-#include "platform/widgets/HeldInput.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QPointer>
 
 #include <algorithm>
 #include <string_view>
@@ -129,17 +127,6 @@ void TApplication::Run() {
 void TApplication::Terminate() {
     IsTerminated = true;
     QCoreApplication::quit();
-}
-
-void TApplication::PostMessage(TForm* target, const TMessage& message) {
-    QueueCommand(
-        [this, receiver = QPointer<TForm>(target), message] { DeliverMessage(receiver, message); });
-}
-
-void TApplication::DeliverMessage(TForm* target, TMessage message) {
-    bool handled = false;
-    if (OnMessage) OnMessage(message, handled);
-    if (!handled && target) target->WndProc(message);
 }
 
 void TApplication::HandleException(const std::exception& error) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/widgets/Component.h"
-#include "platform/widgets/Messages.h"
 
 #include <exception>
 #include <functional>
@@ -10,8 +9,8 @@
 class QApplication;
 class TForm;
 
-// The program's application object: owns the windows, runs the event loop, sees every
-// posted message first and reports failed commands.
+// The program's application object: owns the windows, runs the event loop and reports
+// failed commands.
 class TApplication : public TComponent {
 public:
     TApplication();
@@ -35,10 +34,6 @@ public:
     std::string Title;
     TForm* MainForm = nullptr;
 
-    // Sees each posted message before its window does; setting handled stops it there.
-    std::function<void(TMessage& message, bool& handled)> OnMessage;
-    void PostMessage(TForm* target, const TMessage& message);
-
     // Shows the failure in the error box and lets the program carry on.
     void HandleException(const std::exception& error);
     // The text a failure shows: by default its what(), which as a C string ends at a NUL.
@@ -48,7 +43,6 @@ public:
 
 private:
     void Created(TForm* form);
-    void DeliverMessage(TForm* target, TMessage message);
 
     bool IsTerminated = false;
 };

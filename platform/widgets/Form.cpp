@@ -3,7 +3,6 @@
 #include "platform/widgets/Centring.h"
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/GraphicControl.h"
-#include "platform/widgets/Menus.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -130,11 +129,6 @@ void TForm::Show() {
     activateWindow();
 }
 
-void TForm::WndProc(TMessage& message) {
-    TMessageEvent event(message);
-    QCoreApplication::sendEvent(this, &event);
-}
-
 void TForm::DoKeyDown(int&, TShiftState) {}
 
 void TForm::DoKeyPress(char&) {}
@@ -182,13 +176,6 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     // A character typed with Alt is meant for a caption letter only.
     if (shift.Alt) return;
     Dispatch([&] { DoKeyPress(character); });
-}
-
-void TForm::contextMenuEvent(QContextMenuEvent* event) {
-    if (!PopupMenu) return;
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                  : mapToGlobal(QPoint(0, 0));
-    PopupMenu->Popup(at.x(), at.y(), event->reason() != QContextMenuEvent::Mouse);
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -3,14 +3,12 @@
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/Component.h"
 #include "platform/widgets/Font.h"
-#include "platform/widgets/Messages.h"
 
 #include <QWidget>
 
 #include <string>
 
 class TGraphicControl;
-class TPopupMenu;
 
 enum class TBorderStyle { bsSingle, bsToolWindow };
 enum class TFormStyle { fsNormal, fsStayOnTop };
@@ -61,15 +59,8 @@ public:
     void SetFont(const TFont& font);
     const TFont& Font() const { return FormFont; }
 
-    void SetPopupMenu(TPopupMenu* menu) { PopupMenu = menu; }
-    TPopupMenu* PopupMenu = nullptr;
-
     void Show();
     void Hide() { QWidget::hide(); }
-
-    // Handling of a message posted to this window that nobody handled first: by default it
-    // goes to the window's event filters as a TMessageEvent.
-    virtual void WndProc(TMessage& message);
 
 protected:
     virtual void DoCreate() {}
@@ -81,7 +72,6 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

@@ -152,9 +152,10 @@ void RunWhenFree(std::function<void()> action) {
     HeldItems().push_back({nullptr, nullptr, std::move(action)});
 }
 
-void QueueCommand(std::function<void()> command) {
+void QueueCommand(std::function<void()> command, QObject* context) {
     QMetaObject::invokeMethod(
-        qApp, [command = std::move(command)] { RunWhenFree([command] { Dispatch(command); }); },
+        context ? context : qApp,
+        [command = std::move(command)] { RunWhenFree([command] { Dispatch(command); }); },
         Qt::QueuedConnection);
 }
 

@@ -29,8 +29,9 @@ void RunWhenFree(std::function<void()> action);
 
 // Runs command behind the failure guard (Dispatch) once the event being handled is done and no
 // wait is in progress: a menu's choice after its menu has closed, a screen reader's press of a
-// key after its call has returned.
-void QueueCommand(std::function<void()> command);
+// key after its call has returned. Nothing runs if context (the application when none) is
+// gone by then.
+void QueueCommand(std::function<void()> command, QObject* context = nullptr);
 
 // Holds event for receiver when it is input that arrives during a wait; true when held (the
 // event is then handed on later as a copy). The application calls it for every event.

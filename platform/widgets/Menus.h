@@ -1,65 +1,23 @@
 #pragma once
 
-#include "platform/widgets/Component.h"
+#include <QList>
 
 #include <functional>
-#include <string>
-#include <vector>
 
+class QAction;
 class QMenu;
+class QObject;
+class QPoint;
+class QString;
 
-enum class TMenuBreak { mbNone, mbBreak, mbBarBreak };
+// Has choosing action run command: once the menu it was chosen from has closed (Qt triggers an
+// action inside the menu's own event loop), after the wait in progress if any (RunWhenFree), a
+// failure going to the error box (Dispatch). Nothing runs once context is gone.
+void RunWhenChosen(QAction& action, QObject& context, std::function<void()> command);
 
-// One entry of a menu tree. Each item has a command number of its own, unique among the
-// live items of the program and fitting 16 bits, by which other menus can name it.
-class TMenuItem : public TComponent {
-public:
-    explicit TMenuItem(TComponent* owner);
-    ~TMenuItem() override;
-
-    std::string Caption; // "-" makes a separator
-    int ShortCut = 0;    // a key code with modifier bits; 0 for none
-    bool Visible = true;
-    bool Enabled = true;
-    bool Checked = false;
-    bool RadioItem = false;
-    bool Default = false;
-    TMenuBreak Break = TMenuBreak::mbNone;
-    std::function<void()> OnClick;
-
-    unsigned short Command() const { return CommandNumber; }
-    bool IsLine() const { return Caption == "-"; }
-
-    void Add(TMenuItem* item);
-    const std::vector<TMenuItem*>& Items() const { return SubItems; }
-    TMenuItem* Parent() const { return ParentItem; }
-
-    // Runs the item's handler, as choosing it does.
-    void Click();
-
-private:
-    unsigned short CommandNumber;
-    std::vector<TMenuItem*> SubItems;
-    TMenuItem* ParentItem = nullptr;
-};
-
-// The window's right-click menu.
-class TPopupMenu : public TComponent {
-public:
-    explicit TPopupMenu(TComponent* owner);
-
-    // The top-level items, in order.
-    TMenuItem& Items() { return *Root; }
-    // What assistive technology calls the open menu.
-    std::string AccessibleName;
-
-    // Opens the menu at a screen position and returns at once; a chosen item is clicked
-    // after the menu has closed. Opened from the keyboard, its first item is selected as the
-    // Down key selects it, so that a screen reader says where the keyboard is.
-    void Popup(int x, int y, bool fromKeyboard = false);
-    // The open menu, while one is open.
-    QMenu* OpenMenu() const;
-
-private:
-    TMenuItem* Root;
-};
+// Opens a menu of actions at a screen position and returns at once; the menu goes once closed.
+// It shows each separator among the actions, the last one too. Opened from the keyboard, its
+// first item is selected as the Down key selects it, so that a screen reader says where the
+// keyboard is.
+QMenu* PopupActionMenu(const QList<QAction*>& actions, const QPoint& at,
+                       const QString& accessibleName, bool fromKeyboard = false);

@@ -10,8 +10,10 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdint>
@@ -177,9 +179,18 @@ private:
         while (!Waiting.empty() && Waiting.front().Taken) {
             Asked done = std::move(Waiting.front());
             Waiting.pop_front();
-            if (!*done.Taken && done.Receiver)
-                QCoreApplication::postEvent(done.Receiver, done.Key.release());
+            if (*done.Taken) continue;
+            if (QObject* receiver = ReceiverNow(done.Receiver))
+                QCoreApplication::postEvent(receiver, done.Key.release());
         }
+    }
+
+    // A key typed into a window that has closed since, as a menu closes on the key before, goes
+    // where a key typed now would go.
+    static QObject* ReceiverNow(QObject* typedInto) {
+        const auto* window = qobject_cast<QWindow*>(typedInto);
+        if (typedInto && (!window || window->isVisible())) return typedInto;
+        return QGuiApplication::focusWindow();
     }
 
     std::deque<Asked> Waiting;

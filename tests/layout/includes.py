@@ -19,11 +19,9 @@ from collections import defaultdict
 # Folders that build no product: tests, benchmarks and tools may include any product folder;
 # the fuzz targets only the engine and the clip ids it names.
 Tools = {"fuzz": ["clips", "engine"], "bench": None, "tests": None, "tools": None}
-# Cycles that are one idea each: a form and its controls; the window menu and its standard
-# entries.
+# Cycles that are one idea each: a form and its controls.
 AllowedCycles = [
     ["platform/widgets/Form", "platform/widgets/GraphicControl"],
-    ["platform/windowmenu/SystemMenu", "platform/windowmenu/SystemMenuCommands"],
 ]
 Include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

@@ -6,9 +6,8 @@
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Bevel.h"
 #include "platform/widgets/HeldInput.h"
-#include "platform/widgets/Menus.h"
 #include "platform/widgets/Shape.h"
-#include "platform/windowmenu/SystemMenuView.h"
+#include "platform/windowmenu/WindowMenu.h"
 #include "render/DisplayPainting.h"
 #include "ui/AccessibleNames.h"
 #include "ui/KeypadRoll.h"
@@ -273,8 +272,8 @@ TEST_F(AccessibilityFixture, UnchangedDisplayIsNotReportedAgain) {
 }
 
 TEST_F(AccessibilityFixture, RightClickMenuAndItsItemsHaveNames) {
-    contextMenu()->Popup(10, 10);
-    QMenu* menu = contextMenu()->OpenMenu();
+    openContextMenu(QPoint(10, 10));
+    QMenu* menu = contextMenu();
     ASSERT_NE(menu, nullptr);
     QAccessibleInterface* described = Describe(menu);
     EXPECT_EQ(described->text(QAccessible::Name), "Calculator menu");
@@ -445,7 +444,7 @@ TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKey
 
 TEST_F(AccessibilityFixture, ShiftF10AndTheMenuKeyOpenTheMenuWithItsFirstItemSelected) {
     const auto opened = [] {
-        QMenu* menu = contextMenu()->OpenMenu();
+        QMenu* menu = contextMenu();
         return menu && menu->isVisible() && menu->activeAction() &&
                menu->activeAction()->text() == "Copy";
     };
@@ -456,20 +455,20 @@ TEST_F(AccessibilityFixture, ShiftF10AndTheMenuKeyOpenTheMenuWithItsFirstItemSel
     for (const Case c : {Case{Qt::Key_F10, Qt::ShiftModifier}, Case{Qt::Key_Menu, {}}}) {
         QTest::keyClick(mainWindow(), c.Key, c.Modifiers);
         ASSERT_TRUE(Eventually(opened)) << c.Key;
-        EXPECT_EQ(contextMenu()->OpenMenu()->pos(), mainWindow()->mapToGlobal(QPoint(0, 0)));
-        contextMenu()->OpenMenu()->close();
+        EXPECT_EQ(contextMenu()->pos(), mainWindow()->mapToGlobal(QPoint(0, 0)));
+        contextMenu()->close();
     }
     // F10 alone is no menu key.
     QTest::keyClick(mainWindow(), Qt::Key_F10);
     QApplication::processEvents();
-    EXPECT_EQ(contextMenu()->OpenMenu(), nullptr);
+    EXPECT_EQ(contextMenu(), nullptr);
     EXPECT_EQ(DisplayText, "0");
 }
 
 TEST_F(AccessibilityFixture, VoiceSwitchesAreRadioItemsMarkedAsTheVoiceIs) {
     const auto marks = [] {
-        contextMenu()->Popup(10, 10);
-        QAccessibleInterface* menu = Describe(contextMenu()->OpenMenu());
+        openContextMenu(QPoint(10, 10));
+        QAccessibleInterface* menu = Describe(contextMenu());
         std::vector<std::pair<bool, bool>> checkableAndChecked;
         for (int i = 0; i < menu->childCount(); ++i) {
             const QString name = menu->child(i)->text(QAccessible::Name);
@@ -477,15 +476,15 @@ TEST_F(AccessibilityFixture, VoiceSwitchesAreRadioItemsMarkedAsTheVoiceIs) {
             const QAccessible::State state = menu->child(i)->state();
             checkableAndChecked.emplace_back(state.checkable, state.checked);
         }
-        contextMenu()->OpenMenu()->close();
+        contextMenu()->close();
         return checkableAndChecked;
     };
     using Marks = std::vector<std::pair<bool, bool>>;
     EXPECT_EQ(marks(), (Marks{{true, true}, {true, false}}));
-    voiceOffAction()->Click();
+    Choose(voiceOffAction());
     EXPECT_FALSE(SoundEnabled);
     EXPECT_EQ(marks(), (Marks{{true, false}, {true, true}}));
-    voiceOnAction()->Click();
+    Choose(voiceOnAction());
     EXPECT_EQ(marks(), (Marks{{true, true}, {true, false}}));
 }
 

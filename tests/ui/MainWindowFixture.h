@@ -1,16 +1,16 @@
 #pragma once
 
 #include "CapturingErrorBox.h"
+#include "MenuText.h"
 #include "RecordingSound.h"
 
 #include "dialogs/AboutWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Bevel.h"
-#include "platform/widgets/Menus.h"
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
-#include "platform/windowmenu/SystemMenuView.h"
+#include "platform/windowmenu/WindowMenu.h"
 #include "ui/CalculatorWindow.h"
 #include "ui/MainLayout.h"
 
@@ -45,25 +45,29 @@ inline TSpeedButton* key(Command command) {
 inline TSpeedButton* rollKey() {
     return keyOfRow(RollButtonNumber());
 }
-inline TPopupMenu* contextMenu() {
+// The right-click menu while it is open, and opening it at a screen position.
+inline QMenu* contextMenu() {
     return TheCalculatorWindow->contextMenu;
 }
-inline TMenuItem* copyAction() {
+inline void openContextMenu(const QPoint& at) {
+    TheCalculatorWindow->popupContextMenu(at);
+}
+inline QAction* copyAction() {
     return TheCalculatorWindow->copyAction;
 }
-inline TMenuItem* pasteAction() {
+inline QAction* pasteAction() {
     return TheCalculatorWindow->pasteAction;
 }
-inline TMenuItem* helpAction() {
+inline QAction* helpAction() {
     return TheCalculatorWindow->helpAction;
 }
-inline TMenuItem* aboutAction() {
+inline QAction* aboutAction() {
     return TheCalculatorWindow->aboutAction;
 }
-inline TMenuItem* voiceOnAction() {
+inline QAction* voiceOnAction() {
     return TheCalculatorWindow->voiceOnAction;
 }
-inline TMenuItem* voiceOffAction() {
+inline QAction* voiceOffAction() {
     return TheCalculatorWindow->voiceOffAction;
 }
 
@@ -86,10 +90,9 @@ struct MainWindowFixture : testing::Test {
         TheApplication.CreateForm(TheCalculatorWindow);
         TheApplication.CreateForm(TheAboutWindow);
         TheApplication.CreateForm(TheHelpWindow);
-        for (TForm* form :
-             {static_cast<TForm*>(TheCalculatorWindow), static_cast<TForm*>(TheAboutWindow),
-              static_cast<TForm*>(TheHelpWindow)})
-            InstallWindowMenu(*form);
+        InstallWindowMenu(*TheCalculatorWindow, TrayIcon::Shown);
+        InstallWindowMenu(*TheAboutWindow);
+        InstallWindowMenu(*TheHelpWindow);
         TheCalculatorWindow->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(TheCalculatorWindow));
     }

@@ -4,11 +4,9 @@
 #include "engine/State.h"
 #include "platform/widgets/Bevel.h"
 #include "platform/widgets/Clipboard.h"
-#include "platform/widgets/Menus.h"
 #include "platform/widgets/Shape.h"
 #include "voice/Voice.h"
 
-#include "SystemMenuText.h"
 #include "platform/audio/PlaySound.h"
 
 #include <QClipboard>
@@ -71,14 +69,13 @@ TEST_F(MainWindowFixture, ButtonsAreNumberedAsDesignedAndCreatedInOrder) {
     std::vector<std::string> names;
     for (TComponent* component : mainWindow()->Components())
         names.push_back(component->Name);
-    ASSERT_GE(names.size(), 33u);
+    ASSERT_EQ(names.size(), 32u);
     EXPECT_EQ(names[0], "keypadPanel");
     EXPECT_EQ(names[1], "displayStrip");
     for (int number = 1; number <= 30; ++number) {
         EXPECT_EQ(keyOfRow(number)->Caption(), byNumber[number - 1]) << number;
         EXPECT_EQ(names[number + 1], "key" + std::to_string(number));
     }
-    EXPECT_EQ(names[32], "contextMenu");
 }
 
 TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
@@ -114,15 +111,18 @@ TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
 }
 
 TEST_F(MainWindowFixture, PopupMenuHoldsItsNineItems) {
-    std::vector<std::string> captions;
-    for (TMenuItem* item : contextMenu()->Items().Items())
-        captions.push_back(item->Name + ":" + item->Caption);
-    EXPECT_EQ(captions, (std::vector<std::string>{"copyAction:Copy", "pasteAction:Paste",
-                                                  "clipboardSeparator:-", "helpAction:Help",
-                                                  "aboutAction:About", "windowsSeparator:-",
-                                                  "voiceOnAction:MakeNoise",
-                                                  "voiceOffAction:Be Silent", "voiceSeparator:-"}));
-    EXPECT_EQ(mainWindow()->PopupMenu, contextMenu());
+    EXPECT_EQ(MenuText(mainWindow()->actions()),
+              (std::vector<std::string>{"Copy", "Paste", "-", "Help", "About", "-", "MakeNoise (*)",
+                                        "Be Silent ( )", "-"}));
+    const QList<QAction*> actions = mainWindow()->actions();
+    EXPECT_EQ((std::vector<QAction*>{actions[0], actions[1], actions[3], actions[4], actions[6],
+                                     actions[7]}),
+              (std::vector<QAction*>{copyAction(), pasteAction(), helpAction(), aboutAction(),
+                                     voiceOnAction(), voiceOffAction()}));
+    openContextMenu(QPoint(10, 10));
+    ASSERT_TRUE(contextMenu());
+    EXPECT_EQ(contextMenu()->actions(), actions);
+    contextMenu()->close();
 }
 
 TEST_F(MainWindowFixture, StartUpResetsGreetsAndRemembersNothing) {
@@ -147,17 +147,16 @@ TEST_F(MainWindowFixture, RightClickOnAButtonOpensTheMenuAndClicksNothing) {
     Sound.Requests.clear();
     QTest::mouseClick(mainWindow()->windowHandle(), Qt::RightButton, {},
                       key(Command::Digit7)->geometry().center());
-    ASSERT_TRUE(Eventually(
-        [&] { return contextMenu()->OpenMenu() && contextMenu()->OpenMenu()->isVisible(); }));
+    ASSERT_TRUE(Eventually([&] { return contextMenu() && contextMenu()->isVisible(); }));
     EXPECT_EQ(DisplayText, "0");
     EXPECT_TRUE(Sound.Requests.empty());
-    contextMenu()->OpenMenu()->close();
+    contextMenu()->close();
 }
 
 TEST_F(MainWindowFixture, MenuCopyIsSilentAndTheCopyButtonSpeaks) {
     Click(key(Command::Digit9));
     Sound.Requests.clear();
-    copyAction()->Click();
+    Choose(copyAction());
     EXPECT_EQ(Clipboard().AsText(), "9");
     EXPECT_TRUE(Sound.Requests.empty());
 
@@ -169,11 +168,11 @@ TEST_F(MainWindowFixture, MenuCopyIsSilentAndTheCopyButtonSpeaks) {
 
 TEST_F(MainWindowFixture, VoiceMenuSwitchesSoundOffAndOn) {
     Sound.Requests.clear();
-    voiceOffAction()->Click();
+    Choose(voiceOffAction());
     Click(key(Command::Digit7));
     EXPECT_TRUE(Sound.Requests.empty());
-    voiceOnAction()->Click();
-    voiceOnAction()->Click();
+    Choose(voiceOnAction());
+    Choose(voiceOnAction());
     EXPECT_EQ(Sound.Played(), (Played{"R31", "R31"}));
 }
 
@@ -203,7 +202,7 @@ TEST_F(MainWindowFixture, ClosingTheWindowAsksForTheClosingSound) {
 }
 
 TEST_F(MainWindowFixture, ClosingTheWindowSilentlyWhenTheVoiceIsOff) {
-    voiceOffAction()->Click();
+    Choose(voiceOffAction());
     Sound.Requests.clear();
     delete mainWindow();
     EXPECT_TRUE(Sound.Requests.empty());
@@ -214,14 +213,27 @@ TEST_F(MainWindowFixture, ClosingTheWindowSilentlyWhenTheVoiceIsOff) {
 namespace {
 
 TEST_F(MainWindowFixture, WindowMenuStartsWithThePopupItemsThatRunTheSameHandlers) {
-    std::vector<std::string> expected = {"Copy", "Paste",     "-",         "Help", "About",
-                                         "-",    "MakeNoise", "Be Silent", "-"};
-    expected.insert(expected.end(), StandardText.begin(), StandardText.end());
-    EXPECT_EQ(MenuText(GetSystemMenu(mainWindow(), false)), expected);
+    const auto expected = [](const char* voiceOn, const char* voiceOff) {
+        std::vector<std::string> lines = {"Copy", "Paste", "-",      "Help", "About",
+                                          "-",    voiceOn, voiceOff, "-"};
+        lines.insert(lines.end(), StandardText.begin(), StandardText.end());
+        return lines;
+    };
+    EXPECT_EQ(MenuText(WindowMenuActions(*mainWindow())),
+              expected("MakeNoise (*)", "Be Silent ( )"));
 
+    PopupWindowMenu(*mainWindow(), QPoint(10, 10));
+    QAction* help = ActionNamed(OpenWindowMenu(), "Help");
+    ASSERT_EQ(help, helpAction());
+    OpenWindowMenu()->close();
     Sound.Requests.clear();
-    TheApplication.PostMessage(mainWindow(), {WM_SYSCOMMAND, helpAction()->Command()});
+    help->trigger();
     ASSERT_TRUE(Eventually([&] { return Sound.Played() == Played{"R30"}; }));
+
+    // The voice marks follow the voice, in both menus.
+    Choose(voiceOffAction());
+    EXPECT_EQ(MenuText(WindowMenuActions(*mainWindow())),
+              expected("MakeNoise ( )", "Be Silent (*)"));
 }
 
 } // namespace
@@ -230,15 +242,15 @@ namespace {
 
 TEST_F(MainWindowFixture, HelpAndAboutShowTheirWindowsThenSpeak) {
     Sound.Requests.clear();
-    helpAction()->Click();
+    Choose(helpAction());
     EXPECT_TRUE(helpWindow()->isVisible());
-    aboutAction()->Click();
+    Choose(aboutAction());
     EXPECT_TRUE(aboutWindow()->isVisible());
     EXPECT_EQ(Sound.Played(), (Played{"R30", "R29"}));
 }
 
 TEST_F(MainWindowFixture, ClosingHelpKeepsTheProgramRunning) {
-    helpAction()->Click();
+    Choose(helpAction());
     helpWindow()->close();
     EXPECT_FALSE(TheApplication.Terminated());
     mainWindow()->close();
@@ -253,7 +265,7 @@ TEST_F(MainWindowFixture, MenuKeyOpensTheMenuAtTheClientAreasCorner) {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(50, 50),
                             mainWindow()->mapToGlobal(QPoint(50, 50)));
     QApplication::sendEvent(mainWindow(), &event);
-    QMenu* menu = contextMenu()->OpenMenu();
+    QMenu* menu = contextMenu();
     ASSERT_TRUE(menu && Eventually([&] { return menu->isVisible(); }));
     EXPECT_EQ(menu->pos(), mainWindow()->mapToGlobal(QPoint(0, 0)));
     menu->close();

@@ -1,8 +1,6 @@
 #include "Eventually.h"
 #include "MainWindowFixture.h"
 
-#include "platform/widgets/Menus.h"
-
 #include <QAction>
 #include <QMenu>
 
@@ -10,8 +8,8 @@ namespace {
 
 // Each separator of the right-click menu is drawn, the one that ends it too.
 TEST_F(MainWindowFixture, TheRightClickMenuShowsEachOfItsSeparators) {
-    contextMenu()->Popup(100, 100);
-    QMenu* menu = contextMenu()->OpenMenu();
+    openContextMenu(QPoint(100, 100));
+    QMenu* menu = contextMenu();
     ASSERT_TRUE(menu && Eventually([&] { return menu->isVisible(); }));
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 9);

@@ -39,13 +39,6 @@ TEST(ErrorBoxText, AddsAFullStopAfterACharacterThatSortsAfterPoint) {
         EXPECT_EQ(ErrorBoxText(message), shown) << message;
 }
 
-class RecordingForm : public TForm {
-public:
-    using TForm::TForm;
-    void WndProc(TMessage& message) override { Received.push_back(message.WParam); }
-    std::vector<std::uintptr_t> Received;
-};
-
 struct ApplicationFixture : testing::Test {
     TApplication TheApplication;
     CapturingErrorBox Errors;
@@ -61,24 +54,6 @@ TEST_F(ApplicationFixture, DispatchShowsAFailureTitledWithTheProgramName) {
 
     Dispatch([] { throw 42; });
     EXPECT_EQ(Errors.Shown.size(), 2u);
-}
-
-TEST_F(ApplicationFixture, PostedMessagesPassOnMessageFirst) {
-    RecordingForm* form = nullptr;
-    TheApplication.CreateForm(form);
-    EXPECT_EQ(TheApplication.MainForm, form);
-
-    std::vector<std::uintptr_t> seen;
-    TheApplication.OnMessage = [&](TMessage& message, bool& handled) {
-        seen.push_back(message.WParam);
-        handled = message.WParam == 2;
-    };
-    TheApplication.PostMessage(form, {WM_SYSCOMMAND, 1});
-    TheApplication.PostMessage(form, {WM_SYSCOMMAND, 2});
-    TheApplication.PostMessage(form, {WM_SYSCOMMAND, 3});
-    EXPECT_TRUE(form->Received.empty()) << "posted, not sent";
-    ASSERT_TRUE(Eventually([&] { return seen.size() == std::size_t(3); }));
-    EXPECT_EQ(form->Received, (std::vector<std::uintptr_t>{1, 3}));
 }
 
 TEST_F(ApplicationFixture, ClosingTheMainFormEndsTheLoopButClosingAnotherDoesNot) {

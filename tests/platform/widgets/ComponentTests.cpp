@@ -1,5 +1,4 @@
 #include "platform/widgets/Component.h"
-#include "platform/widgets/Menus.h"
 
 #include <gtest/gtest.h>
 
@@ -66,32 +65,6 @@ TEST(Component, EndLoadingCallsLoadedOnEveryComponentAfterItsParts) {
     owner.EndLoading();
     EXPECT_FALSE(owner.Components()[0]->Loading());
     EXPECT_EQ(Tracked::LoadedCalls, (std::vector<std::string>{"a", "owner"}));
-}
-
-TEST(MenuItem, CommandNumbersAreUniqueAndReturnWhenTheItemGoes) {
-    TComponent owner(nullptr);
-    std::set<unsigned short> numbers;
-    std::vector<TMenuItem*> items;
-    for (int i = 0; i < 20; ++i) {
-        items.push_back(new TMenuItem(&owner));
-        EXPECT_NE(items.back()->Command(), 0);
-        numbers.insert(items.back()->Command());
-    }
-    EXPECT_EQ(numbers.size(), 20u);
-    const unsigned short freed = items[5]->Command();
-    delete items[5];
-    EXPECT_EQ((new TMenuItem(&owner))->Command(), freed);
-}
-
-TEST(MenuItem, ClickRunsTheHandlerOnlyWhenEnabled) {
-    TComponent owner(nullptr);
-    auto* item = new TMenuItem(&owner);
-    int clicks = 0;
-    item->OnClick = [&] { ++clicks; };
-    item->Click();
-    item->Enabled = false;
-    item->Click();
-    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

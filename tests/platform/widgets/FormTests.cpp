@@ -3,10 +3,9 @@
 
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Form.h"
-#include "platform/widgets/Menus.h"
 #include "platform/widgets/SpeedButton.h"
 
-#include <QMenu>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -38,10 +37,15 @@ public:
     void DoKeyPress(char& key) override { Log += std::string("press:") + key + " "; }
     void DoMouseWheelDown(bool&) override { Log += "wheeldown "; }
     void DoMouseWheelUp(bool&) override { Log += "wheelup "; }
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        MenuRequests.push_back(event->globalPos());
+    }
 
     TSpeedButton* Store;
     TSpeedButton* Hidden;
     std::string Log;
+    // Where the form's right-click menu was asked for.
+    std::vector<QPoint> MenuRequests;
 };
 
 struct FormFixture : testing::Test {
@@ -119,19 +123,12 @@ TEST_F(FormFixture, ClickingAButtonRunsItsHandlerOnce) {
     EXPECT_EQ(TakeLog(), "");
 }
 
-TEST_F(FormFixture, RightClickOnAButtonOpensTheMenuAndClicksNothing) {
-    auto* menu = new TPopupMenu(Form);
-    auto* item = new TMenuItem(Form);
-    item->Caption = "Copy";
-    menu->Items().Add(item);
-    Form->SetPopupMenu(menu);
-
+TEST_F(FormFixture, RightClickOnAButtonAsksTheFormForItsMenuAndClicksNothing) {
     const QPoint onButton = Form->Store->geometry().center();
     QTest::mouseClick(Form->windowHandle(), Qt::RightButton, {}, onButton);
-    ASSERT_TRUE(Eventually([&] { return menu->OpenMenu() && menu->OpenMenu()->isVisible(); }));
+    ASSERT_TRUE(Eventually([&] { return !Form->MenuRequests.empty(); }));
     EXPECT_EQ(TakeLog(), "");
-    EXPECT_EQ(menu->OpenMenu()->actions().size(), 1);
-    menu->OpenMenu()->close();
+    EXPECT_EQ(Form->MenuRequests, std::vector<QPoint>{Form->mapToGlobal(onButton)});
 }
 
 TEST_F(FormFixture, FailuresInHandlersGoToTheErrorBox) {

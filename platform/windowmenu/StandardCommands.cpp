@@ -1,4 +1,4 @@
-#include "platform/windowmenu/SystemMenuCommands.h"
+#include "platform/windowmenu/StandardCommands.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -7,9 +7,6 @@
 #include <array>
 
 namespace {
-
-// The low four bits of a standard command are free for the caller.
-constexpr unsigned CommandMask = 0xFFF0;
 
 bool Resizable(const QWidget& window) {
     return window.minimumSize() != window.maximumSize();
@@ -83,66 +80,37 @@ void Size(QWidget& window) {
         handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
 }
 
-struct StandardCommand {
-    unsigned Id;
-    const char* Text;
-    bool (*Applies)(const QWidget&);
-    void (*Run)(QWidget&);
-};
-
-const std::array<StandardCommand, 6> StandardCommands = {{
-    {SC_RESTORE, "&Restore", [](const QWidget& w) { return !Normal(w); },
+const std::array<StandardCommand, 6> Commands = {{
+    {"&Restore", [](const QWidget& w) { return !Normal(w); },
      [](QWidget& w) {
          w.showNormal();
          BringToFront(w);
      }},
-    {SC_MOVE, "&Move", Normal, Move},
-    {SC_SIZE, "&Size", [](const QWidget& w) { return Normal(w) && Resizable(w); }, Size},
-    {SC_MINIMIZE, "Mi&nimize",
+    {"&Move", Normal, Move},
+    {"&Size", [](const QWidget& w) { return Normal(w) && Resizable(w); }, Size},
+    {"Mi&nimize",
      [](const QWidget& w) {
          return bool(w.windowFlags() & Qt::WindowMinimizeButtonHint) && !w.isMinimized();
      },
      [](QWidget& w) { w.showMinimized(); }},
-    {SC_MAXIMIZE, "Ma&ximize",
+    {"Ma&ximize",
      [](const QWidget& w) {
          return bool(w.windowFlags() & Qt::WindowMaximizeButtonHint) && Resizable(w) &&
                 !w.isMaximized();
      },
      [](QWidget& w) { w.showMaximized(); }},
-    {SC_CLOSE, "&Close",
-     [](const QWidget& w) { return bool(w.windowFlags() & Qt::WindowCloseButtonHint); },
-     [](QWidget& w) { w.close(); }},
+    {"&Close", [](const QWidget& w) { return bool(w.windowFlags() & Qt::WindowCloseButtonHint); },
+     [](QWidget& w) { w.close(); }, true},
 }};
-
-const StandardCommand* Find(unsigned command) {
-    for (const StandardCommand& standard : StandardCommands)
-        if (standard.Id == (command & CommandMask)) return &standard;
-    return nullptr;
-}
 
 } // namespace
 
-std::vector<TWindowMenuEntry> StandardEntries() {
-    std::vector<TWindowMenuEntry> entries;
-    for (const StandardCommand& standard : StandardCommands) {
-        if (standard.Id == SC_CLOSE) entries.push_back({.Type = MFT_SEPARATOR, .Text = ""});
-        entries.push_back({.Id = standard.Id, .Text = standard.Text});
-    }
-    return entries;
+std::span<const StandardCommand> StandardCommands() {
+    return Commands;
 }
 
-bool IsStandardCommand(unsigned command) {
-    return Find(command) != nullptr;
-}
-
-bool StandardCommandApplies(const QWidget& window, unsigned command) {
-    const StandardCommand* standard = Find(command);
-    return standard && standard->Applies(window);
-}
-
-void RunStandardCommand(QWidget& window, unsigned command) {
-    const StandardCommand* standard = Find(command);
-    if (standard && standard->Applies(window)) standard->Run(window);
+void RunStandardCommand(QWidget& window, const StandardCommand& command) {
+    if (command.Applies(window)) command.Run(window);
 }
 
 void BringToFront(QWidget& window) {
