@@ -8,13 +8,13 @@ using F = AboutWindowControls;
 
 const WindowSettings AboutWindowSettings = {"aboutWindow",
                                             "About Corvane",
-                                            TBorderStyle::bsToolWindow,
+                                            WindowFrame::Tool,
                                             470,
                                             442,
                                             clBtnFace,
                                             TFont{"MS Sans Serif", -11, false, clWindowText},
-                                            TFormStyle::fsStayOnTop,
-                                            TPosition::poScreenCenter};
+                                            /*StaysOnTop=*/true,
+                                            /*Centred=*/true};
 
 const std::array<AboutImageLayout, 2> AboutImages = {{
     {&F::banner, "banner", QRect(-4, 0, 481, 133), ":/dialogs/Banner.png"},

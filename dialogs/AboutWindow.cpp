@@ -2,11 +2,7 @@
 
 #include "dialogs/AccessibleNames.h"
 #include "dialogs/AgreementText.h"
-#include "platform/widgets/Application.h"
-
 #include <QFile>
-
-AboutWindow* TheAboutWindow = nullptr;
 
 namespace {
 
@@ -18,7 +14,7 @@ QByteArray ResourceText(const char* resource) {
 
 } // namespace
 
-AboutWindow::AboutWindow(TComponent* owner) : TForm(owner) {
+AboutWindow::AboutWindow() {
     ApplyWindowSettings(*this, AboutWindowSettings);
 
     for (const AboutImageLayout& layout : AboutImages)
@@ -47,7 +43,7 @@ AboutWindow::AboutWindow(TComponent* owner) : TForm(owner) {
 }
 
 void AboutWindow::showEvent(QShowEvent* event) {
-    TForm::showEvent(event);
+    QWidget::showEvent(event);
     focusAgreement();
 }
 
@@ -58,10 +54,9 @@ void AboutWindow::focusAgreement() {
 }
 
 void AboutWindow::agree() {
-    Hide();
+    hide();
 }
 
-// Ends the program the ordinary way: the event loop stops and every window is destroyed.
 void AboutWindow::refuse() {
-    Application->Terminate();
+    emit refused();
 }

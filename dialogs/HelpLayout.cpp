@@ -26,13 +26,13 @@ HelpLabelLayout Label(QLabel* F::*control, const char* name, QRect place, const 
 
 const WindowSettings HelpWindowSettings = {"helpWindow",
                                            "Ostavin Help",
-                                           TBorderStyle::bsToolWindow,
+                                           WindowFrame::Tool,
                                            632,
                                            446,
                                            RGBColor(245, 254, 197),
                                            TFont{"MS Sans Serif", -11, false, clWindowText},
-                                           TFormStyle::fsStayOnTop,
-                                           TPosition::poScreenCenter};
+                                           /*StaysOnTop=*/true,
+                                           /*Centred=*/true};
 
 const HelpPictureLayout HelpPicture = {&F::calculatorPicture, "calculatorPicture",
                                        QRect(160, 172, 313, 233), ":/dialogs/HelpPicture.png"};

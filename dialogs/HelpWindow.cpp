@@ -6,8 +6,6 @@
 
 #include <QFontMetrics>
 
-HelpWindow* TheHelpWindow = nullptr;
-
 namespace {
 
 struct CreateControl {
@@ -34,7 +32,7 @@ struct CreateControl {
 
 } // namespace
 
-HelpWindow::HelpWindow(TComponent* owner) : TForm(owner) {
+HelpWindow::HelpWindow(AboutWindow& about) : About(about) {
     ApplyWindowSettings(*this, HelpWindowSettings);
 
     calculatorPicture = CreatePicture(*this, HelpPicture.Name, HelpPicture.Place,
@@ -49,10 +47,10 @@ HelpWindow::HelpWindow(TComponent* owner) : TForm(owner) {
 }
 
 void HelpWindow::closeHelp() {
-    Hide();
+    hide();
 }
 
 void HelpWindow::showAbout() {
-    Hide();
-    TheAboutWindow->Show();
+    hide();
+    ShowActive(About);
 }

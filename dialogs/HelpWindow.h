@@ -1,17 +1,20 @@
 #pragma once
 
 #include "dialogs/HelpLayout.h"
-#include "platform/widgets/Form.h"
+
+#include <QWidget>
+
+class AboutWindow;
 
 // The Help window: a picture of the calculator with its parts named around it, a few words
 // on using it, and the way on to the About window.
-class HelpWindow : public TForm, public HelpWindowControls {
+class HelpWindow : public QWidget, public HelpWindowControls {
 public:
-    explicit HelpWindow(TComponent* owner);
+    explicit HelpWindow(AboutWindow& about);
 
     void closeHelp() override;
     void showAbout() override;
-};
 
-// The one Help window.
-extern HelpWindow* TheHelpWindow;
+private:
+    AboutWindow& About;
+};

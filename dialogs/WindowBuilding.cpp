@@ -64,13 +64,13 @@ QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const 
 }
 
 DialogButton* CreateButton(QWidget& window, const char* name, const QRect& place,
-                           const char* caption, const TFont& font, bool isDefault,
+                           const char* caption, const QFont& font, bool isDefault,
                            std::function<void()> click) {
     auto* button = new DialogButton(&window, std::move(click));
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     // Captions keep the desktop's button text colour, as the system draws buttons.
-    button->setFont(font.ToQFont());
+    button->setFont(font);
     button->setText(QString::fromLatin1(caption));
     button->setDefault(isDefault);
     return button;

@@ -2,7 +2,6 @@
 
 #include "dialogs/DialogButton.h"
 #include "platform/widgets/Font.h"
-#include "platform/widgets/Form.h"
 #include "platform/widgets/WindowSettings.h"
 
 #include <QLabel>
@@ -20,13 +19,13 @@ template <typename Controls> struct WindowButtonLayout {
     const char* Name;
     QRect Place;
     const char* Caption;
-    std::optional<TFont> Font; // none: the window's own
+    std::optional<TFont> Font; // none: the window's own (QWidget::font())
     bool Default;
     void (Controls::*Click)();
 };
 
 DialogButton* CreateButton(QWidget& window, const char* name, const QRect& place,
-                           const char* caption, const TFont& font, bool isDefault,
+                           const char* caption, const QFont& font, bool isDefault,
                            std::function<void()> click);
 
 // A picture from the program's own resources, for example ":/dialogs/Banner.png", shown in a
@@ -46,6 +45,7 @@ QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const 
 template <typename Window, typename Row> void CreateButtons(Window& window, const Row& row) {
     for (const auto& layout : row)
         window.*layout.Control = CreateButton(
-            window, layout.Name, layout.Place, layout.Caption, layout.Font.value_or(window.Font()),
-            layout.Default, [&window, click = layout.Click] { (window.*click)(); });
+            window, layout.Name, layout.Place, layout.Caption,
+            layout.Font ? layout.Font->ToQFont() : window.font(), layout.Default,
+            [&window, click = layout.Click] { (window.*click)(); });
 }

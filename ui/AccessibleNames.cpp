@@ -2,10 +2,7 @@
 
 #include "engine/State.h"
 #include "platform/widgets/Accessible.h"
-#include "platform/widgets/Bevel.h"
-#include "platform/widgets/Form.h"
-#include "platform/widgets/Shape.h"
-#include "platform/widgets/SpeedButton.h"
+#include "platform/widgets/KeypadButton.h"
 #include "render/DisplayPainting.h"
 #include "ui/KeyMap.h"
 #include "ui/KeypadRoll.h"
@@ -24,11 +21,11 @@ void AddKey(QStringList& keys, const QString& key) {
 
 // Where each character of the display shows on the window: the text the keypad panel covers
 // does not show.
-std::vector<QRect> DisplayBoxes(const TForm& window, const TShape& keypadPanel) {
+std::vector<QRect> DisplayBoxes(const QWidget& window, const QWidget& keypadPanel) {
     std::vector<QRect> boxes;
     for (const TextRect& box :
-         DisplayCharacterBoxes(DisplayText, window.ClientWidth(), window.ClientHeight())) {
-        const bool shows = box.Width() > 0 && box.Bottom <= keypadPanel.Top();
+         DisplayCharacterBoxes(DisplayText, window.width(), window.height())) {
+        const bool shows = box.Width() > 0 && box.Bottom <= keypadPanel.y();
         boxes.push_back(shows ? QRect(box.Left, box.Top, box.Width(), box.Height()) : QRect());
     }
     return boxes;
@@ -46,7 +43,7 @@ bool TypesIntoDisplay(Command command) {
 
 // The command running and what a screen reader was last told the display shows.
 struct DisplayChange {
-    TBevel* Display;
+    QWidget* Display;
     std::string Told;
 };
 std::optional<DisplayChange> Announcing;
@@ -64,9 +61,9 @@ QStringList ButtonKeys(int number) {
     return keys;
 }
 
-void DescribeMainWindow(TForm& window, TBevel& display, const TShape& keypadPanel,
-                        std::span<TSpeedButton* const> buttons) {
-    // The bevel frames the display that the form paints.
+void DescribeMainWindow(QWidget& window, QWidget& display, const QWidget& keypadPanel,
+                        std::span<KeypadButton* const> buttons) {
+    // The strip frames the display that the window paints.
     SetAccessibleText(
         display, DisplayName(false), [] { return QString::fromLatin1(DisplayText.c_str()); },
         [&window, &keypadPanel] { return DisplayBoxes(window, keypadPanel); });
@@ -74,7 +71,7 @@ void DescribeMainWindow(TForm& window, TBevel& display, const TShape& keypadPane
     TrackShowingControls(window);
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
         const ButtonLayout& layout = ButtonLayouts[number - 1];
-        TSpeedButton* button = buttons[number - 1];
+        KeypadButton* button = buttons[number - 1];
         const QStringList keys = ButtonKeys(number);
         // The keys first: they make the button known as one before its name is announced.
         SetAccessibleKeys(*button, keys);
@@ -88,14 +85,14 @@ QString DisplayName(bool memoryInUse) {
                        : QStringLiteral("Display, memory empty");
 }
 
-void DescribeStoreIndicator(TSpeedButton& store, TBevel& display, bool on) {
+void DescribeStoreIndicator(KeypadButton& store, QWidget& display, bool on) {
     QString description = KeysDescription(AccessibleKeys(store));
     if (on) description += QStringLiteral(", memory in use");
     SetAccessibleDescription(store, description);
     SetAccessibleName(display, DisplayName(on));
 }
 
-void RunCommandAloud(TBevel& display, Command command) {
+void RunCommandAloud(QWidget& display, Command command) {
     if (!AccessibilityListens() || TypesIntoDisplay(command)) {
         RunCommand(command);
         return;
@@ -120,7 +117,7 @@ void AnnounceDisplayChange() {
                            QString::fromLatin1(VisibleDisplayText(DisplayText).c_str()));
 }
 
-void DescribeKeypadRoll(const TForm& window, TSpeedButton& rollButton, TBevel& display) {
+void DescribeKeypadRoll(const QWidget& window, KeypadButton& rollButton, QWidget& display) {
     const bool shows = KeypadShows(window);
     SetAccessibleExpanded(rollButton, shows);
     AnnounceAccessibleText(display, shows ? QStringLiteral("Keypad rolled down")

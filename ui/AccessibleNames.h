@@ -7,11 +7,9 @@
 
 #include <span>
 
+class KeypadButton;
 class QString;
-class TBevel;
-class TForm;
-class TShape;
-class TSpeedButton;
+class QWidget;
 
 // The keys that click the key of that number: its caption letter, then the characters the key map
 // gives it, then Enter and Escape.
@@ -20,8 +18,8 @@ QStringList ButtonKeys(int number);
 // Names the keypad buttons with their keys, the display (the window's accessible focus,
 // whose text a screen reader reads and hears change; the keypad panel covers what lies below
 // the strip) and the roll button (expandable, expanded while the keypad shows).
-void DescribeMainWindow(TForm& window, TBevel& display, const TShape& keypadPanel,
-                        std::span<TSpeedButton* const> buttons);
+void DescribeMainWindow(QWidget& window, QWidget& display, const QWidget& keypadPanel,
+                        std::span<KeypadButton* const> buttons);
 
 // What a screen reader calls the display: what it is, and whether the memory holds a value.
 QString DisplayName(bool memoryInUse);
@@ -29,14 +27,14 @@ QString DisplayName(bool memoryInUse);
 // The Store key's caption colour shows that the memory holds a value; its description, and
 // the display's name, tell a screen reader the same, and the change is reported as the
 // colour changes (a screen reader speaks the new name of its focus).
-void DescribeStoreIndicator(TSpeedButton& store, TBevel& display, bool on);
+void DescribeStoreIndicator(KeypadButton& store, QWidget& display, bool on);
 
 // Runs command as its key does and, when that changed the display to something the key did
 // not type (a result, a recalled or pasted number, a cleared entry), has a screen reader
 // speak the new display: typed digits it echoes itself. The change is told as soon as the
 // display shows it, before any clip the command waits for (the result's read-out), so that
 // what the screen reader says never lags behind the display; else once the command has ended.
-void RunCommandAloud(TBevel& display, Command command);
+void RunCommandAloud(QWidget& display, Command command);
 
 // Tells a screen reader now of the change that the command running has made to the display,
 // if it has made one and it has not been told yet.
@@ -44,7 +42,7 @@ void AnnounceDisplayChange();
 
 // After a roll: the roll button's expanded state follows the keypad, and a screen reader
 // speaks whether the keypad shows.
-void DescribeKeypadRoll(const TForm& window, TSpeedButton& rollButton, TBevel& display);
+void DescribeKeypadRoll(const QWidget& window, KeypadButton& rollButton, QWidget& display);
 
 // What a screen reader calls the right-click menu.
 inline constexpr const char* ContextMenuName = "Calculator menu";

@@ -1,19 +1,15 @@
 #include "ui/CalculatorWindow.h"
 
 #include "clips/Clips.h"
-#include "dialogs/AboutWindow.h"
-#include "dialogs/HelpWindow.h"
 #include "engine/Commands.h"
 #include "engine/Entry.h"
-#include "engine/Exceptions.h"
 #include "engine/State.h"
 #include "platform/text/PainterDeviceContext.h"
-#include "platform/widgets/Application.h"
-#include "platform/widgets/Bevel.h"
 #include "platform/widgets/Clipboard.h"
+#include "platform/widgets/Dispatch.h"
+#include "platform/widgets/KeypadButton.h"
 #include "platform/widgets/Menus.h"
-#include "platform/widgets/Shape.h"
-#include "platform/widgets/SpeedButton.h"
+#include "platform/widgets/SunkenFrame.h"
 #include "render/DisplayPainting.h"
 #include "ui/AccessibleNames.h"
 #include "ui/KeyMap.h"
@@ -23,58 +19,82 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 
-CalculatorWindow* TheCalculatorWindow = nullptr;
-
 namespace {
 
-// An engine failure's whole message: its what() would end at a NUL of a refused paste.
-std::string EngineFailureMessage(const std::exception& error) {
-    const auto* failure = dynamic_cast<const Exception*>(&error);
-    return failure ? failure->Message : std::string(error.what());
+// One wheel notch; finer wheels and touchpads send parts of it.
+constexpr int WheelNotch = 120;
+
+// The 8-bit character a key event types, if any. With Alt held some platforms send no
+// text, so letters and digits come from the key code.
+char TypedCharacter(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (!text.isEmpty())
+        return text.at(0).unicode() < 256 ? static_cast<char>(text.at(0).unicode()) : 0;
+    const int key = event.key();
+    if (event.modifiers() & Qt::AltModifier) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+            const bool upper = event.modifiers() & Qt::ShiftModifier;
+            return static_cast<char>((upper ? 'A' : 'a') + (key - Qt::Key_A));
+        }
+        if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<char>('0' + (key - Qt::Key_0));
+    }
+    return 0;
+}
+
+char LowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(TComponent* owner) : TForm(owner) {
+CalculatorWindow::CalculatorWindow() {
     ApplyWindowSettings(*this, MainWindow);
     setWindowIcon(MainIcon());
     CreateControls();
     createMenuActions();
     DescribeMainWindow(*this, *displayStrip, *keypadPanel, keys);
     SetEngineHost(this);
-    if (Application) Application->FailureMessage = EngineFailureMessage;
+    Dispatch([this] { startUp(); });
 }
 
 CalculatorWindow::~CalculatorWindow() {
-    closeDown();
+    if (SoundEnabled) PlayClosingSound();
     SetEngineHost(nullptr);
-    if (TheCalculatorWindow == this) TheCalculatorWindow = nullptr;
 }
 
 void CalculatorWindow::CreateControls() {
-    keypadPanel = new TShape(this);
-    keypadPanel->Name = "keypadPanel";
-    keypadPanel->SetBounds(0, 46, 293, 151);
-    keypadPanel->BrushColor = clBtnHighlight;
-    keypadPanel->PenColor = clBtnShadow;
-    keypadPanel->PenStyle = TPenStyle::psClear;
+    // A plain field of the highlight colour behind the keys.
+    keypadPanel = new QWidget(this);
+    keypadPanel->setObjectName(QStringLiteral("keypadPanel"));
+    keypadPanel->setGeometry(0, 46, 293, 151);
+    keypadPanel->setAutoFillBackground(true);
+    QPalette panelColours = keypadPanel->palette();
+    panelColours.setColor(QPalette::Window, ColorToQColor(clBtnHighlight));
+    keypadPanel->setPalette(panelColours);
 
-    displayStrip = new TBevel(this);
-    displayStrip->Name = "displayStrip";
-    displayStrip->SetBounds(24, 4, 265, 37);
+    displayStrip = new SunkenFrame(this);
+    displayStrip->setObjectName(QStringLiteral("displayStrip"));
+    displayStrip->setGeometry(24, 4, 265, 37);
 
     for (const ButtonLayout& layout : ButtonLayouts) {
-        auto* button = new TSpeedButton(this);
-        button->Name = "key" + std::to_string(keys.size() + 1);
-        button->SetBounds(layout.Left, layout.Top, layout.Width, layout.Height);
-        button->SetCaption(layout.Caption);
-        button->SetFont(ButtonFont(layout.Look));
-        button->OnClick = [this, runs = layout.Runs] { RunKey(runs); };
-        keys.push_back(button);
+        auto* key = new KeypadButton(this);
+        key->setObjectName(QStringLiteral("key%1").arg(keys.size() + 1));
+        key->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
+        key->setCaption(layout.Caption);
+        const TFont font = ButtonFont(layout.Look);
+        key->setFont(font.ToQFont());
+        key->setCaptionColor(ColorToQColor(font.Color));
+        connect(key, &QAbstractButton::clicked, this,
+                [this, runs = layout.Runs] { Dispatch([&] { RunKey(runs); }); });
+        keys.push_back(key);
     }
 }
 
@@ -139,29 +159,62 @@ void CalculatorWindow::startUp() {
     Beeper(Clip::Greeting, 0);
 }
 
-void CalculatorWindow::closeDown() {
-    if (SoundEnabled) PlayClosingSound();
+void CalculatorWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Dispatch([&] {
+        PainterDeviceContext dc(painter, palette().color(QPalette::Window));
+        PaintDisplay(dc, DisplayText, width(), height());
+    });
 }
 
-void CalculatorWindow::paintDisplay(QPainter& painter) {
-    PainterDeviceContext dc(painter, ColorToQColor(Color()));
-    PaintDisplay(dc, DisplayText, ClientWidth(), ClientHeight());
+KeypadButton* CalculatorWindow::keyForCaptionLetter(char character) const {
+    if (character == 0) return nullptr;
+    for (KeypadButton* key : keys)
+        if (key->isVisible() && key->isEnabled() && key->captionLetter() == LowerCase(character))
+            return key;
+    return nullptr;
 }
 
-void CalculatorWindow::keyDown(int& key, TShiftState) {
-    if (key == VK_F1) showHelp();
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool alt = modifiers & Qt::AltModifier;
+    if (event->key() == Qt::Key_F1) Dispatch([this] { showHelp(); });
+    // The keyboard's way to the right-click menu, where the window manager keeps Alt+Space.
+    const bool shiftOnly = (modifiers & (Qt::ShiftModifier | Qt::AltModifier |
+                                         Qt::ControlModifier)) == Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && shiftOnly)) {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                  mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::sendEvent(this, &request);
+    }
+
+    const char character = TypedCharacter(*event);
+    if (character == 0) return;
+    if (KeypadButton* key = keyForCaptionLetter(character)) {
+        Dispatch([key] { key->click(); });
+        return;
+    }
+    // A character typed with Alt is meant for a caption letter only.
+    if (alt) return;
+    Dispatch([&] { keyTyped(character); });
 }
 
-void CalculatorWindow::keyTyped(char& key) {
+void CalculatorWindow::keyTyped(char key) {
     if (const int number = ButtonForKey(key)) RunKey(ButtonLayouts[number - 1].Runs);
 }
 
-void CalculatorWindow::wheelDown(bool&) {
-    if (WheelRoll(*this, true)) KeypadRolled();
+void CalculatorWindow::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    wheelRotation += event->angleDelta().y();
+    while (wheelRotation >= WheelNotch || wheelRotation <= -WheelNotch) {
+        const bool towardUser = wheelRotation < 0;
+        wheelRotation += towardUser ? WheelNotch : -WheelNotch;
+        Dispatch([&] { wheelTurned(towardUser); });
+    }
 }
 
-void CalculatorWindow::wheelUp(bool&) {
-    if (WheelRoll(*this, false)) KeypadRolled();
+void CalculatorWindow::wheelTurned(bool towardUser) {
+    if (WheelRoll(*this, towardUser)) KeypadRolled();
 }
 
 void CalculatorWindow::RunKey(std::optional<Command> runs) {
@@ -178,12 +231,12 @@ void CalculatorWindow::KeypadRolled() {
 }
 
 void CalculatorWindow::showHelp() {
-    TheHelpWindow->Show();
+    emit helpWanted();
     Beeper(Clip::Help, 0);
 }
 
 void CalculatorWindow::showAbout() {
-    TheAboutWindow->Show();
+    emit aboutWanted();
     Beeper(Clip::Greeting, 0);
 }
 
@@ -200,10 +253,10 @@ void CalculatorWindow::SpeakDisplay() {
 // Qt paints only inside paint events: repaint all the display can cover now, erasing it
 // first so that no character of a longer earlier text, nor its edge, stays behind.
 void CalculatorWindow::RepaintNow() {
-    const TextRect area = DisplayPaintedArea(ClientWidth(), ClientHeight());
+    const TextRect area = DisplayPaintedArea(width(), height());
     // Text below the strip lies under the keypad panel, which hides it: repainting only the
     // strip spares the keypad's buttons on every key.
-    const int bottom = std::min(area.Bottom, keypadPanel->Top());
+    const int bottom = std::min(area.Bottom, keypadPanel->y());
     repaint(area.Left, area.Top, area.Width(), bottom - area.Top);
 }
 
@@ -212,8 +265,8 @@ void CalculatorWindow::RequestRepaint() {
 }
 
 void CalculatorWindow::SetStoreIndicator(bool on) {
-    TSpeedButton* store = keyOfRow(ButtonNumberOf(Command::Store));
-    store->SetFontColor(on ? clBtnHighlight : clBtnText);
+    KeypadButton* store = keyOfRow(ButtonNumberOf(Command::Store));
+    store->setCaptionColor(ColorToQColor(on ? clBtnHighlight : clBtnText));
     DescribeStoreIndicator(*store, *displayStrip, on);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/EngineHost.h"
-#include "platform/widgets/Form.h"
 #include "ui/KeypadRoll.h"
 #include "ui/MainLayout.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -13,24 +13,25 @@
 
 class QAction;
 class QActionGroup;
+class KeypadButton;
 class QMenu;
-class TBevel;
-class TShape;
-class TSpeedButton;
 
 // The calculator's window: display strip, keypad and right-click menu. It forwards every
 // click, key and menu choice to the engine's commands and serves the engine as its host. The
 // menu's actions are the window's own (QWidget::actions()), which its window menu shows too.
-class CalculatorWindow : public TForm, public EngineHost {
+// Help and About are its owner's to show.
+class CalculatorWindow : public QWidget, public EngineHost {
+    Q_OBJECT
+
 public:
-    explicit CalculatorWindow(TComponent* owner);
+    CalculatorWindow();
     ~CalculatorWindow() override;
 
     // The key of the key table's row number (1 and up).
-    TSpeedButton* keyOfRow(int number) const { return keys.at(number - 1); }
+    KeypadButton* keyOfRow(int number) const { return keys.at(number - 1); }
 
-    TShape* keypadPanel = nullptr;
-    TBevel* displayStrip = nullptr;
+    QWidget* keypadPanel = nullptr;
+    QWidget* displayStrip = nullptr;
     QAction* copyAction = nullptr;
     QAction* pasteAction = nullptr;
     QAction* helpAction = nullptr;
@@ -44,15 +45,6 @@ public:
 
     // Opens the right-click menu at a screen position; from the keyboard, on its first item.
     void popupContextMenu(const QPoint& at, bool fromKeyboard = false);
-
-    // What the window does on its own events.
-    void startUp();
-    void closeDown();
-    void paintDisplay(QPainter& painter);
-    void keyDown(int& key, TShiftState shift);
-    void keyTyped(char& key);
-    void wheelDown(bool& handled);
-    void wheelUp(bool& handled);
 
     // Commands of the right-click menu; F1 shows Help too.
     void showHelp();
@@ -68,16 +60,19 @@ public:
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
 
+signals:
+    // The user asked for Help or About.
+    void helpWanted();
+    void aboutWanted();
+
 protected:
-    void DoCreate() override { startUp(); }
-    void DoPaint(QPainter& painter) override { paintDisplay(painter); }
-    void DoKeyDown(int& key, TShiftState shift) override { keyDown(key, shift); }
-    void DoKeyPress(char& key) override { keyTyped(key); }
-    void DoMouseWheelDown(bool& handled) override { wheelDown(handled); }
-    void DoMouseWheelUp(bool& handled) override { wheelUp(handled); }
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void startUp();
     void CreateControls();
     // The right-click menu's items, in order: each one action and what it runs.
     void createMenuActions();
@@ -88,11 +83,16 @@ private:
     // Runs a key of the keypad: the command of its row, or the keypad's roll for the row
     // that runs none.
     void RunKey(std::optional<Command> runs);
+    // Runs the key a typed character stands for, if any.
+    void keyTyped(char key);
+    // The keypad rolls down (toward the user) or up, once per notch of the wheel.
+    void wheelTurned(bool towardUser);
     // Tells a screen reader how a roll left the keypad.
     void KeypadRolled();
+    // The visible, enabled key whose caption letter is character, if any.
+    KeypadButton* keyForCaptionLetter(char character) const;
 
-    std::vector<TSpeedButton*> keys;
+    std::vector<KeypadButton*> keys;
+    // Wheel rotation not yet a whole notch.
+    int wheelRotation = 0;
 };
-
-// The one main window.
-extern CalculatorWindow* TheCalculatorWindow;

@@ -1,6 +1,6 @@
 #include "ui/KeyMap.h"
 
-#include "platform/widgets/SpeedButton.h"
+#include "platform/widgets/KeypadButton.h"
 #include "ui/MainLayout.h"
 
 #include <array>

@@ -1,9 +1,11 @@
 #include "ui/KeypadRoll.h"
 
 #include "clips/Clips.h"
-#include "platform/widgets/Form.h"
 #include "platform/widgets/HeldInput.h"
+#include "platform/widgets/WindowSettings.h"
 #include "voice/Voice.h"
+
+#include <QWidget>
 
 bool RollInProgress = false;
 
@@ -15,11 +17,11 @@ constexpr int HighestHeight = 196; // a roll down stops at or under this
 constexpr int Step = 4;
 constexpr std::chrono::milliseconds StepPause{20}; // before each step
 
-void Roll(TForm& window, bool down) {
+void Roll(QWidget& window, bool down) {
     RollInProgress = true;
-    for (int height : RollHeights(window.ClientHeight(), down)) {
+    for (int height : RollHeights(window.height(), down)) {
         WaitServing(StepPause);
-        window.SetClientHeight(height);
+        SetClientHeight(window, height);
         // Each step is seen, not only the end.
         window.repaint();
     }
@@ -40,17 +42,17 @@ std::vector<int> RollHeights(int start, bool down) {
     return heights;
 }
 
-bool KeypadShows(const TForm& window) {
-    return window.ClientHeight() > RollDownBelow;
+bool KeypadShows(const QWidget& window) {
+    return window.height() > RollDownBelow;
 }
 
-void RollKeypad(TForm& window) {
+void RollKeypad(QWidget& window) {
     const bool down = !KeypadShows(window) || RollInProgress;
     Beeper(Clip::KeypadRoll, 0);
     Roll(window, down);
 }
 
-bool WheelRoll(TForm& window, bool down) {
+bool WheelRoll(QWidget& window, bool down) {
     if (RollInProgress) return false;
     RollInProgress = true;
     Beeper(Clip::KeypadRoll, 0);

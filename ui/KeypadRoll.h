@@ -2,7 +2,7 @@
 
 #include <vector>
 
-class TForm;
+class QWidget;
 
 // True while a keypad roll runs.
 extern bool RollInProgress;
@@ -12,10 +12,10 @@ extern bool RollInProgress;
 std::vector<int> RollHeights(int start, bool down);
 
 // The keypad shows (mostly): the roll button would roll it up.
-bool KeypadShows(const TForm& window);
+bool KeypadShows(const QWidget& window);
 
 // The roll button (and Escape): rolls down when the keypad is mostly hidden or a roll
 // is running, else up.
-void RollKeypad(TForm& window);
+void RollKeypad(QWidget& window);
 // The wheel: ignored while a roll runs. True when it rolled.
-bool WheelRoll(TForm& window, bool down);
+bool WheelRoll(QWidget& window, bool down);

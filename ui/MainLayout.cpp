@@ -16,14 +16,14 @@ using C = Command;
 const WindowSettings MainWindow = {
     .Name = "calculatorWindow",
     .Caption = "Dudivez Ostavin",
-    .BorderStyle = TBorderStyle::bsSingle,
+    .Frame = WindowFrame::Normal,
     .ClientWidth = 291,
     .ClientHeight = 194,
     .Color = clBtnFace,
     .Font = TFont{"MS Sans Serif", -11, false, clWindowText},
-    .FormStyle = TFormStyle::fsStayOnTop,
-    .Position = TPosition::poScreenCenter,
-    .BorderIcons = TBorderIcons{.SystemMenu = true, .Minimize = true, .Maximize = false},
+    .StaysOnTop = true,
+    .Centred = true,
+    .Buttons = TitleBarButtons{.WindowMenu = true, .Minimize = true, .Maximize = false},
 };
 
 TFont ButtonFont(ButtonLook look) {

@@ -1,10 +1,11 @@
 #include "ui/StartUp.h"
 
-#include "platform/widgets/Form.h"
+#include "platform/widgets/WindowSettings.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
@@ -46,14 +47,14 @@ void FontConfigWarmUp::Wait() {
     if (Loader.joinable()) Loader.join();
 }
 
-void ShowFirstFrame(TForm& form, FontConfigWarmUp& fonts) {
-    PaintWatcher watcher(form, fonts);
+void ShowFirstFrame(QWidget& window, FontConfigWarmUp& fonts) {
+    PaintWatcher watcher(window, fonts);
     bool late = false;
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, [&late] { late = true; });
     deadline.start(1000);
-    form.Show();
+    ShowActive(window);
     // The frame is handed to the window system in the same turn of the loop that paints it.
     while (!watcher.Painted && !late)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |

@@ -3,7 +3,7 @@
 #include <string>
 #include <thread>
 
-class TForm;
+class QWidget;
 
 // Fontconfig reads and parses its whole configuration the first time any font is needed: the
 // largest single cost before the first frame. Begun on a thread of its own at the start of
@@ -26,7 +26,7 @@ private:
 // is out or a second has passed. The windows built after it stay hidden until asked for;
 // building them first, their fonts above all, would only delay the first frame. The first
 // font is needed when the window first paints: only then does it wait for fonts.
-void ShowFirstFrame(TForm& form, FontConfigWarmUp& fonts);
+void ShowFirstFrame(QWidget& window, FontConfigWarmUp& fonts);
 
 // Why the X server that DISPLAY names cannot be used (none answers there, it refuses the
 // connection, the name or the screen is wrong), as the end of one line; empty when it can.

@@ -1,10 +1,8 @@
-#include "dialogs/AboutWindow.h"
-#include "dialogs/HelpWindow.h"
 #include "platform/audio/PlaySound.h"
 #include "platform/audio/ServerLatency.h"
-#include "platform/widgets/Application.h"
-#include "platform/windowmenu/WindowMenu.h"
+#include "platform/widgets/WindowSettings.h"
 #include "ui/CalculatorWindow.h"
+#include "ui/ProgramWindows.h"
 #include "ui/StartUp.h"
 #include "ui/Trace.h"
 
@@ -80,17 +78,20 @@ int main(int argc, char** argv) {
     // built.
     HoldSound();
     {
-        TApplication application;
-        Application->Initialize();
-        Application->CreateForm(TheCalculatorWindow);
-        InstallWindowMenu(*TheCalculatorWindow, TrayIcon::Shown);
-        ShowFirstFrame(*TheCalculatorWindow, fonts);
+        ProgramWindows windows;
+        // Asked before the loop runs (the calculator closed as it started), it ends at once.
+        bool quitting = false;
+        QObject::connect(&windows, &ProgramWindows::quitRequested, [&quitting] {
+            quitting = true;
+            QCoreApplication::quit();
+        });
+        ShowFirstFrame(windows.calculator(), fonts);
         StartSound();
-        Application->CreateForm(TheAboutWindow);
-        InstallWindowMenu(*TheAboutWindow);
-        Application->CreateForm(TheHelpWindow);
-        InstallWindowMenu(*TheHelpWindow);
-        Application->Run();
+        windows.createDialogs();
+        if (!quitting) {
+            ShowActive(windows.calculator());
+            QApplication::exec();
+        }
     }
     // A sound server that does not answer may hold the audio thread in SDL: the program keeps
     // no data, so it ends without destructors, which would pull the player from under it.

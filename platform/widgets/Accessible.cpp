@@ -1,11 +1,9 @@
 #include "platform/widgets/Accessible.h"
 
 #include "platform/widgets/AccessibleBusEvents.h"
-#include "platform/widgets/Component.h"
-#include "platform/widgets/Form.h"
 #include "platform/widgets/HeldInput.h"
+#include "platform/widgets/KeypadButton.h"
 #include "platform/widgets/ReadingOrder.h"
-#include "platform/widgets/SpeedButton.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -24,6 +22,7 @@ namespace {
 constexpr const char* KeysProperty = "accessibleKeys";
 constexpr const char* ExpandedProperty = "accessibleExpanded";
 constexpr const char* OutsideProperty = "accessibleOutside";
+constexpr const char* ReadingOrderProperty = "accessibleReadingOrder";
 
 AccessibleUpdateSink UpdateSink = nullptr;
 
@@ -184,23 +183,23 @@ TextWatcher* WatcherOf(const QWidget* control) {
     return nullptr;
 }
 
-// A speed button: pressing it from assistive technology clicks it once the call has
-// returned, as a menu choice does.
-class AccessibleSpeedButton : public QAccessibleWidget {
+// A keypad key: pressing it from assistive technology clicks it once the call has returned,
+// as a menu choice does.
+class AccessibleKeypadButton : public QAccessibleWidget {
 public:
-    explicit AccessibleSpeedButton(TSpeedButton* button)
+    explicit AccessibleKeypadButton(KeypadButton* button)
         : QAccessibleWidget(button, QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override {
         QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty()) text = WithoutAmpersands(Button()->Caption());
+        if (t == QAccessible::Name && text.isEmpty()) text = WithoutAmpersands(Button()->caption());
         return text;
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
         if (action != pressAction()) return;
-        QueueCommand([button = QPointer<TSpeedButton>(Button())] {
-            if (button) button->Click();
+        QueueCommand([button = QPointer<KeypadButton>(Button())] {
+            if (button) button->click();
         });
     }
     QStringList keyBindingsForAction(const QString& action) const override {
@@ -222,10 +221,10 @@ public:
     }
 
 private:
-    TSpeedButton* Button() const { return static_cast<TSpeedButton*>(widget()); }
+    KeypadButton* Button() const { return static_cast<KeypadButton*>(widget()); }
 };
 
-// A text the form paints over a control: read-only text whose value is the text, focused
+// A text the window paints over a control: read-only text whose value is the text, focused
 // while its window is active.
 class AccessiblePaintedText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -306,9 +305,9 @@ private:
 // A window, as every application's top-level window is to assistive technology. Its controls
 // come in the order a sighted reader takes them in; Qt would give them in the order they were
 // made, which only decides which lies above which.
-class AccessibleForm : public QAccessibleWidget {
+class AccessibleWindow : public QAccessibleWidget {
 public:
-    explicit AccessibleForm(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    explicit AccessibleWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
     QAccessibleInterface* child(int index) const override {
         const std::vector<QWidget*> controls = InReadingOrder();
@@ -360,10 +359,11 @@ private:
 QAccessibleInterface* DescribeControl(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (auto* form = dynamic_cast<TForm*>(widget)) return new AccessibleForm(form);
+    if (widget->isWindow() && widget->property(ReadingOrderProperty).toBool())
+        return new AccessibleWindow(widget);
     if (WatcherOf(widget)) return new AccessiblePaintedText(widget);
-    if (auto* button = dynamic_cast<TSpeedButton*>(widget))
-        return new AccessibleSpeedButton(button);
+    if (auto* button = dynamic_cast<KeypadButton*>(widget))
+        return new AccessibleKeypadButton(button);
     return nullptr;
 }
 
@@ -375,30 +375,17 @@ void InstallDescriptions() {
     (void)installed;
 }
 
-TComponent* FindComponent(TComponent& owner, const char* name) {
-    for (TComponent* component : owner.Components())
-        if (component->Name == name) return component;
-    return nullptr;
-}
-
 } // namespace
 
-void SetAccessibleNames(TComponent& owner, std::span<const AccessibleName> names) {
+void ReadControlsInReadingOrder(QWidget& window) {
     InstallDescriptions();
-    for (const AccessibleName& entry : names) {
-        TComponent* component = FindComponent(owner, entry.Component);
-        if (auto* widget = dynamic_cast<QWidget*>(component)) {
-            widget->setAccessibleName(QString::fromLatin1(entry.Name));
-            if (entry.Description)
-                widget->setAccessibleDescription(QString::fromLatin1(entry.Description));
-        }
-    }
+    window.setProperty(ReadingOrderProperty, true);
 }
 
 void SetControlAccessibleNames(QWidget& window, std::span<const AccessibleName> names) {
     InstallDescriptions();
     for (const AccessibleName& entry : names) {
-        auto* control = window.findChild<QWidget*>(QString::fromLatin1(entry.Component),
+        auto* control = window.findChild<QWidget*>(QString::fromLatin1(entry.Control),
                                                    Qt::FindDirectChildrenOnly);
         if (!control) continue;
         control->setAccessibleName(QString::fromLatin1(entry.Name));

@@ -10,25 +10,24 @@
 
 class QAccessibleEvent;
 class QWidget;
-class TComponent;
 
 // What assistive technology (a screen reader) learns of the program's own controls through
-// Qt's accessibility. Qt describes its standard widgets itself; the windowless controls are
-// described here: a speed button is a push button that can be pressed, with the keys that
-// click it. A form is a window (a frame, on
-// the desktop's accessibility bus) whose controls come in reading order: the text it paints
-// first, then row by row as they stand. Each function below installs these descriptions the
-// first time it runs, so the first form made must call one before it is shown.
+// Qt's accessibility. Qt describes its standard widgets itself; the program's own are
+// described here: a keypad key is a push button that can be pressed, with the keys that
+// click it. Each function below installs these descriptions the first time it runs, so the
+// first window made must call one before it is shown.
 
-// A name, and optionally a description, for the owner's component of that name.
+// Makes window a window (a frame, on the desktop's accessibility bus) whose controls come in
+// reading order: the text it paints first, then row by row as they stand.
+void ReadControlsInReadingOrder(QWidget& window);
+
+// A name, and optionally a description, for the window's control of that object name.
 struct AccessibleName {
-    const char* Component;
+    const char* Control;
     const char* Name;
     const char* Description = nullptr;
 };
 
-// Names the controls of owner.
-void SetAccessibleNames(TComponent& owner, std::span<const AccessibleName> names);
 // Names the controls of window, each found by its object name.
 void SetControlAccessibleNames(QWidget& window, std::span<const AccessibleName> names);
 
@@ -36,7 +35,7 @@ void SetControlAccessibleNames(QWidget& window, std::span<const AccessibleName> 
 void SetAccessibleKeys(QWidget& control, const QStringList& keys);
 QStringList AccessibleKeys(const QWidget& control);
 
-// Exposes, under name, a text that a form paints itself over the area of control: read-only
+// Exposes, under name, a text that a window paints itself over the area of control: read-only
 // text, the accessible focus of its window whenever the window is active (the window keeps
 // the keyboard), so that a screen reader reads it on its own and speaks what is told of it.
 // boxes gives the box of each character of the text on the window, in the window's

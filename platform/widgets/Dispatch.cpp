@@ -4,19 +4,19 @@
 
 namespace {
 
-TFailureHandler& FailureHandler() {
-    static TFailureHandler handler;
+FailureHandler& InstalledHandler() {
+    static FailureHandler handler;
     return handler;
 }
 
 void Fail(const std::exception& error) {
-    if (FailureHandler()) FailureHandler()(error);
+    if (InstalledHandler()) InstalledHandler()(error);
 }
 
 } // namespace
 
-void SetFailureHandler(TFailureHandler handler) {
-    FailureHandler() = std::move(handler);
+void SetFailureHandler(FailureHandler handler) {
+    InstalledHandler() = std::move(handler);
 }
 
 void Dispatch(const std::function<void()>& action) {

@@ -7,7 +7,7 @@
 // event loop: a failure ends the command and goes to the failure handler.
 void Dispatch(const std::function<void()>& action);
 
-// What Dispatch hands a failure to (the application object installs its error box); with
+// What Dispatch hands a failure to (the program installs its error box); with
 // none installed a failure is dropped.
-using TFailureHandler = std::function<void(const std::exception& error)>;
-void SetFailureHandler(TFailureHandler handler);
+using FailureHandler = std::function<void(const std::exception& error)>;
+void SetFailureHandler(FailureHandler handler);

@@ -1,6 +1,11 @@
 #include "platform/widgets/ErrorBox.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -47,4 +52,70 @@ QString VisibleMessage(const std::string& message) {
             shown += QChar(c == Delete ? DeletePicture : char16_t(FirstControlPicture + c));
     }
     return shown;
+}
+
+std::string ApplicationTitle(const std::string& programPath) {
+    std::string name =
+        QFileInfo(QString::fromLocal8Bit(programPath.c_str())).fileName().toStdString();
+    name = name.substr(0, name.find('.'));
+    for (std::size_t i = 1; i < name.size(); ++i)
+        if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
+    return name;
+}
+
+namespace {
+
+// A message longer than a screen holds (a pasted text in a conversion error may be megabytes
+// long, or thousands of lines) keeps its start and its end, with "..." between them.
+constexpr std::size_t ShownCharacters = 1000;
+constexpr std::size_t ShownLines = 20;
+constexpr std::size_t HeadCharacters = 600;
+constexpr std::size_t HeadLines = 12;
+constexpr std::size_t TailCharacters = 300;
+constexpr std::size_t TailLines = 6;
+const std::string Omission = "...";
+
+// Any of the characters that may start a new line in the box.
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == '\x85';
+}
+
+std::size_t LineCount(std::string_view text) {
+    return 1 + std::count_if(text.begin(), text.end(), IsLineBreak);
+}
+
+// The longest part of text, from its start or up to its end, of at most characters and lines.
+std::string_view Head(std::string_view text, std::size_t characters, std::size_t lines) {
+    text = text.substr(0, characters);
+    for (std::size_t i = 0, breaks = 0; i < text.size(); ++i)
+        if (IsLineBreak(text[i]) && ++breaks == lines) return text.substr(0, i);
+    return text;
+}
+
+std::string_view Tail(std::string_view text, std::size_t characters, std::size_t lines) {
+    text = text.substr(text.size() - std::min(characters, text.size()));
+    for (std::size_t i = text.size(), breaks = 0; i > 0; --i)
+        if (IsLineBreak(text[i - 1]) && ++breaks == lines) return text.substr(i);
+    return text;
+}
+
+std::string ShortenedForScreen(const std::string& message) {
+    if (message.size() <= ShownCharacters && LineCount(message) <= ShownLines) return message;
+    return std::string(Head(message, HeadCharacters, HeadLines)) + Omission +
+           std::string(Tail(message, TailCharacters, TailLines));
+}
+
+} // namespace
+
+std::string ErrorBoxText(const std::string& message) {
+    // The end of the message is kept whole, so the full stop depends on it alone.
+    std::string shown = ShortenedForScreen(message);
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') shown += ".";
+    return shown;
+}
+
+void ShowFailure(QWidget* parent, const std::string& message) {
+    CurrentErrorBox().Show(parent,
+                           ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()),
+                           ErrorBoxText(message));
 }

@@ -1,13 +1,70 @@
 #include "platform/widgets/WindowSettings.h"
 
-void ApplyWindowSettings(TForm& form, const WindowSettings& settings) {
-    form.Name = settings.Name;
-    form.SetCaption(settings.Caption);
-    form.SetBorderStyle(settings.BorderStyle);
-    if (settings.BorderIcons) form.SetBorderIcons(*settings.BorderIcons);
-    form.SetClientSize(settings.ClientWidth, settings.ClientHeight);
-    form.SetColor(settings.Color);
-    form.SetFont(settings.Font);
-    form.SetFormStyle(settings.FormStyle);
-    form.SetPosition(settings.Position);
+#include "platform/widgets/Accessible.h"
+#include "platform/widgets/Centring.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+Qt::WindowFlags FlagsFor(const WindowSettings& settings) {
+    const TitleBarButtons buttons = settings.Buttons.value_or(TitleBarButtons{});
+    const bool normal = settings.Frame == WindowFrame::Normal;
+    Qt::WindowFlags flags = normal ? Qt::Window : Qt::Tool;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (buttons.WindowMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (normal && buttons.Minimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (normal && buttons.Maximize) flags |= Qt::WindowMaximizeButtonHint;
+    if (settings.StaysOnTop) flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+// Centres its window as it first shows, and then goes.
+class FirstShowCentring : public QObject {
+public:
+    explicit FirstShowCentring(QWidget& window) : QObject(&window), Window(window) {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &Window && event->type() == QEvent::Show) {
+            CentreOnScreen(Window);
+            deleteLater();
+            Window.removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QWidget& Window;
+};
+
+} // namespace
+
+void ApplyWindowSettings(QWidget& window, const WindowSettings& settings) {
+    window.setObjectName(QString::fromLatin1(settings.Name));
+    window.setWindowFlags(FlagsFor(settings));
+    window.setWindowTitle(QString::fromLatin1(settings.Caption));
+    window.setFixedSize(settings.ClientWidth, settings.ClientHeight);
+    window.setFocusPolicy(Qt::NoFocus);
+    window.setAttribute(Qt::WA_KeyCompression, false);
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, ColorToQColor(settings.Color));
+    window.setPalette(palette);
+    window.setFont(settings.Font.ToQFont());
+    ReadControlsInReadingOrder(window);
+    if (settings.Centred) new FirstShowCentring(window);
+}
+
+void ShowActive(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void SetClientHeight(QWidget& window, int height) {
+    const QPoint topLeft = window.pos();
+    window.setFixedSize(window.width(), height);
+    window.move(topLeft);
 }

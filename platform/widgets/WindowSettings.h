@@ -1,23 +1,46 @@
 #pragma once
 
+#include "platform/widgets/Colors.h"
 #include "platform/widgets/Font.h"
-#include "platform/widgets/Form.h"
 
 #include <optional>
 
-// A window's settings as one row of its description; every window applies its own the same
-// way.
+class QWidget;
+
+// How a window's frame looks: an ordinary window's, or a tool window's narrower one, with
+// no minimise or maximise button.
+enum class WindowFrame { Normal, Tool };
+
+// The buttons on an ordinary window's title bar; the close button comes with the window menu.
+struct TitleBarButtons {
+    bool WindowMenu = true;
+    bool Minimize = true;
+    bool Maximize = true;
+};
+
+// A top-level window's settings as one row of its description; every window applies its own
+// the same way.
 struct WindowSettings {
     const char* Name;
     const char* Caption;
-    TBorderStyle BorderStyle;
+    WindowFrame Frame;
     int ClientWidth;
     int ClientHeight;
     TColor Color;
     TFont Font;
-    TFormStyle FormStyle;
-    TPosition Position;
-    std::optional<TBorderIcons> BorderIcons = std::nullopt; // none: the border style's own
+    bool StaysOnTop;
+    // Centred on the screen, frame and all, as it first shows.
+    bool Centred;
+    std::optional<TitleBarButtons> Buttons = std::nullopt; // none: the frame's own
 };
 
-void ApplyWindowSettings(TForm& form, const WindowSettings& settings);
+// Makes window a top-level window of fixed client size as settings say. It keeps the keyboard
+// for its focused control, or for itself while none has the focus: it is no Tab stop of its
+// own. Its controls come to assistive technology in reading order (see Accessible.h).
+void ApplyWindowSettings(QWidget& window, const WindowSettings& settings);
+
+// Shows window, raised above the others and holding the keyboard.
+void ShowActive(QWidget& window);
+
+// Gives window a new client height, keeping its top-left corner and width.
+void SetClientHeight(QWidget& window, int height);

@@ -1,7 +1,6 @@
 #include "MainWindowFixture.h"
 #include "Pixels.h"
 
-#include "platform/widgets/Bevel.h"
 #include "platform/widgets/Colors.h"
 
 #include <QGuiApplication>
@@ -12,8 +11,8 @@ namespace {
 // back through grabs of what they paint.
 struct HiDpi : MainWindowFixture {
     HiDpi() {
-        for (TForm* form : std::initializer_list<TForm*>{aboutWindow(), helpWindow()}) {
-            form->Show();
+        for (QWidget* form : std::initializer_list<QWidget*>{aboutWindow(), helpWindow()}) {
+            ShowActive(*form);
             EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
         }
     }
@@ -54,14 +53,14 @@ struct HiDpi : MainWindowFixture {
 
 TEST_F(HiDpi, WindowsKeepTheirSizeInPixelsAndHaveTwiceTheDevicePixels) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
-    const std::pair<TForm*, QSize> windows[] = {{mainWindow(), QSize(291, 194)},
+    const std::pair<QWidget*, QSize> windows[] = {{mainWindow(), QSize(291, 194)},
                                                 {aboutWindow(), QSize(470, 442)},
                                                 {helpWindow(), QSize(632, 446)}};
     for (const auto& [form, size] : windows) {
-        EXPECT_EQ(form->size(), size) << form->Caption();
+        EXPECT_EQ(form->size(), size) << form->windowTitle().toStdString();
         const QPixmap grab = form->grab();
         EXPECT_EQ(grab.devicePixelRatio(), 2.0);
-        EXPECT_EQ(grab.size(), size * 2) << form->Caption();
+        EXPECT_EQ(grab.size(), size * 2) << form->windowTitle().toStdString();
     }
 }
 

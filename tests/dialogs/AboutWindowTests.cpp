@@ -48,7 +48,7 @@ TEST_F(AboutWindowTest, TheBannerSpansTheTopAndTheIconStandsBelowItAtItsNaturalS
     EXPECT_EQ(banner->alignment(), Qt::AlignLeft | Qt::AlignTop) << "drawn from its box's corner";
     EXPECT_EQ(banner->y(), 0);
     EXPECT_LE(banner->x(), 0);
-    EXPECT_GE(banner->x() + banner->pixmap().width(), aboutWindow()->ClientWidth());
+    EXPECT_GE(banner->x() + banner->pixmap().width(), aboutWindow()->width());
     EXPECT_TRUE(QRect(QPoint(), banner->size()).contains(QRect(QPoint(), banner->pixmap().size())));
     EXPECT_EQ(icon->size(), icon->pixmap().size());
     EXPECT_EQ(icon->pixmap().size(), QSize(64, 64));
@@ -128,29 +128,19 @@ TEST_F(AboutWindowTest, AgreeingHidesTheWindowWhichComesBackAsItWasLeft) {
 
     QTest::mouseClick(agreeButton(), Qt::LeftButton);
     EXPECT_FALSE(aboutWindow()->isVisible());
-    EXPECT_FALSE(TheApplication.Terminated());
+    EXPECT_EQ(Refused, 0);
 
     ShowAndWait(aboutWindow());
     EXPECT_EQ(aboutWindow()->pos(), place);
     EXPECT_EQ(agreement()->verticalScrollBar()->value(), scrolled);
 }
 
-TEST_F(AboutWindowTest, RefusingEndsTheProgramThoughTheMainWindowStaysOpen) {
-    QTimer::singleShot(0, [&] {
-        ShowAndWait(aboutWindow());
-        QTest::mouseClick(refuseButton(), Qt::LeftButton);
-    });
-    // Should the refusal not end the loop, this does, and the test fails.
-    QTimer safety;
-    bool timedOut = false;
-    safety.callOnTimeout([&] {
-        timedOut = true;
-        QCoreApplication::quit();
-    });
-    safety.start(5000);
-    TheApplication.Run();
-    EXPECT_FALSE(timedOut);
-    EXPECT_TRUE(TheApplication.Terminated());
+// The owner of the windows ends the program on it (see ProgramWindows).
+TEST_F(AboutWindowTest, RefusingAsksOnceForTheProgramToEnd) {
+    ShowAndWait(aboutWindow());
+    QTest::mouseClick(refuseButton(), Qt::LeftButton);
+    EXPECT_TRUE(Eventually([&] { return Refused > 0; }));
+    EXPECT_EQ(Refused, 1);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ void Walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterf
 }
 
 // Every part of a window that a screen reader stops at carries a name.
-void ExpectEveryStopNamed(TForm* form) {
+void ExpectEveryStopNamed(QWidget* form) {
     int stops = 0;
     Walk(Describe(form), [&](QAccessibleInterface* node) {
         switch (node->role()) {
@@ -31,7 +31,7 @@ void ExpectEveryStopNamed(TForm* form) {
         case QAccessible::EditableText:
             ++stops;
             EXPECT_FALSE(node->text(QAccessible::Name).isEmpty())
-                << form->Caption() << ": a nameless part of role " << node->role();
+                << form->windowTitle().toStdString() << ": a nameless part of role " << node->role();
             break;
         default:
             break;
@@ -41,7 +41,7 @@ void ExpectEveryStopNamed(TForm* form) {
 }
 
 // The objects a window's reading gives, in order.
-std::vector<QObject*> ReadingOf(TForm* form) {
+std::vector<QObject*> ReadingOf(QWidget* form) {
     std::vector<QObject*> read;
     QAccessibleInterface* window = Describe(form);
     for (int i = 0; i < window->childCount(); ++i)
@@ -59,7 +59,7 @@ TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
     // As a screen reader finds them: shown, their pictures decoded.
     aboutWindow()->show();
     helpWindow()->show();
-    const std::vector<std::pair<TForm*, std::vector<NamedPart>>> windows = {
+    const std::vector<std::pair<QWidget*, std::vector<NamedPart>>> windows = {
         {aboutWindow(),
          {
              {aboutWindow(), QAccessible::Window, "About Corvane"},

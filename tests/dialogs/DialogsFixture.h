@@ -9,7 +9,7 @@
 #include "dialogs/AgreementText.h"
 #include "dialogs/DialogButton.h"
 #include "dialogs/HelpWindow.h"
-#include "platform/widgets/Application.h"
+#include "platform/widgets/WindowSettings.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,70 +20,41 @@
 
 #include <gtest/gtest.h>
 
-// The windows and their parts by what they are.
-inline HelpWindow* helpWindow() {
-    return TheHelpWindow;
-}
-inline AboutWindow* aboutWindow() {
-    return TheAboutWindow;
-}
-inline QLabel* helpPicture() {
-    return TheHelpWindow->calculatorPicture;
-}
-inline DialogButton* closeHelpButton() {
-    return TheHelpWindow->closeButton;
-}
-inline DialogButton* helpAboutButton() {
-    return TheHelpWindow->aboutButton;
-}
-inline QLabel* aboutBanner() {
-    return TheAboutWindow->banner;
-}
-inline QLabel* aboutIcon() {
-    return TheAboutWindow->icon;
-}
-inline AgreementText* agreement() {
-    return TheAboutWindow->agreement;
-}
-inline DialogButton* agreeButton() {
-    return TheAboutWindow->agreeButton;
-}
-inline DialogButton* refuseButton() {
-    return TheAboutWindow->refuseButton;
-}
+struct DialogWindows;
+// The windows of the test running (see DialogWindows).
+inline DialogWindows* TheDialogWindows = nullptr;
 
-// The program's three windows as start-up makes them: a stand-in main window first, then
-// About and Help, both hidden.
+// The Help and About windows as start-up makes them, both hidden, beside another window of
+// the program (Main). Refused counts the times About asked for the program to end.
 struct DialogWindows {
-    TApplication TheApplication;
     CapturingErrorBox Errors;
     RecordingSound Sound;
-    TForm* Main = nullptr;
+    QWidget Main;
+    AboutWindow AboutDialog;
+    HelpWindow HelpDialog{AboutDialog};
+    int Refused = 0;
 
     DialogWindows() {
-        TheApplication.Initialize();
-        TheApplication.CreateForm(Main);
-        TheApplication.CreateForm(TheAboutWindow);
-        TheApplication.CreateForm(TheHelpWindow);
+        QObject::connect(&AboutDialog, &AboutWindow::refused, [this] { ++Refused; });
+        TheDialogWindows = this;
     }
     ~DialogWindows() {
         EXPECT_TRUE(Errors.Shown.empty());
         EXPECT_TRUE(Sound.Requests.empty()) << "the windows themselves play nothing";
-        TheAboutWindow = nullptr;
-        TheHelpWindow = nullptr;
+        TheDialogWindows = nullptr;
     }
 
-    static void ShowAndWait(TForm* form) {
-        form->Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+    static void ShowAndWait(QWidget* window) {
+        ::ShowActive(*window);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     }
     // Shown and holding the keyboard, as after the user opened it.
-    static void ShowActive(TForm* form) {
-        ShowAndWait(form);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+    static void ShowActive(QWidget* window) {
+        ShowAndWait(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
     // A key as the keyboard delivers it: to the window's focused control, else the window.
-    static void Press(TForm* form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    static void Press(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QWidget* focused = form->focusWidget();
         QTest::keyClick(focused ? focused : form, key, modifiers);
     }
@@ -93,6 +64,38 @@ struct DialogWindows {
 };
 
 struct DialogsFixture : testing::Test, DialogWindows {};
+
+// The windows and their parts by what they are.
+inline HelpWindow* helpWindow() {
+    return &TheDialogWindows->HelpDialog;
+}
+inline AboutWindow* aboutWindow() {
+    return &TheDialogWindows->AboutDialog;
+}
+inline QLabel* helpPicture() {
+    return helpWindow()->calculatorPicture;
+}
+inline DialogButton* closeHelpButton() {
+    return helpWindow()->closeButton;
+}
+inline DialogButton* helpAboutButton() {
+    return helpWindow()->aboutButton;
+}
+inline QLabel* aboutBanner() {
+    return aboutWindow()->banner;
+}
+inline QLabel* aboutIcon() {
+    return aboutWindow()->icon;
+}
+inline AgreementText* agreement() {
+    return aboutWindow()->agreement;
+}
+inline DialogButton* agreeButton() {
+    return aboutWindow()->agreeButton;
+}
+inline DialogButton* refuseButton() {
+    return aboutWindow()->refuseButton;
+}
 
 // A window's own controls of one kind (Qt's kinds: ours declare no meta-object of their own),
 // in creation order.

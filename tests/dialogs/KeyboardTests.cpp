@@ -16,12 +16,12 @@ const Key Enter{Qt::Key_Enter, Qt::KeypadModifier};
 const Key Space{Qt::Key_Space, Qt::NoModifier};
 
 // The windows are made anew for each test: the cases name them through these.
-using FormOf = std::function<TForm*()>;
+using FormOf = std::function<QWidget*()>;
 const FormOf About = [] { return aboutWindow(); };
 const FormOf Help = [] { return helpWindow(); };
 
 // The name of the control that has the window's focus.
-std::string Focused(const TForm* form) {
+std::string Focused(const QWidget* form) {
     const QWidget* focused = form->focusWidget();
     if (!focused) return "nothing";
     return focused->objectName().isEmpty() ? focused->metaObject()->className()
@@ -42,8 +42,8 @@ TEST_F(DialogKeyboard, TabAndShiftTabRunThroughTheControlsInTheirOrder) {
         {Help, {"closeButton", "aboutButton"}, "closeButton"},
     };
     for (const TabCase& c : cases) {
-        TForm* form = c.Window();
-        SCOPED_TRACE(form->Caption());
+        QWidget* form = c.Window();
+        SCOPED_TRACE(form->windowTitle().toStdString());
         ShowActive(form);
         const std::size_t stops = c.Stops.size();
         std::vector<std::string> forward, back, expectedBack;
@@ -64,7 +64,7 @@ TEST_F(DialogKeyboard, TabAndShiftTabRunThroughTheControlsInTheirOrder) {
             const std::string name = button->objectName().toStdString();
             EXPECT_EQ(button->isDefault(), name == c.DefaultButton) << name;
         }
-        form->Hide();
+        form->hide();
     }
 }
 
@@ -104,30 +104,30 @@ TEST(DialogAnswers, KeysPressTheButtonsAsTheFocusSays) {
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.Name);
         DialogWindows windows;
-        TForm* form = c.Window();
+        QWidget* form = c.Window();
         DialogWindows::ShowActive(form);
         const QString agreementText = agreement()->toPlainText();
         for (const auto& [key, modifiers] : c.Keys)
             DialogWindows::Press(form, key, modifiers);
         EXPECT_EQ((Shown{aboutWindow()->isVisible(), helpWindow()->isVisible(),
-                         windows.TheApplication.Terminated()}),
+                         windows.Refused > 0}),
                   c.After);
         EXPECT_EQ(agreement()->toPlainText(), agreementText);
     }
 }
 
 TEST_F(DialogKeyboard, ReturnToAWindowWithNoFocusedControlPressesItsDefaultButton) {
-    for (TForm* form : {static_cast<TForm*>(aboutWindow()), static_cast<TForm*>(helpWindow())}) {
-        SCOPED_TRACE(form->Caption());
+    for (QWidget* form : {static_cast<QWidget*>(aboutWindow()), static_cast<QWidget*>(helpWindow())}) {
+        SCOPED_TRACE(form->windowTitle().toStdString());
         ShowActive(form);
         if (QWidget* focused = form->focusWidget()) focused->clearFocus();
         // Return typed in another window presses nothing here.
-        QTest::keyClick(Main, Qt::Key_Return);
+        QTest::keyClick(&Main, Qt::Key_Return);
         EXPECT_TRUE(form->isVisible());
         QTest::keyClick(form, Qt::Key_Return);
         EXPECT_FALSE(form->isVisible());
     }
-    EXPECT_FALSE(TheApplication.Terminated());
+    EXPECT_EQ(Refused, 0);
 }
 
 TEST_F(DialogKeyboard, RepaintingTheAboutWindowLeavesTheFocusWhereItIs) {
@@ -140,7 +140,7 @@ TEST_F(DialogKeyboard, RepaintingTheAboutWindowLeavesTheFocusWhereItIs) {
     EXPECT_EQ(aboutWindow()->focusWidget(), agreeButton());
 
     // Opening it again puts the focus back in the agreement.
-    aboutWindow()->Hide();
+    aboutWindow()->hide();
     ShowActive(aboutWindow());
     EXPECT_EQ(aboutWindow()->focusWidget(), agreement());
 }

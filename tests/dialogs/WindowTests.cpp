@@ -7,7 +7,7 @@
 namespace {
 
 struct WindowCase {
-    std::function<TForm*()> Window; // made anew for each test
+    std::function<QWidget*()> Window; // made anew for each test
     std::string Caption;
     QSize ClientSize;
     TColor Color;
@@ -22,9 +22,9 @@ class DialogWindow : public DialogsFixture, public testing::WithParamInterface<W
 
 TEST_P(DialogWindow, IsAHiddenStayOnTopToolWindowOfFixedSize) {
     const WindowCase& c = GetParam();
-    TForm* form = c.Window();
+    QWidget* form = c.Window();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->Caption(), c.Caption);
+    EXPECT_EQ(form->windowTitle().toStdString(), c.Caption);
     EXPECT_EQ(form->size(), c.ClientSize);
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     const Qt::WindowFlags flags = form->windowFlags();
@@ -32,19 +32,18 @@ TEST_P(DialogWindow, IsAHiddenStayOnTopToolWindowOfFixedSize) {
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(form->Color(), c.Color);
     EXPECT_EQ(form->palette().color(QPalette::Window), ColorToQColor(c.Color));
 }
 
 TEST_P(DialogWindow, TheCloseBoxHidesItAndItComesBackWhereItWas) {
-    TForm* form = GetParam().Window();
+    QWidget* form = GetParam().Window();
     ShowAndWait(form);
     EXPECT_EQ(form->frameGeometry().center(), ScreenCentre()) << "centred when first shown";
     form->move(70, 50);
     const QPoint place = form->pos();
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(TheApplication.Terminated());
+    EXPECT_EQ(Refused, 0);
     ShowAndWait(form);
     EXPECT_EQ(form->pos(), place);
 }

@@ -4,9 +4,7 @@
 
 #include "engine/State.h"
 #include "platform/widgets/Accessible.h"
-#include "platform/widgets/Bevel.h"
 #include "platform/widgets/HeldInput.h"
-#include "platform/widgets/Shape.h"
 #include "platform/windowmenu/WindowMenu.h"
 #include "render/DisplayPainting.h"
 #include "ui/AccessibleNames.h"
@@ -142,12 +140,12 @@ TEST_F(AccessibilityFixture, MainWindowIsAWindowReadRowByRowWithTheDisplayFirst)
 }
 
 TEST_F(AccessibilityFixture, ThePointerFindsTheKeyAboveThePanel) {
-    for (TSpeedButton* button :
+    for (KeypadButton* button :
          {key(Command::Digit7), rollKey(), key(Command::Store), key(Command::MemoryClear)}) {
         const QPoint centre = button->mapToGlobal(button->rect().center());
         QAccessibleInterface* found = Describe(mainWindow())->childAt(centre.x(), centre.y());
-        ASSERT_NE(found, nullptr) << button->Caption();
-        EXPECT_EQ(found->object(), button) << button->Caption();
+        ASSERT_NE(found, nullptr) << button->caption();
+        EXPECT_EQ(found->object(), button) << button->caption();
     }
 }
 
@@ -198,7 +196,7 @@ TEST_F(AccessibilityFixture, ScreenReaderFindsEveryKeypadButtonByItsOwnName) {
 
 TEST_F(AccessibilityFixture, ButtonsSayWhatTheyDoAndWhichKeysClickThem) {
     struct Case {
-        TSpeedButton* Key;
+        KeypadButton* Key;
         const char* Name;
         QStringList Keys;
     };

@@ -65,7 +65,7 @@ TEST_F(HostilePaste, ComputingKeysShowTheConversionErrorShortenedForTheScreen) {
                                      Command::Times,      Command::Divide,  Command::Power};
     for (const ClipboardText& text : ClipboardTexts()) {
         for (const Command command : computingKeys) {
-            SCOPED_TRACE(text.Name + ", key " + key(command)->Caption());
+            SCOPED_TRACE(text.Name + ", key " + key(command)->caption());
             Click(key(Command::Clear)); // "&C"
             Paste(text);
             Errors.Shown.clear();

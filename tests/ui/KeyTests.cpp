@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QWheelEvent>
 
 namespace {
 
@@ -32,6 +34,18 @@ void Type(const Keystroke& stroke) {
     QApplication::sendEvent(mainWindow(), &press);
     QKeyEvent release(QEvent::KeyRelease, stroke.Key, stroke.Modifiers, stroke.Text);
     QApplication::sendEvent(mainWindow(), &release);
+}
+
+// Turns the wheel by delta eighths of a degree, away from the user when positive.
+void TurnWheel(int delta) {
+    const QPointF at(50, 50);
+    QWheelEvent event(at, mainWindow()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(mainWindow(), &event);
+}
+
+void TurnWheelOneNotchAway() {
+    TurnWheel(120);
 }
 
 struct KeyCase {
@@ -95,6 +109,46 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"OtherLetterDoesNothing", "5", Char('z'), "5", {}},
                     KeyCase{"AltOtherLetterDoesNothing", "5", Char('z', Alt), "5", {}}));
 
+// A hidden or disabled key leaves its caption letter to the key map, which runs the key
+// when typed alone; with Alt, the letter is for a caption only and runs nothing.
+TEST_F(MainWindowFixture, AHiddenOrDisabledKeysLetterGoesToTheKeyMap) {
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden" : "disabled");
+        KeypadButton* store = key(Command::Store);
+        if (hidden)
+            store->hide();
+        else
+            store->setEnabled(false);
+        Sound.Requests.clear();
+        Type(Char('s', Alt));
+        EXPECT_TRUE(Sound.Requests.empty());
+        Type(Char('s'));
+        EXPECT_EQ(Sound.Played(), Played{"R26"});
+        store->show();
+        store->setEnabled(true);
+    }
+}
+
+// The key runs once the mouse button comes up on it, not when it comes up elsewhere.
+TEST_F(MainWindowFixture, AKeyPressedAndReleasedOffItRunsNothing) {
+    Sound.Requests.clear();
+    QTest::mousePress(key(Command::Digit7), Qt::LeftButton);
+    QTest::mouseRelease(key(Command::Digit7), Qt::LeftButton, {}, QPoint(100, 80));
+    EXPECT_TRUE(Sound.Requests.empty());
+    EXPECT_EQ(DisplayText, "0");
+}
+
+// A right click on a key asks the window for its menu and runs no key.
+TEST_F(MainWindowFixture, RightClickOnAKeyOpensTheMenuAndRunsNothing) {
+    Sound.Requests.clear();
+    const QPoint onKey = key(Command::Digit7)->geometry().center();
+    QTest::mouseClick(mainWindow()->windowHandle(), Qt::RightButton, {}, onKey);
+    ASSERT_TRUE(Eventually([&] { return contextMenu() && contextMenu()->isVisible(); }));
+    EXPECT_EQ(contextMenu()->pos(), mainWindow()->mapToGlobal(onKey));
+    EXPECT_TRUE(Sound.Requests.empty());
+    contextMenu()->close();
+}
+
 TEST_F(MainWindowFixture, PasteKeyReadsTheClipboard) {
     QGuiApplication::clipboard()->setText("12");
     Sound.Requests.clear();
@@ -150,15 +204,29 @@ TEST_F(MainWindowFixture, EscapeRollsUpAndDownLikeTheButton) {
     EXPECT_FALSE(RollInProgress);
 }
 
+// Finer wheels and touchpads send parts of a notch: the keypad rolls once per whole notch.
+TEST_F(MainWindowFixture, TheWheelRollsOncePerNotchOfAccumulatedRotation) {
+    Sound.Requests.clear();
+    TurnWheel(40);
+    TurnWheel(40);
+    EXPECT_TRUE(Sound.Requests.empty());
+    TurnWheel(40);
+    EXPECT_EQ(mainWindow()->height(), 46);
+    EXPECT_EQ(Sound.Played(), Played{"R31"});
+    Sound.Requests.clear();
+    TurnWheel(-360);
+    EXPECT_EQ(mainWindow()->height(), 194);
+    EXPECT_EQ(Sound.Played(), (Played{"R31", "R31", "R31"}));
+}
+
 TEST_F(MainWindowFixture, WheelDuringARollDoesNothing) {
     RollInProgress = true;
     Sound.Requests.clear();
-    bool handled = false;
-    mainWindow()->wheelUp(handled);
+    TurnWheelOneNotchAway();
     EXPECT_TRUE(Sound.Requests.empty());
     EXPECT_EQ(mainWindow()->height(), 194);
     RollInProgress = false;
-    mainWindow()->wheelUp(handled);
+    TurnWheelOneNotchAway();
     EXPECT_EQ(mainWindow()->height(), 46);
     EXPECT_EQ(Sound.Played(), Played{"R31"});
 }

@@ -6,94 +6,97 @@
 
 #include "dialogs/AboutWindow.h"
 #include "dialogs/HelpWindow.h"
-#include "platform/widgets/Application.h"
-#include "platform/widgets/Bevel.h"
-#include "platform/widgets/Shape.h"
-#include "platform/widgets/SpeedButton.h"
+#include "platform/widgets/KeypadButton.h"
+#include "platform/widgets/WindowSettings.h"
 #include "platform/windowmenu/WindowMenu.h"
 #include "ui/CalculatorWindow.h"
 #include "ui/MainLayout.h"
+#include "ui/ProgramWindows.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+// The windows of the test running (see MainWindowFixture).
+inline ProgramWindows* TheProgramWindows = nullptr;
+
 // The windows and their parts by what they are.
 inline CalculatorWindow* mainWindow() {
-    return TheCalculatorWindow;
+    return &TheProgramWindows->calculator();
 }
 inline HelpWindow* helpWindow() {
-    return TheHelpWindow;
+    return TheProgramWindows->help();
 }
 inline AboutWindow* aboutWindow() {
-    return TheAboutWindow;
+    return TheProgramWindows->about();
 }
-inline TBevel* display() {
-    return TheCalculatorWindow->displayStrip;
+inline QWidget* display() {
+    return mainWindow()->displayStrip;
 }
-inline TShape* keypadPanel() {
-    return TheCalculatorWindow->keypadPanel;
+inline QWidget* keypadPanel() {
+    return mainWindow()->keypadPanel;
 }
 // The key that runs the command, the key that rolls the keypad, and the key made from row
 // number (1 and up) of the key table.
-inline TSpeedButton* keyOfRow(int number) {
-    return TheCalculatorWindow->keyOfRow(number);
+inline KeypadButton* keyOfRow(int number) {
+    return mainWindow()->keyOfRow(number);
 }
-inline TSpeedButton* key(Command command) {
+inline KeypadButton* key(Command command) {
     return keyOfRow(ButtonNumberOf(command));
 }
-inline TSpeedButton* rollKey() {
+inline KeypadButton* rollKey() {
     return keyOfRow(RollButtonNumber());
 }
 // The right-click menu while it is open, and opening it at a screen position.
 inline QMenu* contextMenu() {
-    return TheCalculatorWindow->contextMenu;
+    return mainWindow()->contextMenu;
 }
 inline void openContextMenu(const QPoint& at) {
-    TheCalculatorWindow->popupContextMenu(at);
+    mainWindow()->popupContextMenu(at);
 }
 inline QAction* copyAction() {
-    return TheCalculatorWindow->copyAction;
+    return mainWindow()->copyAction;
 }
 inline QAction* pasteAction() {
-    return TheCalculatorWindow->pasteAction;
+    return mainWindow()->pasteAction;
 }
 inline QAction* helpAction() {
-    return TheCalculatorWindow->helpAction;
+    return mainWindow()->helpAction;
 }
 inline QAction* aboutAction() {
-    return TheCalculatorWindow->aboutAction;
+    return mainWindow()->aboutAction;
 }
 inline QAction* voiceOnAction() {
-    return TheCalculatorWindow->voiceOnAction;
+    return mainWindow()->voiceOnAction;
 }
 inline QAction* voiceOffAction() {
-    return TheCalculatorWindow->voiceOffAction;
+    return mainWindow()->voiceOffAction;
 }
 
-inline void Click(TSpeedButton* key) {
+inline void Click(KeypadButton* key) {
     QTest::mouseClick(key, Qt::LeftButton);
 }
 inline void Click(Command command) {
     Click(key(command));
 }
 
-// The real main window, created as the program creates it, shown offscreen, with the
-// sound and the error box recorded.
+// The real windows, created as the program creates them, the main window shown offscreen,
+// with the sound and the error box recorded. QuitRequests counts the times the windows asked
+// for the program to end.
 struct MainWindowFixture : testing::Test {
     RecordingSound Sound;
     CapturingErrorBox Errors;
-    TApplication TheApplication;
+    // Reset, the windows go as when the program ends.
+    std::unique_ptr<ProgramWindows> Windows = std::make_unique<ProgramWindows>();
+    int QuitRequests = 0;
 
     MainWindowFixture() {
-        TheApplication.Initialize();
-        TheApplication.CreateForm(TheCalculatorWindow);
-        TheApplication.CreateForm(TheAboutWindow);
-        TheApplication.CreateForm(TheHelpWindow);
-        InstallWindowMenu(*TheCalculatorWindow, TrayIcon::Shown);
-        InstallWindowMenu(*TheAboutWindow);
-        InstallWindowMenu(*TheHelpWindow);
-        TheCalculatorWindow->Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(TheCalculatorWindow));
+        TheProgramWindows = Windows.get();
+        Windows->createDialogs();
+        QObject::connect(Windows.get(), &ProgramWindows::quitRequested,
+                         [this] { ++QuitRequests; });
+        ShowActive(*mainWindow());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(mainWindow()));
     }
+    ~MainWindowFixture() override { TheProgramWindows = nullptr; }
 };

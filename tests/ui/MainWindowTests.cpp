@@ -2,9 +2,8 @@
 #include "MainWindowFixture.h"
 
 #include "engine/State.h"
-#include "platform/widgets/Bevel.h"
 #include "platform/widgets/Clipboard.h"
-#include "platform/widgets/Shape.h"
+#include "platform/widgets/ErrorBox.h"
 #include "voice/Voice.h"
 
 #include "platform/audio/PlaySound.h"
@@ -33,7 +32,6 @@ TEST_F(MainWindowFixture, WindowIsFixedSizeStaysOnTopAndCannotBeMaximised) {
               QApplication::palette().color(QPalette::Button));
     for (int size : {16, 32, 48, 64})
         EXPECT_FALSE(mainWindow()->windowIcon().pixmap(size).isNull()) << size;
-    EXPECT_EQ(TheApplication.MainForm, mainWindow());
 }
 
 TEST_F(MainWindowFixture, KeypadStandsInItsGrid) {
@@ -48,7 +46,7 @@ TEST_F(MainWindowFixture, KeypadStandsInItsGrid) {
 
     std::map<std::string, QRect> places;
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number)
-        places[keyOfRow(number)->Caption()] = keyOfRow(number)->geometry();
+        places[keyOfRow(number)->caption()] = keyOfRow(number)->geometry();
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 6; ++col)
             EXPECT_EQ(places[grid[row][col]], QRect(76 + 36 * col, 52 + 36 * row, 33, 33))
@@ -56,7 +54,7 @@ TEST_F(MainWindowFixture, KeypadStandsInItsGrid) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(places[column[i]], QRect(12, columnTops[i], 49, 22)) << column[i];
     EXPECT_EQ(rollKey()->geometry(), QRect(4, 4, 17, 37));
-    EXPECT_EQ(rollKey()->Caption(), "");
+    EXPECT_EQ(rollKey()->caption(), "");
     EXPECT_EQ(keypadPanel()->geometry(), QRect(0, 46, 293, 151));
     EXPECT_EQ(display()->geometry(), QRect(24, 4, 265, 37));
 }
@@ -67,13 +65,13 @@ TEST_F(MainWindowFixture, ButtonsAreNumberedAsDesignedAndCreatedInOrder) {
         "&neg", ".",    "-",   "*",       "/",    "+", "&C",       "C&e",    "&B",      "=",
         "",     "s&qr", "^&y", "&p%",     "&inv", "2", "&V Paste", "&Store", "&Recall", "C&lear"};
     std::vector<std::string> names;
-    for (TComponent* component : mainWindow()->Components())
-        names.push_back(component->Name);
+    for (QWidget* control : mainWindow()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        names.push_back(control->objectName().toStdString());
     ASSERT_EQ(names.size(), 32u);
     EXPECT_EQ(names[0], "keypadPanel");
     EXPECT_EQ(names[1], "displayStrip");
     for (int number = 1; number <= 30; ++number) {
-        EXPECT_EQ(keyOfRow(number)->Caption(), byNumber[number - 1]) << number;
+        EXPECT_EQ(keyOfRow(number)->caption(), byNumber[number - 1]) << number;
         EXPECT_EQ(names[number + 1], "key" + std::to_string(number));
     }
 }
@@ -99,12 +97,12 @@ TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
         return column < 3 ? digits : column == 3 ? plain : operators;
     };
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
-        const TFont& font = keyOfRow(number)->Font();
+        const QFont font = keyOfRow(number)->font();
         const Look look = lookAt(keyOfRow(number)->geometry());
-        EXPECT_EQ(font.Name, "Arial") << number;
-        EXPECT_EQ(font.Height, look.Height) << number;
-        EXPECT_EQ(font.Bold, look.Bold) << number;
-        EXPECT_EQ(font.Color, look.Color) << number;
+        EXPECT_EQ(font.family(), "Arial") << number;
+        EXPECT_EQ(-font.pixelSize(), look.Height) << number;
+        EXPECT_EQ(font.bold(), look.Bold) << number;
+        EXPECT_EQ(keyOfRow(number)->captionColor(), ColorToQColor(look.Color)) << number;
     }
     // Arial comes out as its metric twin.
     EXPECT_EQ(QFontInfo(key(Command::Digit7)->font()).family(), "Liberation Sans");
@@ -178,16 +176,17 @@ TEST_F(MainWindowFixture, VoiceMenuSwitchesSoundOffAndOn) {
 
 TEST_F(MainWindowFixture, StoreCaptionShowsThatMemoryWasUsed) {
     Click(key(Command::Store));
-    EXPECT_EQ(key(Command::Store)->Font().Color, clBtnHighlight);
+    EXPECT_EQ(key(Command::Store)->captionColor(), ColorToQColor(clBtnHighlight));
     Click(key(Command::MemoryClear));
-    EXPECT_EQ(key(Command::Store)->Font().Color, clBtnText);
+    EXPECT_EQ(key(Command::Store)->captionColor(), ColorToQColor(clBtnText));
 }
 
 TEST_F(MainWindowFixture, FailedCommandShowsItsMessageAndTheCalculatorGoesOn) {
     Click(key(Command::Digit0));     // 0
     Click(key(Command::Reciprocal)); // &inv
     ASSERT_EQ(Errors.Shown.size(), 1u);
-    EXPECT_EQ(Errors.Shown[0].Title, TheApplication.Title);
+    EXPECT_EQ(Errors.Shown[0].Title,
+              ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
     EXPECT_EQ(Errors.Shown[0].Message, "Floating point division by zero.");
     Click(key(Command::Digit1));
     EXPECT_EQ(DisplayText, "1");
@@ -195,7 +194,7 @@ TEST_F(MainWindowFixture, FailedCommandShowsItsMessageAndTheCalculatorGoesOn) {
 
 TEST_F(MainWindowFixture, ClosingTheWindowAsksForTheClosingSound) {
     Sound.Requests.clear();
-    delete mainWindow();
+    Windows.reset();
     ASSERT_EQ(Sound.Requests.size(), 1u);
     EXPECT_EQ(Sound.Requests[0].Name, "RPOP");
     EXPECT_EQ(Sound.Requests[0].Flags, unsigned(SoundResource | SoundNoDefault));
@@ -204,7 +203,7 @@ TEST_F(MainWindowFixture, ClosingTheWindowAsksForTheClosingSound) {
 TEST_F(MainWindowFixture, ClosingTheWindowSilentlyWhenTheVoiceIsOff) {
     Choose(voiceOffAction());
     Sound.Requests.clear();
-    delete mainWindow();
+    Windows.reset();
     EXPECT_TRUE(Sound.Requests.empty());
 }
 
@@ -252,9 +251,10 @@ TEST_F(MainWindowFixture, HelpAndAboutShowTheirWindowsThenSpeak) {
 TEST_F(MainWindowFixture, ClosingHelpKeepsTheProgramRunning) {
     Choose(helpAction());
     helpWindow()->close();
-    EXPECT_FALSE(TheApplication.Terminated());
+    aboutWindow()->close();
+    EXPECT_EQ(QuitRequests, 0);
     mainWindow()->close();
-    EXPECT_TRUE(TheApplication.Terminated());
+    EXPECT_EQ(QuitRequests, 1);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "WindowFrame.h"
 
 #include "platform/audio/PlaySound.h"
-#include "platform/widgets/Application.h"
 #include "ui/CalculatorWindow.h"
 #include "ui/MainIcon.h"
 
@@ -67,14 +66,12 @@ int main(int argc, char** argv) {
 
     bool saved = true;
     {
-        TApplication application;
-        application.Initialize();
-        application.CreateForm(TheCalculatorWindow);
-        TheCalculatorWindow->Show();
+        CalculatorWindow calculator;
+        calculator.show();
         QApplication::processEvents();
         for (int ratio : {1, 2}) {
-            const QImage client = Client(*TheCalculatorWindow, ratio);
-            saved &= Save(FramedWindow(client, TheCalculatorWindow->windowTitle(), Icon(16, ratio)),
+            const QImage client = Client(calculator, ratio);
+            saved &= Save(FramedWindow(client, calculator.windowTitle(), Icon(16, ratio)),
                           folder, "HelpPicture.png", ratio);
             saved &= Save(Icon(64, ratio), folder, "Icon64.png", ratio);
             saved &= Save(PaintBanner(ratio), folder, "Banner.png", ratio);

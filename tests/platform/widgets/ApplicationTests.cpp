@@ -1,13 +1,10 @@
 #include "CapturingErrorBox.h"
 #include "Eventually.h"
 
-#include "platform/widgets/Application.h"
 #include "platform/widgets/Dispatch.h"
-#include "platform/widgets/Form.h"
+#include "platform/widgets/ErrorBox.h"
 
 #include <QCoreApplication>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,13 +36,16 @@ TEST(ErrorBoxText, AddsAFullStopAfterACharacterThatSortsAfterPoint) {
         EXPECT_EQ(ErrorBoxText(message), shown) << message;
 }
 
-struct ApplicationFixture : testing::Test {
-    TApplication TheApplication;
+// Failures go to the error box as the program reports them.
+struct FailureFixture : testing::Test {
     CapturingErrorBox Errors;
-    ApplicationFixture() { TheApplication.Initialize(); }
+    FailureFixture() {
+        SetFailureHandler([](const std::exception& error) { ShowFailure(nullptr, error.what()); });
+    }
+    ~FailureFixture() override { SetFailureHandler(nullptr); }
 };
 
-TEST_F(ApplicationFixture, DispatchShowsAFailureTitledWithTheProgramName) {
+TEST_F(FailureFixture, DispatchShowsAFailureTitledWithTheProgramName) {
     Dispatch([] { throw std::runtime_error("Floating point overflow"); });
     ASSERT_EQ(Errors.Shown.size(), 1u);
     EXPECT_EQ(Errors.Shown[0].Title,
@@ -54,23 +54,6 @@ TEST_F(ApplicationFixture, DispatchShowsAFailureTitledWithTheProgramName) {
 
     Dispatch([] { throw 42; });
     EXPECT_EQ(Errors.Shown.size(), 2u);
-}
-
-TEST_F(ApplicationFixture, ClosingTheMainFormEndsTheLoopButClosingAnotherDoesNot) {
-    TForm* main = nullptr;
-    TForm* other = nullptr;
-    TheApplication.CreateForm(main);
-    TheApplication.CreateForm(other);
-    QTimer::singleShot(0, [&] {
-        other->show();
-        other->close();
-        EXPECT_FALSE(TheApplication.Terminated());
-        main->close();
-    });
-    // Should the close not end the loop, this does, and the test fails.
-    QTimer::singleShot(5000, qApp, &QCoreApplication::quit);
-    TheApplication.Run();
-    EXPECT_TRUE(TheApplication.Terminated());
 }
 
 } // namespace

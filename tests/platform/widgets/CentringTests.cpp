@@ -1,6 +1,5 @@
-#include "platform/widgets/Application.h"
 #include "platform/widgets/Centring.h"
-#include "platform/widgets/Form.h"
+#include "platform/widgets/WindowSettings.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,27 +37,19 @@ TEST(CentredFrameTopLeft, CentresInTheAvailableAreaAndKeepsTheTitleBarInside) {
             << c.Available.height() << ", frame " << c.Frame.width() << "x" << c.Frame.height();
 }
 
-class CentredForm : public TForm {
-public:
-    CentredForm(TComponent* owner, QSize client) : TForm(owner) {
-        SetClientSize(client.width(), client.height());
-        SetPosition(TPosition::poScreenCenter);
-    }
-};
-
 struct CentringFixture : testing::Test {
-    TApplication TheApplication;
     QRect Available = QGuiApplication::primaryScreen()->availableGeometry();
+    std::vector<std::unique_ptr<QWidget>> Windows;
 
-    CentringFixture() { TheApplication.Initialize(); }
-
-    // A form of this client size shown for the first time; its frame as the window system
-    // has it.
+    // A centred window of this client size shown for the first time; its frame as the window
+    // system has it.
     QRect ShownFrame(QSize client) {
-        auto* form = new CentredForm(&TheApplication, client);
-        form->Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
-        return form->frameGeometry();
+        auto& window = *Windows.emplace_back(std::make_unique<QWidget>());
+        ApplyWindowSettings(window, {"centred", "Centred", WindowFrame::Normal, client.width(),
+                                     client.height(), clBtnFace, TFont{}, false, true});
+        ShowActive(window);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        return window.frameGeometry();
     }
 };
 

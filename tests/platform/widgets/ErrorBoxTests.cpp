@@ -1,6 +1,5 @@
 #include "CapturingErrorBox.h"
 
-#include "platform/widgets/Application.h"
 #include "platform/widgets/ErrorBox.h"
 
 #include <gtest/gtest.h>
@@ -27,26 +26,12 @@ TEST(VisibleMessage, ShowsEachControlCharacterButALineBreakAsItsPicture) {
         EXPECT_EQ(VisibleMessage(message).toStdString(), shown.toStdString()) << message;
 }
 
-struct Failure : std::exception {
-    explicit Failure(std::string text) : Text(std::move(text)) {}
-    const char* what() const noexcept override { return Text.c_str(); }
-    std::string Text;
-};
-
-// A failure shows its what(), unless the program says how to read its whole text.
-TEST(HandleException, ShowsWhatOrTheMessageTheProgramReads) {
-    TApplication application;
+// A message shows whole: a NUL in a refused text does not end it.
+TEST(ShowFailure, ShowsTheWholeMessage) {
     CapturingErrorBox errors;
-    const Failure failure("'12\0"
-                          "3' is bad"s);
-    application.HandleException(failure);
+    ShowFailure(nullptr, "'12\0"
+                         "3' is bad"s);
     ASSERT_EQ(errors.Shown.size(), 1u);
-    EXPECT_EQ(errors.Shown.back().Message, "'12.");
-    application.FailureMessage = [](const std::exception& error) {
-        return static_cast<const Failure&>(error).Text;
-    };
-    application.HandleException(failure);
-    ASSERT_EQ(errors.Shown.size(), 2u);
     EXPECT_EQ(errors.Shown.back().Message, "'12\0"
                                            "3' is bad."s);
 }

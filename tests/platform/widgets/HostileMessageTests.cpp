@@ -1,4 +1,4 @@
-#include "platform/widgets/Application.h"
+#include "platform/widgets/ErrorBox.h"
 
 #include <gtest/gtest.h>
 

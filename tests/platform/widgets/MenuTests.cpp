@@ -1,7 +1,8 @@
 #include "CapturingErrorBox.h"
 #include "Eventually.h"
 
-#include "platform/widgets/Application.h"
+#include "platform/widgets/Dispatch.h"
+#include "platform/widgets/ErrorBox.h"
 #include "platform/widgets/HeldInput.h"
 #include "platform/widgets/Menus.h"
 
@@ -23,16 +24,16 @@ namespace {
 using namespace std::chrono_literals;
 
 struct ChoiceFixture : testing::Test {
-    TApplication TheApplication;
     CapturingErrorBox Errors;
     QWidget Window;
     QAction* Action = new QAction("Choice", &Window);
     int Runs = 0;
 
     ChoiceFixture() {
-        TheApplication.Initialize();
+        SetFailureHandler([](const std::exception& error) { ShowFailure(nullptr, error.what()); });
         RunWhenChosen(*Action, Window, [this] { ++Runs; });
     }
+    ~ChoiceFixture() override { SetFailureHandler(nullptr); }
 };
 
 TEST_F(ChoiceFixture, AChoiceRunsOnceTheEventLoopTurnsNotInsideTheMenu) {

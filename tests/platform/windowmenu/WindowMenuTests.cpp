@@ -2,14 +2,14 @@
 #include "Eventually.h"
 #include "MenuText.h"
 
-#include "platform/widgets/Application.h"
-#include "platform/widgets/Form.h"
 #include "platform/widgets/Menus.h"
+#include "platform/widgets/WindowSettings.h"
 #include "platform/windowmenu/StandardCommands.h"
 #include "platform/windowmenu/WindowMenu.h"
 
 #include <QActionGroup>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -24,31 +24,35 @@ Lines Join(Lines first, const Lines& second) {
     return first;
 }
 
-// A fixed-size window with a minimise box and no maximise box, whose key handler records
-// what reaches it.
-class PlainForm : public TForm {
+// A fixed-size window with a minimise box and no maximise box, which records the text of the
+// keys that reach it and the times it is asked to close.
+class PlainForm : public QWidget {
 public:
-    explicit PlainForm(TComponent* owner) : TForm(owner) {
-        SetClientSize(200, 100);
-        SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = false});
+    PlainForm() {
+        ApplyWindowSettings(*this, {"plain", "Plain", WindowFrame::Normal, 200, 100, clBtnFace,
+                                    TFont{}, false, false,
+                                    TitleBarButtons{.Minimize = true, .Maximize = false}});
     }
-    void DoKeyPress(char& key) override { Pressed += key; }
     std::string Pressed;
+    int CloseRequests = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { Pressed += event->text().toStdString(); }
+    void closeEvent(QCloseEvent* event) override {
+        ++CloseRequests;
+        QWidget::closeEvent(event);
+    }
 };
 
 struct WindowMenuFixture : testing::Test {
-    TApplication TheApplication;
     CapturingErrorBox Errors;
-    PlainForm* Form = nullptr;
+    std::unique_ptr<PlainForm> Owned = std::make_unique<PlainForm>();
+    PlainForm* Form = Owned.get();
 
-    WindowMenuFixture() {
-        TheApplication.Initialize();
-        TheApplication.CreateForm(Form);
-        InstallWindowMenu(*Form);
-    }
+    WindowMenuFixture() { InstallWindowMenu(*Form); }
 
     void ShowForm() {
-        Form->Show();
+        ShowActive(*Form);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
     }
     QAction* Entry(const std::string& text) {
@@ -107,7 +111,7 @@ TEST_F(WindowMenuFixture, StandardCommandsDoWhatTheySay) {
     EXPECT_FALSE(Form->isMaximized());
     Choose("&Close");
     EXPECT_FALSE(Form->isVisible());
-    EXPECT_TRUE(TheApplication.Terminated()) << "the main window closed";
+    EXPECT_EQ(Form->CloseRequests, 1) << "the window was closed as its close box closes it";
 }
 
 TEST_F(WindowMenuFixture, MoveWithoutTheDesktopsMoveFollowsTheArrowKeys) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+#include <string>
+
+// The lower-case letter that an "&" marks in a caption, or 0 when there is none.
+char CaptionLetterOf(const std::string& caption);
+
+// A key of a keypad: a raised button that never takes the focus, so that every key of the
+// keyboard goes to its window. An "&" in its caption underlines the next letter, which the
+// window runs the key by; "&&" shows one ampersand. The caption is the key's own, not the
+// button's text: Qt would make the letter an Alt shortcut that clicks only after a pause.
+// It shows itself up again before its click is told, since what the click runs may hold the
+// window.
+class KeypadButton : public QAbstractButton {
+public:
+    explicit KeypadButton(QWidget* window);
+
+    void setCaption(const std::string& caption);
+    const std::string& caption() const { return Caption; }
+    // The lower-case caption letter, or 0 when the caption has none.
+    char captionLetter() const { return CaptionLetterOf(Caption); }
+    void setCaptionColor(const QColor& color);
+    QColor captionColor() const { return CaptionColor; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string Caption;
+    QColor CaptionColor;
+};

@@ -1,0 +1,57 @@
+#include "ui/ProgramWindows.h"
+
+#include "dialogs/AboutWindow.h"
+#include "dialogs/HelpWindow.h"
+#include "engine/Exceptions.h"
+#include "platform/widgets/Dispatch.h"
+#include "platform/widgets/ErrorBox.h"
+#include "platform/widgets/WindowSettings.h"
+#include "platform/windowmenu/WindowMenu.h"
+#include "ui/CalculatorWindow.h"
+
+#include <QApplication>
+
+namespace {
+
+// An engine failure's whole message: its what() would end at a NUL of a refused paste.
+std::string EngineFailureMessage(const std::exception& error) {
+    const auto* failure = dynamic_cast<const Exception*>(&error);
+    return failure ? failure->Message : std::string(error.what());
+}
+
+} // namespace
+
+ProgramWindows::ProgramWindows() {
+    // Only the calculator's closing ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetFailureHandler([this](const std::exception& error) {
+        ShowFailure(Calculator.get(), EngineFailureMessage(error));
+    });
+    Calculator = std::make_unique<CalculatorWindow>();
+    Calculator->installEventFilter(this);
+    InstallWindowMenu(*Calculator, TrayIcon::Shown);
+}
+
+ProgramWindows::~ProgramWindows() {
+    Help.reset();
+    About.reset();
+    Calculator.reset();
+    SetFailureHandler(nullptr);
+}
+
+void ProgramWindows::createDialogs() {
+    About = std::make_unique<AboutWindow>();
+    InstallWindowMenu(*About);
+    Help = std::make_unique<HelpWindow>(*About);
+    InstallWindowMenu(*Help);
+    connect(About.get(), &AboutWindow::refused, this, &ProgramWindows::quitRequested);
+    connect(Calculator.get(), &CalculatorWindow::helpWanted, Help.get(),
+            [help = Help.get()] { ShowActive(*help); });
+    connect(Calculator.get(), &CalculatorWindow::aboutWanted, About.get(),
+            [about = About.get()] { ShowActive(*about); });
+}
+
+bool ProgramWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Calculator.get() && event->type() == QEvent::Close) emit quitRequested();
+    return false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class AboutWindow;
+class CalculatorWindow;
+class HelpWindow;
+
+// The program's windows, owned together and wired to each other: the calculator first, with
+// its window menu and tray icon; Help and About, hidden, once the calculator's first frame is
+// out. A failed command shows the error box over the calculator. Closing the calculator, or
+// refusing the agreement, asks for the program to end; other windows closing do not.
+class ProgramWindows : public QObject {
+    Q_OBJECT
+
+public:
+    ProgramWindows();
+    ~ProgramWindows() override;
+
+    void createDialogs();
+
+    CalculatorWindow& calculator() const { return *Calculator; }
+    // Until createDialogs, none.
+    HelpWindow* help() const { return Help.get(); }
+    AboutWindow* about() const { return About.get(); }
+
+signals:
+    void quitRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The last made goes first.
+    std::unique_ptr<CalculatorWindow> Calculator;
+    std::unique_ptr<AboutWindow> About;
+    std::unique_ptr<HelpWindow> Help;
+};
