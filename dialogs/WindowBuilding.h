@@ -44,8 +44,8 @@ QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const 
 // window.
 template <typename Window, typename Row> void CreateButtons(Window& window, const Row& row) {
     for (const auto& layout : row)
-        window.*layout.Control = CreateButton(
-            window, layout.Name, layout.Place, layout.Caption,
-            layout.Font ? layout.Font->ToQFont() : window.font(), layout.Default,
-            [&window, click = layout.Click] { (window.*click)(); });
+        window.*layout.Control =
+            CreateButton(window, layout.Name, layout.Place, layout.Caption,
+                         layout.Font ? layout.Font->ToQFont() : window.font(), layout.Default,
+                         [&window, click = layout.Click] { (window.*click)(); });
 }

@@ -180,8 +180,9 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
     const bool alt = modifiers & Qt::AltModifier;
     if (event->key() == Qt::Key_F1) Dispatch([this] { showHelp(); });
     // The keyboard's way to the right-click menu, where the window manager keeps Alt+Space.
-    const bool shiftOnly = (modifiers & (Qt::ShiftModifier | Qt::AltModifier |
-                                         Qt::ControlModifier)) == Qt::ShiftModifier;
+    const bool shiftOnly =
+        (modifiers & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)) ==
+        Qt::ShiftModifier;
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && shiftOnly)) {
         QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
                                   mapToGlobal(QPoint(0, 0)));

@@ -54,8 +54,8 @@ struct HiDpi : MainWindowFixture {
 TEST_F(HiDpi, WindowsKeepTheirSizeInPixelsAndHaveTwiceTheDevicePixels) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     const std::pair<QWidget*, QSize> windows[] = {{mainWindow(), QSize(291, 194)},
-                                                {aboutWindow(), QSize(470, 442)},
-                                                {helpWindow(), QSize(632, 446)}};
+                                                  {aboutWindow(), QSize(470, 442)},
+                                                  {helpWindow(), QSize(632, 446)}};
     for (const auto& [form, size] : windows) {
         EXPECT_EQ(form->size(), size) << form->windowTitle().toStdString();
         const QPixmap grab = form->grab();

@@ -31,7 +31,8 @@ void ExpectEveryStopNamed(QWidget* form) {
         case QAccessible::EditableText:
             ++stops;
             EXPECT_FALSE(node->text(QAccessible::Name).isEmpty())
-                << form->windowTitle().toStdString() << ": a nameless part of role " << node->role();
+                << form->windowTitle().toStdString() << ": a nameless part of role "
+                << node->role();
             break;
         default:
             break;

@@ -109,15 +109,16 @@ TEST(DialogAnswers, KeysPressTheButtonsAsTheFocusSays) {
         const QString agreementText = agreement()->toPlainText();
         for (const auto& [key, modifiers] : c.Keys)
             DialogWindows::Press(form, key, modifiers);
-        EXPECT_EQ((Shown{aboutWindow()->isVisible(), helpWindow()->isVisible(),
-                         windows.Refused > 0}),
-                  c.After);
+        EXPECT_EQ(
+            (Shown{aboutWindow()->isVisible(), helpWindow()->isVisible(), windows.Refused > 0}),
+            c.After);
         EXPECT_EQ(agreement()->toPlainText(), agreementText);
     }
 }
 
 TEST_F(DialogKeyboard, ReturnToAWindowWithNoFocusedControlPressesItsDefaultButton) {
-    for (QWidget* form : {static_cast<QWidget*>(aboutWindow()), static_cast<QWidget*>(helpWindow())}) {
+    for (QWidget* form :
+         {static_cast<QWidget*>(aboutWindow()), static_cast<QWidget*>(helpWindow())}) {
         SCOPED_TRACE(form->windowTitle().toStdString());
         ShowActive(form);
         if (QWidget* focused = form->focusWidget()) focused->clearFocus();

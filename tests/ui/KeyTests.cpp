@@ -39,8 +39,8 @@ void Type(const Keystroke& stroke) {
 // Turns the wheel by delta eighths of a degree, away from the user when positive.
 void TurnWheel(int delta) {
     const QPointF at(50, 50);
-    QWheelEvent event(at, mainWindow()->mapToGlobal(at), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(at, mainWindow()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(mainWindow(), &event);
 }
 

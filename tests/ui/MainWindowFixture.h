@@ -93,8 +93,7 @@ struct MainWindowFixture : testing::Test {
     MainWindowFixture() {
         TheProgramWindows = Windows.get();
         Windows->createDialogs();
-        QObject::connect(Windows.get(), &ProgramWindows::quitRequested,
-                         [this] { ++QuitRequests; });
+        QObject::connect(Windows.get(), &ProgramWindows::quitRequested, [this] { ++QuitRequests; });
         ShowActive(*mainWindow());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(mainWindow()));
     }

@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         for (int ratio : {1, 2}) {
             const QImage client = Client(calculator, ratio);
-            saved &= Save(FramedWindow(client, calculator.windowTitle(), Icon(16, ratio)),
-                          folder, "HelpPicture.png", ratio);
+            saved &= Save(FramedWindow(client, calculator.windowTitle(), Icon(16, ratio)), folder,
+                          "HelpPicture.png", ratio);
             saved &= Save(Icon(64, ratio), folder, "Icon64.png", ratio);
             saved &= Save(PaintBanner(ratio), folder, "Banner.png", ratio);
         }
