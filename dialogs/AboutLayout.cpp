@@ -6,15 +6,16 @@ using F = AboutWindowControls;
 
 } // namespace
 
-const WindowSettings AboutWindowSettings = {"aboutWindow",
-                                            "About Corvane",
-                                            WindowFrame::Tool,
-                                            470,
-                                            442,
-                                            clBtnFace,
-                                            TFont{"MS Sans Serif", -11, false, clWindowText},
-                                            /*StaysOnTop=*/true,
-                                            /*Centred=*/true};
+const WindowSettings AboutWindowSettings = {
+    "aboutWindow",
+    "About Corvane",
+    WindowFrame::Tool,
+    470,
+    442,
+    QPalette::Button,
+    LayoutFont{"MS Sans Serif", -11, false, QPalette::WindowText},
+    /*StaysOnTop=*/true,
+    /*Centred=*/true};
 
 const std::array<AboutImageLayout, 2> AboutImages = {{
     {&F::banner, "banner", QRect(-4, 0, 481, 133), ":/dialogs/Banner.png"},
@@ -32,15 +33,15 @@ const std::array<AboutTextLayout, 5> AboutTexts = {{
     {&F::supportLine, "supportLine", QRect(132, 212, 178, 20), "support@tormel.example"},
 }};
 
-const TFont AboutTextFont{"Verdana", -13, false, clWindowText};
+const LayoutFont AboutTextFont{"Verdana", -13, false, QPalette::WindowText};
 
 const std::array<WindowButtonLayout<AboutWindowControls>, 2> AboutButtons = {{
     {&F::agreeButton, "agreeButton", QRect(164, 412, 301, 29), "Yes I Agree. [OK]",
-     TFont{"MS Sans Serif", -11, true, clWindowText}, true, &F::agree},
+     LayoutFont{"MS Sans Serif", -11, true, QPalette::WindowText}, true, &F::agree},
     {&F::refuseButton, "refuseButton", QRect(8, 412, 153, 29), "No. I Don't Agree.",
-     TFont{"MS Sans Serif", -11, false, clWindowText}, false, &F::refuse},
+     LayoutFont{"MS Sans Serif", -11, false, QPalette::WindowText}, false, &F::refuse},
 }};
 
 const AboutMemoLayout AboutAgreement = {
-    QRect(4, 236, 465, 169), TFont{"MS Sans Serif", -12, false, clWindowText},
+    QRect(4, 236, 465, 169), LayoutFont{"MS Sans Serif", -12, false, QPalette::WindowText},
     ":/dialogs/Agreement.txt", "Dudivez Ostavin End-User License Agreement"};

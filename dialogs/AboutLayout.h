@@ -56,14 +56,14 @@ struct AboutTextLayout {
 
 // The product lines, each to the right of the icon.
 extern const std::array<AboutTextLayout, 5> AboutTexts;
-extern const TFont AboutTextFont;
+extern const LayoutFont AboutTextFont;
 
 // The answer to the agreement, in tab order before and after the agreement itself.
 extern const std::array<WindowButtonLayout<AboutWindowControls>, 2> AboutButtons;
 
 struct AboutMemoLayout {
     QRect Place;
-    TFont Font;
+    LayoutFont Font;
     const char* Text; // a resource
     const char* Hint;
 };

@@ -6,11 +6,11 @@ using F = HelpWindowControls;
 
 // The labels' fonts: a part's name, the note under "Data Display", the names of the side
 // buttons, the note on the mouse wheel, and the introduction.
-const TFont PartName{"MS Sans Serif", -16, true, clWindowText};
-const TFont Note{"MS Sans Serif", -13, false, clWindowText};
-const TFont ButtonName{"MS Sans Serif", -11, true, clWindowText};
-const TFont SmallNote{"MS Sans Serif", -9, false, clWindowText};
-const TFont Introduction{"Arial", -13, false, clWindowText};
+const LayoutFont PartName{"MS Sans Serif", -16, true, QPalette::WindowText};
+const LayoutFont Note{"MS Sans Serif", -13, false, QPalette::WindowText};
+const LayoutFont ButtonName{"MS Sans Serif", -11, true, QPalette::WindowText};
+const LayoutFont SmallNote{"MS Sans Serif", -9, false, QPalette::WindowText};
+const LayoutFont Introduction{"Arial", -13, false, QPalette::WindowText};
 
 HelpLineLayout Line(ArrowLine* F::*control, const char* name, QRect place,
                     Qt::Orientation orientation) {
@@ -18,21 +18,22 @@ HelpLineLayout Line(ArrowLine* F::*control, const char* name, QRect place,
 }
 
 HelpLabelLayout Label(QLabel* F::*control, const char* name, QRect place, const char* caption,
-                      const TFont& font, bool wrapped = false) {
+                      const LayoutFont& font, bool wrapped = false) {
     return {control, name, place, caption, font, wrapped};
 }
 
 } // namespace
 
-const WindowSettings HelpWindowSettings = {"helpWindow",
-                                           "Ostavin Help",
-                                           WindowFrame::Tool,
-                                           632,
-                                           446,
-                                           RGBColor(245, 254, 197),
-                                           TFont{"MS Sans Serif", -11, false, clWindowText},
-                                           /*StaysOnTop=*/true,
-                                           /*Centred=*/true};
+const WindowSettings HelpWindowSettings = {
+    "helpWindow",
+    "Ostavin Help",
+    WindowFrame::Tool,
+    632,
+    446,
+    QColor(245, 254, 197),
+    LayoutFont{"MS Sans Serif", -11, false, QPalette::WindowText},
+    /*StaysOnTop=*/true,
+    /*Centred=*/true};
 
 const HelpPictureLayout HelpPicture = {&F::calculatorPicture, "calculatorPicture",
                                        QRect(160, 172, 313, 233), ":/dialogs/HelpPicture.png"};

@@ -76,7 +76,7 @@ struct HelpLabelLayout {
     const char* Name;
     QRect Place;
     const char* Caption;
-    TFont Font;
+    LayoutFont Font;
     // A fixed box that the caption wraps in, instead of a box fitted to the caption.
     bool Wrapped = false;
 };

@@ -44,7 +44,7 @@ QLabel* CreatePicture(QWidget& window, const char* name, const QRect& place, con
 }
 
 QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const char* text,
-                   const TFont& font, bool wrapped, bool fitted) {
+                   const LayoutFont& font, bool wrapped, bool fitted) {
     auto* label = new QLabel(&window);
     label->setObjectName(QString::fromLatin1(name));
     label->setFocusPolicy(Qt::NoFocus);
@@ -55,7 +55,7 @@ QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const 
     label->setAutoFillBackground(true);
     label->setFont(font.ToQFont());
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ColorToQColor(font.Color));
+    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
     label->setPalette(palette);
     label->setText(QString::fromLatin1(text));
     label->setGeometry(place);

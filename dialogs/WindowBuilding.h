@@ -19,7 +19,7 @@ template <typename Controls> struct WindowButtonLayout {
     const char* Name;
     QRect Place;
     const char* Caption;
-    std::optional<TFont> Font; // none: the window's own (QWidget::font())
+    std::optional<LayoutFont> Font; // none: the window's own (QWidget::font())
     bool Default;
     void (Controls::*Click)();
 };
@@ -38,7 +38,7 @@ QLabel* CreatePicture(QWidget& window, const char* name, const QRect& place, con
 // A line of text on the window's colour that never takes the focus; text is Latin-1.
 // fitted: the label takes the size of its text, keeping its width when the text wraps.
 QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const char* text,
-                   const TFont& font, bool wrapped, bool fitted);
+                   const LayoutFont& font, bool wrapped, bool fitted);
 
 // Creates the buttons of a row of WindowButtonLayouts in its order, each clicking its handler on
 // window.

@@ -42,8 +42,8 @@ constexpr std::array<Handler, static_cast<std::size_t>(Command::Count)> Handlers
     MemoryClearCommand,
     CopyCommand,
     PasteCommand,
-    Copy1Click,
-    Paste1Click,
+    CopyDisplay,
+    PasteIntoDisplay,
 };
 
 } // namespace

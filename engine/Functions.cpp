@@ -54,21 +54,21 @@ void MemoryClearCommand() {
     Host().Beeper(Clip::MemoryClear, 0);
 }
 
-void Copy1Click() {
+void CopyDisplay() {
     Host().SetClipboardText(DisplayText);
 }
 
-void Paste1Click() {
+void PasteIntoDisplay() {
     if (Host().ClipboardHasText()) DisplayText = Host().ClipboardText();
     Host().RepaintNow();
 }
 
 void CopyCommand() {
-    Copy1Click();
+    CopyDisplay();
     Host().Beeper(Clip::Copy, 0);
 }
 
 void PasteCommand() {
-    Paste1Click();
+    PasteIntoDisplay();
     Host().Beeper(Clip::Paste, 0);
 }

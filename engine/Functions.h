@@ -12,8 +12,8 @@ void RecallCommand();
 void MemoryClearCommand();
 
 // The menu forms, silent.
-void Copy1Click();
-void Paste1Click();
+void CopyDisplay();
+void PasteIntoDisplay();
 // The button and key forms: as the menu forms, then their clips.
 void CopyCommand();
 void PasteCommand();

@@ -77,7 +77,7 @@ void CalculatorWindow::CreateControls() {
     keypadPanel->setGeometry(0, 46, 293, 151);
     keypadPanel->setAutoFillBackground(true);
     QPalette panelColours = keypadPanel->palette();
-    panelColours.setColor(QPalette::Window, ColorToQColor(clBtnHighlight));
+    panelColours.setColor(QPalette::Window, ToQColor(QPalette::Light));
     keypadPanel->setPalette(panelColours);
 
     displayStrip = new SunkenFrame(this);
@@ -89,9 +89,9 @@ void CalculatorWindow::CreateControls() {
         key->setObjectName(QStringLiteral("key%1").arg(keys.size() + 1));
         key->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
         key->setCaption(layout.Caption);
-        const TFont font = ButtonFont(layout.Look);
+        const LayoutFont font = ButtonFont(layout.Look);
         key->setFont(font.ToQFont());
-        key->setCaptionColor(ColorToQColor(font.Color));
+        key->setCaptionColor(ToQColor(font.Color));
         connect(key, &QAbstractButton::clicked, this,
                 [this, runs = layout.Runs] { Dispatch([&] { RunKey(runs); }); });
         keys.push_back(key);
@@ -267,18 +267,18 @@ void CalculatorWindow::RequestRepaint() {
 
 void CalculatorWindow::SetStoreIndicator(bool on) {
     KeypadButton* store = keyOfRow(ButtonNumberOf(Command::Store));
-    store->setCaptionColor(ColorToQColor(on ? clBtnHighlight : clBtnText));
+    store->setCaptionColor(ToQColor(on ? QPalette::Light : QPalette::ButtonText));
     DescribeStoreIndicator(*store, *displayStrip, on);
 }
 
 bool CalculatorWindow::ClipboardHasText() {
-    return Clipboard().HasText();
+    return ClipboardHoldsText();
 }
 
 std::string CalculatorWindow::ClipboardText() {
-    return Clipboard().AsText();
+    return ClipboardLatin1Text();
 }
 
 void CalculatorWindow::SetClipboardText(const std::string& text) {
-    Clipboard().SetAsText(text);
+    PutOnClipboard(text);
 }

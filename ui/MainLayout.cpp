@@ -19,20 +19,20 @@ const WindowSettings MainWindow = {
     .Frame = WindowFrame::Normal,
     .ClientWidth = 291,
     .ClientHeight = 194,
-    .Color = clBtnFace,
-    .Font = TFont{"MS Sans Serif", -11, false, clWindowText},
+    .Color = QPalette::Button,
+    .Font = LayoutFont{"MS Sans Serif", -11, false, QPalette::WindowText},
     .StaysOnTop = true,
     .Centred = true,
     .Buttons = TitleBarButtons{.WindowMenu = true, .Minimize = true, .Maximize = false},
 };
 
-TFont ButtonFont(ButtonLook look) {
+LayoutFont ButtonFont(ButtonLook look) {
     // Indexed by ButtonLook.
-    static const std::array<TFont, 4> fonts = {{
-        {"Arial", -13, true, RGBColor(0, 0, 164)},
-        {"Arial", -13, false, RGBColor(125, 0, 0)},
-        {"Arial", -13, false, clBtnText},
-        {"Arial", -11, false, clBtnText},
+    static const std::array<LayoutFont, 4> fonts = {{
+        {"Arial", -13, true, QColor(0, 0, 164)},
+        {"Arial", -13, false, QColor(125, 0, 0)},
+        {"Arial", -13, false, QPalette::ButtonText},
+        {"Arial", -11, false, QPalette::ButtonText},
     }};
     return fonts.at(static_cast<std::size_t>(look));
 }

@@ -15,7 +15,7 @@ extern const WindowSettings MainWindow;
 // The four looks of the keypad's captions.
 enum class ButtonLook { Digit, Operator, Plain, Column };
 
-TFont ButtonFont(ButtonLook look);
+LayoutFont ButtonFont(ButtonLook look);
 
 // One row per key: where it is, how it looks, what it does, what a screen reader calls it
 // and which typed characters run it. A key is typed as its one-character caption or its

@@ -4,20 +4,15 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-bool TClipboard::HasText() const {
+bool ClipboardHoldsText() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasText();
 }
 
-std::string TClipboard::AsText() const {
+std::string ClipboardLatin1Text() {
     return QGuiApplication::clipboard()->text().toLatin1().toStdString();
 }
 
-void TClipboard::SetAsText(const std::string& text) {
+void PutOnClipboard(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
-}
-
-TClipboard& Clipboard() {
-    static TClipboard clipboard;
-    return clipboard;
 }

@@ -3,11 +3,6 @@
 #include <string>
 
 // The desktop clipboard, plain 8-bit text only (Latin-1).
-class TClipboard {
-public:
-    bool HasText() const;
-    std::string AsText() const;
-    void SetAsText(const std::string& text);
-};
-
-TClipboard& Clipboard();
+bool ClipboardHoldsText();
+std::string ClipboardLatin1Text();
+void PutOnClipboard(const std::string& text);

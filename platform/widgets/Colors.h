@@ -1,23 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
-#include <cstdint>
+#include <variant>
 
-// A colour as the windows describe it: 0x00BBGGRR for a fixed colour, or one of the
-// system colours below, which follow the desktop's palette.
-using TColor = std::int32_t;
+// A colour as the layouts give it: a fixed colour, or a role of the desktop's palette, which
+// the windows then follow.
+using LayoutColor = std::variant<QColor, QPalette::ColorRole>;
 
-constexpr TColor SystemColorBase = INT32_MIN;
-constexpr TColor clBtnFace = SystemColorBase | 15;
-constexpr TColor clBtnShadow = SystemColorBase | 16;
-constexpr TColor clBtnText = SystemColorBase | 18;
-constexpr TColor clBtnHighlight = SystemColorBase | 20;
-constexpr TColor clWindow = SystemColorBase | 5;
-constexpr TColor clWindowText = SystemColorBase | 8;
-
-constexpr TColor RGBColor(int red, int green, int blue) {
-    return (red & 255) | ((green & 255) << 8) | ((blue & 255) << 16);
-}
-
-QColor ColorToQColor(TColor color);
+// The colour itself: a role's from the application's palette, as the windows are active.
+QColor ToQColor(const LayoutColor& color);

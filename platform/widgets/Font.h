@@ -6,13 +6,13 @@
 
 #include <string>
 
-// A control's font: face, height (negative: character height in pixels, positive: cell
-// height), boldness and colour.
-struct TFont {
+// A font as the layouts give it: face, height (negative: character height in pixels,
+// positive: cell height), boldness and the colour of its text.
+struct LayoutFont {
     std::string Name = "MS Sans Serif";
     int Height = -11;
     bool Bold = false;
-    TColor Color = clWindowText;
+    LayoutColor Color = QPalette::WindowText;
 
     QFont ToQFont() const;
 };

@@ -50,7 +50,7 @@ void ApplyWindowSettings(QWidget& window, const WindowSettings& settings) {
     window.setAttribute(Qt::WA_KeyCompression, false);
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, ColorToQColor(settings.Color));
+    palette.setColor(QPalette::Window, ToQColor(settings.Color));
     window.setPalette(palette);
     window.setFont(settings.Font.ToQFont());
     ReadControlsInReadingOrder(window);

@@ -26,8 +26,8 @@ struct WindowSettings {
     WindowFrame Frame;
     int ClientWidth;
     int ClientHeight;
-    TColor Color;
-    TFont Font;
+    LayoutColor Color;
+    LayoutFont Font;
     bool StaysOnTop;
     // Centred on the screen, frame and all, as it first shows.
     bool Centred;

@@ -66,8 +66,8 @@ TEST_F(HiDpi, WindowsKeepTheirSizeInPixelsAndHaveTwiceTheDevicePixels) {
 
 TEST_F(HiDpi, OnePixelLinesCoverExactlyTheirTwoDevicePixels) {
     const QImage main = Grab(mainWindow());
-    const QRgb shadow = ColorToQColor(clBtnShadow).rgb();
-    const QRgb face = ColorToQColor(clBtnFace).rgb();
+    const QRgb shadow = ToQColor(QPalette::Dark).rgb();
+    const QRgb face = ToQColor(QPalette::Button).rgb();
     // The display's bevel: its top edge at y 4 and its left edge at x 24.
     EXPECT_EQ(At(main, 100, 4), shadow);
     EXPECT_EQ(At(main, 100, 4, 0, 1), shadow);

@@ -10,12 +10,12 @@ struct WindowCase {
     std::function<QWidget*()> Window; // made anew for each test
     std::string Caption;
     QSize ClientSize;
-    TColor Color;
+    LayoutColor Color;
 };
 
 const std::vector<WindowCase> Windows = {
-    {[] { return aboutWindow(); }, "About Corvane", {470, 442}, clBtnFace},
-    {[] { return helpWindow(); }, "Ostavin Help", {632, 446}, RGBColor(245, 254, 197)},
+    {[] { return aboutWindow(); }, "About Corvane", {470, 442}, QPalette::Button},
+    {[] { return helpWindow(); }, "Ostavin Help", {632, 446}, QColor(245, 254, 197)},
 };
 
 class DialogWindow : public DialogsFixture, public testing::WithParamInterface<WindowCase> {};
@@ -32,7 +32,7 @@ TEST_P(DialogWindow, IsAHiddenStayOnTopToolWindowOfFixedSize) {
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(form->palette().color(QPalette::Window), ColorToQColor(c.Color));
+    EXPECT_EQ(form->palette().color(QPalette::Window), ToQColor(c.Color));
 }
 
 TEST_P(DialogWindow, TheCloseBoxHidesItAndItComesBackWhereItWas) {

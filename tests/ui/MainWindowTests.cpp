@@ -80,12 +80,12 @@ TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
     struct Look {
         int Height;
         bool Bold;
-        TColor Color;
+        LayoutColor Color;
     };
-    const Look digits{-13, true, 10747904};
-    const Look operators{-13, false, 125};
-    const Look plain{-13, false, clBtnText};
-    const Look memory{-11, false, clBtnText};
+    const Look digits{-13, true, QColor(0, 0, 164)};
+    const Look operators{-13, false, QColor(125, 0, 0)};
+    const Look plain{-13, false, QPalette::ButtonText};
+    const Look memory{-11, false, QPalette::ButtonText};
     // The keypad's columns decide a caption's look: three of digits, one of editing keys, two
     // of operators; the memory keys stand in a column of their own left of the keypad, and
     // the roll button looks like an editing key.
@@ -102,7 +102,7 @@ TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
         EXPECT_EQ(font.family(), "Arial") << number;
         EXPECT_EQ(-font.pixelSize(), look.Height) << number;
         EXPECT_EQ(font.bold(), look.Bold) << number;
-        EXPECT_EQ(keyOfRow(number)->captionColor(), ColorToQColor(look.Color)) << number;
+        EXPECT_EQ(keyOfRow(number)->captionColor(), ToQColor(look.Color)) << number;
     }
     // Arial comes out as its metric twin.
     EXPECT_EQ(QFontInfo(key(Command::Digit7)->font()).family(), "Liberation Sans");
@@ -155,7 +155,7 @@ TEST_F(MainWindowFixture, MenuCopyIsSilentAndTheCopyButtonSpeaks) {
     Click(key(Command::Digit9));
     Sound.Requests.clear();
     Choose(copyAction());
-    EXPECT_EQ(Clipboard().AsText(), "9");
+    EXPECT_EQ(ClipboardLatin1Text(), "9");
     EXPECT_TRUE(Sound.Requests.empty());
 
     QGuiApplication::clipboard()->setText("42");
@@ -176,9 +176,9 @@ TEST_F(MainWindowFixture, VoiceMenuSwitchesSoundOffAndOn) {
 
 TEST_F(MainWindowFixture, StoreCaptionShowsThatMemoryWasUsed) {
     Click(key(Command::Store));
-    EXPECT_EQ(key(Command::Store)->captionColor(), ColorToQColor(clBtnHighlight));
+    EXPECT_EQ(key(Command::Store)->captionColor(), ToQColor(QPalette::Light));
     Click(key(Command::MemoryClear));
-    EXPECT_EQ(key(Command::Store)->captionColor(), ColorToQColor(clBtnText));
+    EXPECT_EQ(key(Command::Store)->captionColor(), ToQColor(QPalette::ButtonText));
 }
 
 TEST_F(MainWindowFixture, FailedCommandShowsItsMessageAndTheCalculatorGoesOn) {

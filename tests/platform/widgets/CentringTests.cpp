@@ -46,7 +46,7 @@ struct CentringFixture : testing::Test {
     QRect ShownFrame(QSize client) {
         auto& window = *Windows.emplace_back(std::make_unique<QWidget>());
         ApplyWindowSettings(window, {"centred", "Centred", WindowFrame::Normal, client.width(),
-                                     client.height(), clBtnFace, TFont{}, false, true});
+                                     client.height(), QPalette::Button, LayoutFont{}, false, true});
         ShowActive(window);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         return window.frameGeometry();

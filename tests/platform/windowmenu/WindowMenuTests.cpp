@@ -29,9 +29,9 @@ Lines Join(Lines first, const Lines& second) {
 class PlainForm : public QWidget {
 public:
     PlainForm() {
-        ApplyWindowSettings(*this,
-                            {"plain", "Plain", WindowFrame::Normal, 200, 100, clBtnFace, TFont{},
-                             false, false, TitleBarButtons{.Minimize = true, .Maximize = false}});
+        ApplyWindowSettings(*this, {"plain", "Plain", WindowFrame::Normal, 200, 100,
+                                    QPalette::Button, LayoutFont{}, false, false,
+                                    TitleBarButtons{.Minimize = true, .Maximize = false}});
     }
     std::string Pressed;
     int CloseRequests = 0;
