@@ -14,7 +14,7 @@ namespace {
 
 constexpr int TextLeft = 5;
 constexpr int TextTop = 15;
-constexpr int RightMargin = 10; // the text ends 8 pixels inside the bevel
+constexpr int RightMargin = 10; // the text ends 8 pixels inside the display strip's frame
 constexpr int BottomMargin = 10;
 
 constexpr int OpaqueBlanksAndShadow = 10;

@@ -11,9 +11,9 @@ namespace {
 // back through grabs of what they paint.
 struct HiDpi : MainWindowFixture {
     HiDpi() {
-        for (QWidget* form : std::initializer_list<QWidget*>{aboutWindow(), helpWindow()}) {
-            ShowActive(*form);
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        for (QWidget* window : std::initializer_list<QWidget*>{aboutWindow(), helpWindow()}) {
+            ShowActive(*window);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         }
     }
 
@@ -56,11 +56,11 @@ TEST_F(HiDpi, WindowsKeepTheirSizeInPixelsAndHaveTwiceTheDevicePixels) {
     const std::pair<QWidget*, QSize> windows[] = {{mainWindow(), QSize(291, 194)},
                                                   {aboutWindow(), QSize(470, 442)},
                                                   {helpWindow(), QSize(632, 446)}};
-    for (const auto& [form, size] : windows) {
-        EXPECT_EQ(form->size(), size) << form->windowTitle().toStdString();
-        const QPixmap grab = form->grab();
+    for (const auto& [window, size] : windows) {
+        EXPECT_EQ(window->size(), size) << window->windowTitle().toStdString();
+        const QPixmap grab = window->grab();
         EXPECT_EQ(grab.devicePixelRatio(), 2.0);
-        EXPECT_EQ(grab.size(), size * 2) << form->windowTitle().toStdString();
+        EXPECT_EQ(grab.size(), size * 2) << window->windowTitle().toStdString();
     }
 }
 
@@ -68,7 +68,7 @@ TEST_F(HiDpi, OnePixelLinesCoverExactlyTheirTwoDevicePixels) {
     const QImage main = Grab(mainWindow());
     const QRgb shadow = ToQColor(QPalette::Dark).rgb();
     const QRgb face = ToQColor(QPalette::Button).rgb();
-    // The display's bevel: its top edge at y 4 and its left edge at x 24.
+    // The display strip's frame: its top edge at y 4 and its left edge at x 24.
     EXPECT_EQ(At(main, 100, 4), shadow);
     EXPECT_EQ(At(main, 100, 4, 0, 1), shadow);
     EXPECT_NE(At(main, 100, 4, 0, 2), shadow);

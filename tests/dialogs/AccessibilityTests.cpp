@@ -21,9 +21,9 @@ void Walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterf
 }
 
 // Every part of a window that a screen reader stops at carries a name.
-void ExpectEveryStopNamed(QWidget* form) {
+void ExpectEveryStopNamed(QWidget* dialog) {
     int stops = 0;
-    Walk(Describe(form), [&](QAccessibleInterface* node) {
+    Walk(Describe(dialog), [&](QAccessibleInterface* node) {
         switch (node->role()) {
         case QAccessible::Button:
         case QAccessible::StaticText:
@@ -31,7 +31,7 @@ void ExpectEveryStopNamed(QWidget* form) {
         case QAccessible::EditableText:
             ++stops;
             EXPECT_FALSE(node->text(QAccessible::Name).isEmpty())
-                << form->windowTitle().toStdString() << ": a nameless part of role "
+                << dialog->windowTitle().toStdString() << ": a nameless part of role "
                 << node->role();
             break;
         default:
@@ -42,9 +42,9 @@ void ExpectEveryStopNamed(QWidget* form) {
 }
 
 // The objects a window's reading gives, in order.
-std::vector<QObject*> ReadingOf(QWidget* form) {
+std::vector<QObject*> ReadingOf(QWidget* dialog) {
     std::vector<QObject*> read;
-    QAccessibleInterface* window = Describe(form);
+    QAccessibleInterface* window = Describe(dialog);
     for (int i = 0; i < window->childCount(); ++i)
         read.push_back(window->child(i)->object());
     return read;
@@ -84,7 +84,7 @@ TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
              {helpAboutButton(), QAccessible::Button, "About"},
          }},
     };
-    for (const auto& [form, parts] : windows) {
+    for (const auto& [dialog, parts] : windows) {
         for (const NamedPart& part : parts) {
             QAccessibleInterface* described = Describe(part.Part);
             const QString name = described->text(QAccessible::Name);
@@ -95,7 +95,7 @@ TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
             else
                 EXPECT_EQ(name, part.Name);
         }
-        ExpectEveryStopNamed(form);
+        ExpectEveryStopNamed(dialog);
     }
 }
 

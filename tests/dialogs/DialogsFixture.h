@@ -54,9 +54,9 @@ struct DialogWindows {
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
     // A key as the keyboard delivers it: to the window's focused control, else the window.
-    static void Press(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QWidget* focused = form->focusWidget();
-        QTest::keyClick(focused ? focused : form, key, modifiers);
+    static void Press(QWidget* dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* focused = dialog->focusWidget();
+        QTest::keyClick(focused ? focused : dialog, key, modifiers);
     }
     static QPoint ScreenCentre() {
         return QGuiApplication::primaryScreen()->availableGeometry().center();

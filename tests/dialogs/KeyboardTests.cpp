@@ -16,20 +16,20 @@ const Key Enter{Qt::Key_Enter, Qt::KeypadModifier};
 const Key Space{Qt::Key_Space, Qt::NoModifier};
 
 // The windows are made anew for each test: the cases name them through these.
-using FormOf = std::function<QWidget*()>;
-const FormOf About = [] { return aboutWindow(); };
-const FormOf Help = [] { return helpWindow(); };
+using DialogOf = std::function<QWidget*()>;
+const DialogOf About = [] { return aboutWindow(); };
+const DialogOf Help = [] { return helpWindow(); };
 
 // The name of the control that has the window's focus.
-std::string Focused(const QWidget* form) {
-    const QWidget* focused = form->focusWidget();
+std::string Focused(const QWidget* dialog) {
+    const QWidget* focused = dialog->focusWidget();
     if (!focused) return "nothing";
     return focused->objectName().isEmpty() ? focused->metaObject()->className()
                                            : focused->objectName().toStdString();
 }
 
 struct TabCase {
-    FormOf Window;
+    DialogOf Window;
     std::vector<std::string> Stops; // from the control the window opens on, in Tab order
     std::string DefaultButton;
 };
@@ -42,29 +42,29 @@ TEST_F(DialogKeyboard, TabAndShiftTabRunThroughTheControlsInTheirOrder) {
         {Help, {"closeButton", "aboutButton"}, "closeButton"},
     };
     for (const TabCase& c : cases) {
-        QWidget* form = c.Window();
-        SCOPED_TRACE(form->windowTitle().toStdString());
-        ShowActive(form);
+        QWidget* dialog = c.Window();
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        ShowActive(dialog);
         const std::size_t stops = c.Stops.size();
         std::vector<std::string> forward, back, expectedBack;
         for (std::size_t i = 0; i <= stops; ++i) {
-            forward.push_back(Focused(form));
-            Press(form, Tab.first);
+            forward.push_back(Focused(dialog));
+            Press(dialog, Tab.first);
         }
         for (std::size_t i = 0; i <= stops; ++i) {
-            back.push_back(Focused(form));
+            back.push_back(Focused(dialog));
             expectedBack.push_back(c.Stops[(2 * stops - i + 1) % stops]);
-            Press(form, BackTab.first, BackTab.second);
+            Press(dialog, BackTab.first, BackTab.second);
         }
         std::vector<std::string> expectedForward = c.Stops;
         expectedForward.push_back(c.Stops.front());
         EXPECT_EQ(forward, expectedForward);
         EXPECT_EQ(back, expectedBack);
-        for (const QPushButton* button : form->findChildren<QPushButton*>()) {
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
             const std::string name = button->objectName().toStdString();
             EXPECT_EQ(button->isDefault(), name == c.DefaultButton) << name;
         }
-        form->hide();
+        dialog->hide();
     }
 }
 
@@ -82,7 +82,7 @@ std::ostream& operator<<(std::ostream& out, const Shown& shown) {
 
 struct AnswerCase {
     std::string Name;
-    FormOf Window;
+    DialogOf Window;
     std::vector<Key> Keys; // typed once the window has opened
     Shown After;
 };
@@ -104,11 +104,11 @@ TEST(DialogAnswers, KeysPressTheButtonsAsTheFocusSays) {
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.Name);
         DialogWindows windows;
-        QWidget* form = c.Window();
-        DialogWindows::ShowActive(form);
+        QWidget* dialog = c.Window();
+        DialogWindows::ShowActive(dialog);
         const QString agreementText = agreement()->toPlainText();
         for (const auto& [key, modifiers] : c.Keys)
-            DialogWindows::Press(form, key, modifiers);
+            DialogWindows::Press(dialog, key, modifiers);
         EXPECT_EQ(
             (Shown{aboutWindow()->isVisible(), helpWindow()->isVisible(), windows.Refused > 0}),
             c.After);
@@ -117,16 +117,16 @@ TEST(DialogAnswers, KeysPressTheButtonsAsTheFocusSays) {
 }
 
 TEST_F(DialogKeyboard, ReturnToAWindowWithNoFocusedControlPressesItsDefaultButton) {
-    for (QWidget* form :
+    for (QWidget* dialog :
          {static_cast<QWidget*>(aboutWindow()), static_cast<QWidget*>(helpWindow())}) {
-        SCOPED_TRACE(form->windowTitle().toStdString());
-        ShowActive(form);
-        if (QWidget* focused = form->focusWidget()) focused->clearFocus();
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        ShowActive(dialog);
+        if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
         // Return typed in another window presses nothing here.
         QTest::keyClick(&Main, Qt::Key_Return);
-        EXPECT_TRUE(form->isVisible());
-        QTest::keyClick(form, Qt::Key_Return);
-        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::keyClick(dialog, Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible());
     }
     EXPECT_EQ(Refused, 0);
 }

@@ -22,30 +22,30 @@ class DialogWindow : public DialogsFixture, public testing::WithParamInterface<W
 
 TEST_P(DialogWindow, IsAHiddenStayOnTopToolWindowOfFixedSize) {
     const WindowCase& c = GetParam();
-    QWidget* form = c.Window();
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->windowTitle().toStdString(), c.Caption);
-    EXPECT_EQ(form->size(), c.ClientSize);
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    const Qt::WindowFlags flags = form->windowFlags();
+    QWidget* dialog = c.Window();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle().toStdString(), c.Caption);
+    EXPECT_EQ(dialog->size(), c.ClientSize);
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    const Qt::WindowFlags flags = dialog->windowFlags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(form->palette().color(QPalette::Window), ToQColor(c.Color));
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), ToQColor(c.Color));
 }
 
 TEST_P(DialogWindow, TheCloseBoxHidesItAndItComesBackWhereItWas) {
-    QWidget* form = GetParam().Window();
-    ShowAndWait(form);
-    EXPECT_EQ(form->frameGeometry().center(), ScreenCentre()) << "centred when first shown";
-    form->move(70, 50);
-    const QPoint place = form->pos();
-    EXPECT_TRUE(form->close());
-    EXPECT_FALSE(form->isVisible());
+    QWidget* dialog = GetParam().Window();
+    ShowAndWait(dialog);
+    EXPECT_EQ(dialog->frameGeometry().center(), ScreenCentre()) << "centred when first shown";
+    dialog->move(70, 50);
+    const QPoint place = dialog->pos();
+    EXPECT_TRUE(dialog->close());
+    EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Refused, 0);
-    ShowAndWait(form);
-    EXPECT_EQ(form->pos(), place);
+    ShowAndWait(dialog);
+    EXPECT_EQ(dialog->pos(), place);
 }
 
 INSTANTIATE_TEST_SUITE_P(AboutAndHelp, DialogWindow, testing::ValuesIn(Windows),

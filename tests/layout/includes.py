@@ -19,10 +19,6 @@ from collections import defaultdict
 # Folders that build no product: tests, benchmarks and tools may include any product folder;
 # the fuzz targets only the engine and the clip ids it names.
 Tools = {"fuzz": ["clips", "engine"], "bench": None, "tests": None, "tools": None}
-# Cycles that are one idea each: a form and its controls.
-AllowedCycles = [
-    ["platform/widgets/Form", "platform/widgets/GraphicControl"],
-]
 Include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -109,8 +105,7 @@ def main(root, usesFile):
     for unit in list(units):
         units[unit].discard(unit)
     for cycle in StronglyConnected(units):
-        if cycle not in AllowedCycles:
-            breaches.append("include cycle of %d units: %s" % (len(cycle), " ".join(cycle)))
+        breaches.append("include cycle of %d units: %s" % (len(cycle), " ".join(cycle)))
     for breach in breaches:
         print(breach)
     return 1 if breaches else 0

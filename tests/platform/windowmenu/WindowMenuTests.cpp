@@ -26,9 +26,9 @@ Lines Join(Lines first, const Lines& second) {
 
 // A fixed-size window with a minimise box and no maximise box, which records the text of the
 // keys that reach it and the times it is asked to close.
-class PlainForm : public QWidget {
+class PlainWindow : public QWidget {
 public:
-    PlainForm() {
+    PlainWindow() {
         ApplyWindowSettings(*this, {"plain", "Plain", WindowFrame::Normal, 200, 100,
                                     QPalette::Button, LayoutFont{}, false, false,
                                     TitleBarButtons{.Minimize = true, .Maximize = false}});
@@ -46,17 +46,17 @@ protected:
 
 struct WindowMenuFixture : testing::Test {
     CapturingErrorBox Errors;
-    std::unique_ptr<PlainForm> Owned = std::make_unique<PlainForm>();
-    PlainForm* Form = Owned.get();
+    std::unique_ptr<PlainWindow> Owned = std::make_unique<PlainWindow>();
+    PlainWindow* Window = Owned.get();
 
-    WindowMenuFixture() { InstallWindowMenu(*Form); }
+    WindowMenuFixture() { InstallWindowMenu(*Window); }
 
-    void ShowForm() {
-        ShowActive(*Form);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
+    void ShowWindow() {
+        ShowActive(*Window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
     }
     QAction* Entry(const std::string& text) {
-        for (QAction* action : WindowMenuActions(*Form))
+        for (QAction* action : WindowMenuActions(*Window))
             if (action->text().toStdString() == text) return action;
         return nullptr;
     }
@@ -64,91 +64,91 @@ struct WindowMenuFixture : testing::Test {
 };
 
 TEST_F(WindowMenuFixture, StandardEntriesAreGreyedByTheWindowsState) {
-    EXPECT_EQ(MenuText(WindowMenuActions(*Form)), StandardText);
+    EXPECT_EQ(MenuText(WindowMenuActions(*Window)), StandardText);
 
-    ShowForm();
-    Form->showMinimized();
-    EXPECT_EQ(MenuText(WindowMenuActions(*Form)),
+    ShowWindow();
+    Window->showMinimized();
+    EXPECT_EQ(MenuText(WindowMenuActions(*Window)),
               (Lines{"&Restore", "&Move~", "&Size~", "Mi&nimize~", "Ma&ximize~", "-", "&Close"}));
 }
 
 TEST_F(WindowMenuFixture, TheWindowsOwnActionsComeFirstWithTheirStatesAndMarks) {
-    auto* first = new QAction("First", Form);
-    auto* grey = new QAction("Grey", Form);
+    auto* first = new QAction("First", Window);
+    auto* grey = new QAction("Grey", Window);
     grey->setEnabled(false);
-    auto* separator = new QAction(Form);
+    auto* separator = new QAction(Window);
     separator->setSeparator(true);
-    auto* group = new QActionGroup(Form);
+    auto* group = new QActionGroup(Window);
     for (const char* text : {"On", "Off"}) {
         auto* action = group->addAction(text);
         action->setCheckable(true);
     }
     group->actions().first()->setChecked(true);
-    Form->addActions({first, grey, separator});
-    Form->addActions(group->actions());
+    Window->addActions({first, grey, separator});
+    Window->addActions(group->actions());
 
-    EXPECT_EQ(MenuText(WindowMenuActions(*Form)),
+    EXPECT_EQ(MenuText(WindowMenuActions(*Window)),
               Join({"First", "Grey~", "-", "On (*)", "Off ( )"}, StandardText));
     // The same actions: their marks follow.
     group->actions().last()->setChecked(true);
-    EXPECT_EQ(MenuText(WindowMenuActions(*Form)),
+    EXPECT_EQ(MenuText(WindowMenuActions(*Window)),
               Join({"First", "Grey~", "-", "On ( )", "Off (*)"}, StandardText));
-    Form->removeAction(first);
-    EXPECT_EQ(MenuText(WindowMenuActions(*Form)).front(), "Grey~");
+    Window->removeAction(first);
+    EXPECT_EQ(MenuText(WindowMenuActions(*Window)).front(), "Grey~");
 }
 
 TEST_F(WindowMenuFixture, StandardCommandsDoWhatTheySay) {
-    ShowForm();
+    ShowWindow();
     Choose("Mi&nimize");
-    EXPECT_TRUE(Form->isMinimized());
+    EXPECT_TRUE(Window->isMinimized());
     Choose("&Restore");
-    EXPECT_FALSE(Form->isMinimized());
-    EXPECT_TRUE(Form->isVisible());
+    EXPECT_FALSE(Window->isMinimized());
+    EXPECT_TRUE(Window->isVisible());
     // Greyed for this window: nothing happens, however it is asked for.
     Choose("Ma&ximize");
     for (const StandardCommand& command : StandardCommands())
-        if (command.Text == std::string("Ma&ximize")) RunStandardCommand(*Form, command);
-    EXPECT_FALSE(Form->isMaximized());
+        if (command.Text == std::string("Ma&ximize")) RunStandardCommand(*Window, command);
+    EXPECT_FALSE(Window->isMaximized());
     Choose("&Close");
-    EXPECT_FALSE(Form->isVisible());
-    EXPECT_EQ(Form->CloseRequests, 1) << "the window was closed as its close box closes it";
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(Window->CloseRequests, 1) << "the window was closed as its close box closes it";
 }
 
 TEST_F(WindowMenuFixture, MoveWithoutTheDesktopsMoveFollowsTheArrowKeys) {
-    ShowForm();
-    const QPoint start = Form->pos();
+    ShowWindow();
+    const QPoint start = Window->pos();
     Choose("&Move");
-    QTest::keyClick(Form, Qt::Key_Right);
-    QTest::keyClick(Form, Qt::Key_Right);
-    QTest::keyClick(Form, Qt::Key_Down);
-    QTest::keyClick(Form, Qt::Key_Return);
-    EXPECT_EQ(Form->pos(), start + QPoint(16, 8));
-    QTest::keyClick(Form, '7');
-    EXPECT_EQ(Form->pos(), start + QPoint(16, 8));
-    EXPECT_EQ(Form->Pressed, "7") << "keys are the window's again once the move ends";
+    QTest::keyClick(Window, Qt::Key_Right);
+    QTest::keyClick(Window, Qt::Key_Right);
+    QTest::keyClick(Window, Qt::Key_Down);
+    QTest::keyClick(Window, Qt::Key_Return);
+    EXPECT_EQ(Window->pos(), start + QPoint(16, 8));
+    QTest::keyClick(Window, '7');
+    EXPECT_EQ(Window->pos(), start + QPoint(16, 8));
+    EXPECT_EQ(Window->Pressed, "7") << "keys are the window's again once the move ends";
 
     Choose("&Move");
-    QTest::keyClick(Form, Qt::Key_Left);
-    QTest::keyClick(Form, '8');
-    QTest::keyClick(Form, Qt::Key_Escape);
-    EXPECT_EQ(Form->pos(), start + QPoint(16, 8)) << "Escape puts it back";
-    EXPECT_EQ(Form->Pressed, "7");
+    QTest::keyClick(Window, Qt::Key_Left);
+    QTest::keyClick(Window, '8');
+    QTest::keyClick(Window, Qt::Key_Escape);
+    EXPECT_EQ(Window->pos(), start + QPoint(16, 8)) << "Escape puts it back";
+    EXPECT_EQ(Window->Pressed, "7");
 }
 
 TEST_F(WindowMenuFixture, AltSpaceShowsTheWindowMenuAndAChoiceRunsOnceItHasClosed) {
-    ShowForm();
-    auto* own = new QAction("Own", Form);
-    Form->addAction(own);
+    ShowWindow();
+    auto* own = new QAction("Own", Window);
+    Window->addAction(own);
     std::vector<bool> menuShownWhenRun;
-    RunWhenChosen(*own, *Form, [&] {
+    RunWhenChosen(*own, *Window, [&] {
         menuShownWhenRun.push_back(OpenWindowMenu() && OpenWindowMenu()->isVisible());
     });
 
-    QTest::keyClick(Form, Qt::Key_Space, Qt::AltModifier);
+    QTest::keyClick(Window, Qt::Key_Space, Qt::AltModifier);
     QMenu* menu = OpenWindowMenu();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(Eventually([&] { return menu->isVisible(); }));
-    EXPECT_EQ(Form->Pressed, "") << "Alt+Space is the menu's alone";
+    EXPECT_EQ(Window->Pressed, "") << "Alt+Space is the menu's alone";
     EXPECT_EQ(menu->accessibleName(), "Window menu");
     EXPECT_EQ(MenuText(menu->actions()), Join({"Own"}, StandardText));
 
@@ -160,18 +160,18 @@ TEST_F(WindowMenuFixture, AltSpaceShowsTheWindowMenuAndAChoiceRunsOnceItHasClose
 }
 
 TEST_F(WindowMenuFixture, TheTrayIconsClicksBringTheWindowBackOrOpenItsMenu) {
-    ShowForm();
-    Form->showMinimized();
-    TrayIconActivated(*Form, QSystemTrayIcon::Trigger);
-    EXPECT_FALSE(Form->isMinimized());
-    EXPECT_TRUE(Form->isVisible());
+    ShowWindow();
+    Window->showMinimized();
+    TrayIconActivated(*Window, QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(Window->isMinimized());
+    EXPECT_TRUE(Window->isVisible());
 
-    TrayIconActivated(*Form, QSystemTrayIcon::Context);
+    TrayIconActivated(*Window, QSystemTrayIcon::Context);
     QMenu* menu = OpenWindowMenu();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(Eventually([&] { return menu->isVisible(); }));
     ::Choose(ActionNamed(menu, "Mi&nimize"));
-    EXPECT_TRUE(Form->isMinimized());
+    EXPECT_TRUE(Window->isMinimized());
     menu->close();
 }
 
