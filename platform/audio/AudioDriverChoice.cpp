@@ -3,7 +3,6 @@
 #include <SDL_hints.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include <sys/socket.h>
@@ -49,24 +48,18 @@ std::string PipeWireSocket() {
     return folder.empty() ? "" : folder + "/" + name;
 }
 
-// PulseAudio itself writes its process id beside its socket; PipeWire's PulseAudio service
-// either writes none or its own, a process of another name.
-bool PulseAudioRuns() {
+// Where libpulse connects by default: PulseAudio's socket, or PipeWire's PulseAudio service's.
+std::string PulseAudioSocket() {
     const std::string folder = IsSet("PULSE_RUNTIME_PATH") ? Variable("PULSE_RUNTIME_PATH")
                                                            : Variable("XDG_RUNTIME_DIR") + "/pulse";
-    std::ifstream pidFile(folder + "/pid");
-    long pid = 0;
-    if (!(pidFile >> pid) || pid <= 0) return false;
-    std::ifstream command("/proc/" + std::to_string(pid) + "/comm");
-    std::string name;
-    return std::getline(command, name) && name == "pulseaudio";
+    return folder + "/native";
 }
 
 } // namespace
 
 const char* PreferredAudioDrivers() {
     if (IsSet("SDL_AUDIODRIVER") || IsSet("PULSE_SERVER")) return nullptr;
-    if (!Listens(PipeWireSocket()) || PulseAudioRuns()) return nullptr;
+    if (!Listens(PipeWireSocket()) || Listens(PulseAudioSocket())) return nullptr;
     return PipeWireFirst;
 }
 

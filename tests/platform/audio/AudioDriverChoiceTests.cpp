@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -32,52 +31,42 @@ public:
         setenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit().constData(), 1);
     }
     ~Session() {
-        if (Listener >= 0) close(Listener);
+        for (int listener : Listeners)
+            close(listener);
         for (std::size_t i = 0; i < std::size(Variables); ++i)
             Saved[i] ? setenv(Variables[i], Saved[i]->c_str(), 1) : unsetenv(Variables[i]);
     }
 
     // PipeWire's socket; listening, or left behind by a server that ended.
-    void PipeWireSocket(bool listening) {
-        const std::string path = Runtime.filePath("pipewire-0").toStdString();
-        Listener = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        path.copy(address.sun_path, path.size());
-        ASSERT_EQ(bind(Listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        if (listening)
-            ASSERT_EQ(listen(Listener, 1), 0);
-        else
-            close(Listener), Listener = -1; // the file stays
-    }
-    // The process id file PulseAudio writes beside its socket, naming this process.
-    void PulsePidFile() {
+    void PipeWireSocket(bool listening) { Socket("pipewire-0", listening); }
+    // The PulseAudio protocol's socket, as PulseAudio or PipeWire's PulseAudio service serves it.
+    void PulseAudioSocket(bool listening) {
         ASSERT_TRUE(QDir(Runtime.path()).mkpath("pulse"));
-        QFile file(Runtime.filePath("pulse/pid"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::number(getpid()) + "\n");
+        Socket("pulse/native", listening);
     }
 
 private:
     static constexpr const char* Variables[] = {"XDG_RUNTIME_DIR", "SDL_AUDIODRIVER",
                                                 "PULSE_SERVER",    "PULSE_RUNTIME_PATH",
                                                 "PIPEWIRE_REMOTE", "PIPEWIRE_RUNTIME_DIR"};
+    void Socket(const char* name, bool listening) {
+        const std::string path = Runtime.filePath(QString::fromLatin1(name)).toStdString();
+        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, path.size());
+        ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        if (listening) {
+            ASSERT_EQ(listen(listener, 1), 0);
+            Listeners.push_back(listener);
+        } else {
+            close(listener); // the file stays
+        }
+    }
+
     std::vector<std::optional<std::string>> Saved;
     QTemporaryDir Runtime;
-    int Listener = -1;
-};
-
-// This process, renamed as the server it stands for in the pid file.
-class NamedProcess {
-public:
-    explicit NamedProcess(const char* name) {
-        prctl(PR_GET_NAME, Saved);
-        prctl(PR_SET_NAME, name);
-    }
-    ~NamedProcess() { prctl(PR_SET_NAME, Saved); }
-
-private:
-    char Saved[17] = {};
+    std::vector<int> Listeners;
 };
 
 bool PrefersPipeWire() {
@@ -85,13 +74,12 @@ bool PrefersPipeWire() {
     return drivers && std::string(drivers).rfind("pipewire,", 0) == 0;
 }
 
-TEST(AudioDriverChoice, PipeWireFirstWhereAPipeWireServerListens) {
+TEST(AudioDriverChoice, PipeWireFirstWhereOnlyPipeWiresOwnProtocolIsServed) {
     Session session;
     session.PipeWireSocket(true);
     EXPECT_TRUE(PrefersPipeWire());
-    // PipeWire's PulseAudio service may write a pid file of its own.
-    session.PulsePidFile();
-    NamedProcess service("pipewire-pulse");
+    // A PulseAudio socket left behind by a service that ended serves nothing.
+    session.PulseAudioSocket(false);
     EXPECT_TRUE(PrefersPipeWire());
 }
 
@@ -100,20 +88,20 @@ TEST(AudioDriverChoice, SdlsOwnOrderOtherwise) {
         const char* What;
         bool Listening;
         const char* Variable;
-        bool PulseAudioRuns;
+        bool PulseAudioProtocol;
     };
     const Case cases[] = {
         {"no PipeWire server", false, nullptr, false},
         {"a driver the user names", true, "SDL_AUDIODRIVER", false},
         {"a PulseAudio server the user names", true, "PULSE_SERVER", false},
-        {"PulseAudio itself runs beside PipeWire", true, nullptr, true},
+        {"PipeWire's PulseAudio service, or PulseAudio itself, beside PipeWire", true, nullptr,
+         true},
     };
     for (const Case& c : cases) {
         Session session;
         session.PipeWireSocket(c.Listening);
         if (c.Variable) setenv(c.Variable, "pulseaudio", 1);
-        if (c.PulseAudioRuns) session.PulsePidFile();
-        NamedProcess server(c.PulseAudioRuns ? "pulseaudio" : "tests");
+        if (c.PulseAudioProtocol) session.PulseAudioSocket(true);
         EXPECT_EQ(PreferredAudioDrivers(), nullptr) << c.What;
     }
 }
