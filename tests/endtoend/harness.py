@@ -527,8 +527,10 @@ WIREPLUMBER_NO_BLUETOOTH = "bluez_monitor.enabled = false\n"
 
 
 class SoundServer:
-    """One sound server of a session, of a kind: "pulseaudio", "pipewire" or "pipewire-pulse"
-    (PipeWire serving the PulseAudio protocol, reached through SDL's PulseAudio back end)."""
+    """One sound server of a session, of a kind: "pulseaudio", "pipewire", "pipewire-pulse"
+    (PipeWire serving the PulseAudio protocol, reached through SDL's PulseAudio back end) or
+    "pipewire-desktop" (PipeWire with its PulseAudio service on the usual socket, as a desktop
+    runs it, the client naming neither driver nor server)."""
 
     def __init__(self, session, kind):
         self.session = session
@@ -567,7 +569,7 @@ class SoundServer:
         for variable in ("SDL_AUDIODRIVER", "PULSE_SERVER", "PIPEWIRE_REMOTE",
                          "PULSE_LATENCY_MSEC"):
             env.pop(variable, None)
-        if self.kind != "pipewire":
+        if self.kind not in ("pipewire", "pipewire-desktop"):
             env.update(SDL_AUDIODRIVER="pulseaudio", PULSE_SERVER="unix:" + pulse)
         return env
 
@@ -665,6 +667,19 @@ class SoundServer:
             dump = output("pw-dump", env=env, timeout=10)
             return '"Stream/Output/Audio"' in dump
         return output("pactl", "list", "short", "sink-inputs", env=env).strip() != ""
+
+    def playback_streams(self):
+        """On a server that serves the PulseAudio protocol: each playback stream's properties,
+        as the PulseAudio protocol lists them (name to value, quotes taken off)."""
+        listing = output("pactl", "list", "sink-inputs", env=self.client_env())
+        streams = []
+        for line in listing.splitlines():
+            if line.startswith("Sink Input #"):
+                streams.append({})
+            name, equals, value = line.strip().partition(" = ")
+            if streams and equals:
+                streams[-1][name] = value.strip('"')
+        return streams
 
     def playback_latencies(self):
         """On a PulseAudio-protocol server: each playback stream's latency in milliseconds, the

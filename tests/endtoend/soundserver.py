@@ -1,6 +1,7 @@
 """What real sound servers play for the real program, as their null sink's monitor records
-it: native PipeWire, and a PulseAudio-protocol server (PulseAudio where it is installed,
-otherwise PipeWire's own service). The greeting, then for the keys 7 + 3 = the clips 7, 12, 3,
+it: native PipeWire, a PulseAudio-protocol server (PulseAudio where it is installed,
+otherwise PipeWire's own service), and PipeWire with its PulseAudio service as a desktop runs
+it, where the program chooses the PulseAudio protocol by itself. The greeting, then for the keys 7 + 3 = the clips 7, 12, 3,
 20 and the read-out 1, 0, each whole, at its own rate and in that order. Each key is typed
 once the clip before it has been heard, so that no clip cuts off another. On the
 PulseAudio-protocol server the program's stream has enough sound in hand that a busy machine
@@ -39,7 +40,7 @@ def fill_thread_policies(pid):
 # itself (10 to 20), and 35, ran dry beside a compiler's load; more than 100 would be heard
 # late.
 IN_HAND_AT_LEAST, IN_HAND_AT_MOST = 40, 100
-for kind in harness.sound_server_kinds():
+for kind in harness.sound_server_kinds() + ["pipewire-desktop"]:
     with harness.Session() as session:
         server = harness.start_sound_server(session, kind)
         heard = server.start_recording()
@@ -50,7 +51,20 @@ for kind in harness.sound_server_kinds():
         harness.wait_until_heard(tracer, heard, expected)
         for key, clips in (("7", "7"), ("+", "12"), ("3", "3"), ("=", "20 1 0")):
             session.type_text(key)
-            if key == "=" and kind != "pipewire":
+            if key == "=" and kind == "pipewire-desktop":
+                # The program's own choice: the PulseAudio protocol, with its sound in hand.
+                own = harness.wait_until(10, lambda: [
+                    stream for stream in server.playback_streams()
+                    if stream.get("application.process.id") == str(calculator.pid)],
+                    "the program's stream during the read-out")[0]
+                in_hand = int(own.get("pulse.attr.tlength", 0)) / harness.SOUND_CHANNELS / 2 \
+                    / harness.SOUND_RATE * 1000
+                print(f"sound server {kind}: {own.get('client.api')}, {in_hand:.1f} ms in hand")
+                session.check(own.get("client.api") == "pipewire-pulse"
+                              and in_hand >= IN_HAND_AT_LEAST,
+                              f"{kind}: the program plays through {own.get('client.api')} with "
+                              f"{in_hand:.1f} ms in hand")
+            elif key == "=" and kind != "pipewire":
                 # The read-out keeps the stream open for some seconds.
                 in_hand = harness.wait_until(10, server.playback_latencies,
                                              "a stream during the read-out")
