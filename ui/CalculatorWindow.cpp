@@ -58,7 +58,7 @@ char LowerCase(char c) {
 CalculatorWindow::CalculatorWindow() {
     ApplyWindowSettings(*this, MainWindow);
     setWindowIcon(MainIcon());
-    CreateControls();
+    createControls();
     createMenuActions();
     DescribeMainWindow(*this, *displayStrip, *keypadPanel, keys);
     SetEngineHost(this);
@@ -70,7 +70,7 @@ CalculatorWindow::~CalculatorWindow() {
     SetEngineHost(nullptr);
 }
 
-void CalculatorWindow::CreateControls() {
+void CalculatorWindow::createControls() {
     // A plain field of the highlight colour behind the keys.
     keypadPanel = new QWidget(this);
     keypadPanel->setObjectName(QStringLiteral("keypadPanel"));
@@ -93,7 +93,7 @@ void CalculatorWindow::CreateControls() {
         key->setFont(font.ToQFont());
         key->setCaptionColor(ToQColor(font.Color));
         connect(key, &QAbstractButton::clicked, this,
-                [this, runs = layout.Runs] { Dispatch([&] { RunKey(runs); }); });
+                [this, runs = layout.Runs] { Dispatch([&] { runKey(runs); }); });
         keys.push_back(key);
     }
 }
@@ -201,7 +201,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void CalculatorWindow::keyTyped(char key) {
-    if (const int number = ButtonForKey(key)) RunKey(ButtonLayouts[number - 1].Runs);
+    if (const int number = ButtonForKey(key)) runKey(ButtonLayouts[number - 1].Runs);
 }
 
 void CalculatorWindow::wheelEvent(QWheelEvent* event) {
@@ -215,19 +215,19 @@ void CalculatorWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void CalculatorWindow::wheelTurned(bool towardUser) {
-    if (WheelRoll(*this, towardUser)) KeypadRolled();
+    if (WheelRoll(*this, towardUser)) keypadRolled();
 }
 
-void CalculatorWindow::RunKey(std::optional<Command> runs) {
+void CalculatorWindow::runKey(std::optional<Command> runs) {
     if (runs) {
         RunCommandAloud(*displayStrip, *runs);
     } else {
         RollKeypad(*this);
-        KeypadRolled();
+        keypadRolled();
     }
 }
 
-void CalculatorWindow::KeypadRolled() {
+void CalculatorWindow::keypadRolled() {
     DescribeKeypadRoll(*this, *keyOfRow(RollButtonNumber()), *displayStrip);
 }
 

@@ -73,7 +73,7 @@ protected:
 
 private:
     void startUp();
-    void CreateControls();
+    void createControls();
     // The right-click menu's items, in order: each one action and what it runs.
     void createMenuActions();
     QAction* addMenuAction(const char* text, std::function<void()> command);
@@ -82,13 +82,13 @@ private:
     void markVoiceSwitch();
     // Runs a key of the keypad: the command of its row, or the keypad's roll for the row
     // that runs none.
-    void RunKey(std::optional<Command> runs);
+    void runKey(std::optional<Command> runs);
     // Runs the key a typed character stands for, if any.
     void keyTyped(char key);
     // The keypad rolls down (toward the user) or up, once per notch of the wheel.
     void wheelTurned(bool towardUser);
     // Tells a screen reader how a roll left the keypad.
-    void KeypadRolled();
+    void keypadRolled();
     // The visible, enabled key whose caption letter is character, if any.
     KeypadButton* keyForCaptionLetter(char character) const;
 
