@@ -15,6 +15,7 @@ import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -340,12 +341,14 @@ class Session:
             conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
                        'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
                        'DefaultModule espeak-ng\n')
-        socket = os.path.join(self.make_runtime_folder(), "speechd.sock")
+        path = os.path.join(self.make_runtime_folder(), "speechd.sock")
         self.start(["speech-dispatcher", "--run-single", "--timeout", "0",
-                    "--communication-method", "unix_socket", "--socket-path", socket,
+                    "--communication-method", "unix_socket", "--socket-path", path,
                     "--config-dir", folder, "--log-dir", folder])
-        wait_until(20, lambda: os.path.exists(socket), "speech-dispatcher's socket")
-        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        # The socket's file comes before the server takes connections on it; a reader that
+        # connects in between has no speech for the whole test.
+        wait_until(20, lambda: accepts_connections(path), "speech-dispatcher to take connections")
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + path
 
     def listened_env(self):
         """The session's environment for a program that tells the accessibility bus of itself
@@ -695,6 +698,16 @@ class SoundServer:
                 else:
                     latencies.append((buffered + microseconds) / 1000)
         return latencies
+
+
+def accepts_connections(path):
+    """Whether a server takes connections on the Unix socket at path."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        try:
+            probe.connect(path)
+            return True
+        except OSError:
+            return False
 
 
 def start_sound_server(session, kind):
