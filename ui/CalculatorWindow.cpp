@@ -103,10 +103,10 @@ void CalculatorWindow::createMenuActions() {
         addMenuAction("Copy", [this] { RunCommandAloud(*displayStrip, Command::CopyMenu); });
     pasteAction =
         addMenuAction("Paste", [this] { RunCommandAloud(*displayStrip, Command::PasteMenu); });
-    addMenuSeparator();
+    addAction(NewSeparator(this));
     helpAction = addMenuAction("Help", [this] { showHelp(); });
     aboutAction = addMenuAction("About", [this] { showAbout(); });
-    addMenuSeparator();
+    addAction(NewSeparator(this));
     voiceOnAction = addMenuAction("MakeNoise", [this] {
         MakeNoise();
         markVoiceSwitch();
@@ -115,7 +115,7 @@ void CalculatorWindow::createMenuActions() {
         BeSilent();
         markVoiceSwitch();
     });
-    addMenuSeparator();
+    addAction(NewSeparator(this));
     voiceSwitches = new QActionGroup(this);
     for (QAction* voiceSwitch : {voiceOnAction, voiceOffAction}) {
         voiceSwitch->setCheckable(true);
@@ -128,12 +128,6 @@ QAction* CalculatorWindow::addMenuAction(const char* text, std::function<void()>
     RunWhenChosen(*action, *this, std::move(command));
     addAction(action);
     return action;
-}
-
-void CalculatorWindow::addMenuSeparator() {
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    addAction(separator);
 }
 
 void CalculatorWindow::markVoiceSwitch() {

@@ -77,7 +77,6 @@ private:
     // The right-click menu's items, in order: each one action and what it runs.
     void createMenuActions();
     QAction* addMenuAction(const char* text, std::function<void()> command);
-    void addMenuSeparator();
     // Marks the voice switch that holds, on the screen and for a screen reader.
     void markVoiceSwitch();
     // Runs a key of the keypad: the command of its row, or the keypad's roll for the row

@@ -33,6 +33,7 @@ ProgramWindows::ProgramWindows() {
 }
 
 ProgramWindows::~ProgramWindows() {
+    // The windows go while a failure still has its error box.
     Help.reset();
     About.reset();
     Calculator.reset();

@@ -31,6 +31,12 @@ void RunWhenChosen(QAction& action, QObject& context, std::function<void()> comm
                      [&context, command = std::move(command)] { QueueCommand(command, &context); });
 }
 
+QAction* NewSeparator(QObject* parent) {
+    auto* separator = new QAction(parent);
+    separator->setSeparator(true);
+    return separator;
+}
+
 QMenu* PopupActionMenu(const QList<QAction*>& actions, const QPoint& at,
                        const QString& accessibleName, bool fromKeyboard) {
     const QList<QPointer<QAction>> shown(actions.begin(), actions.end());

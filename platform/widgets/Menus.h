@@ -15,6 +15,9 @@ class QString;
 // failure going to the error box (Dispatch). Nothing runs once context is gone.
 void RunWhenChosen(QAction& action, QObject& context, std::function<void()> command);
 
+// A separator among a menu's actions, owned by parent.
+QAction* NewSeparator(QObject* parent);
+
 // Opens a menu of actions at a screen position and returns at once; the menu goes once closed.
 // It shows each separator among the actions, the last one too. Opened from the keyboard, its
 // first item is selected as the Down key selects it, so that a screen reader says where the

@@ -9,7 +9,7 @@
 namespace {
 
 Qt::WindowFlags FlagsFor(const WindowSettings& settings) {
-    const TitleBarButtons buttons = settings.Buttons.value_or(TitleBarButtons{});
+    const TitleBarButtons& buttons = settings.Buttons;
     const bool normal = settings.Frame == WindowFrame::Normal;
     Qt::WindowFlags flags = normal ? Qt::Window : Qt::Tool;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -3,8 +3,6 @@
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/Font.h"
 
-#include <optional>
-
 class QWidget;
 
 // How a window's frame looks: an ordinary window's, or a tool window's narrower one, with
@@ -31,7 +29,7 @@ struct WindowSettings {
     bool StaysOnTop;
     // Centred on the screen, frame and all, as it first shows.
     bool Centred;
-    std::optional<TitleBarButtons> Buttons = std::nullopt; // none: the frame's own
+    TitleBarButtons Buttons = {}; // a tool window's frame has no minimise or maximise button
 };
 
 // Makes window a top-level window of fixed client size as settings say. It keeps the keyboard

@@ -24,11 +24,7 @@ class WindowMenu : public QObject {
 public:
     WindowMenu(QWidget& window, TrayIcon tray) : QObject(&window), Window(window), Tray(tray) {
         for (const StandardCommand& command : StandardCommands()) {
-            if (command.SeparatorAbove) {
-                auto* separator = new QAction(this);
-                separator->setSeparator(true);
-                Standard.append(separator);
-            }
+            if (command.SeparatorAbove) Standard.append(NewSeparator(this));
             auto* action = new QAction(QString::fromLatin1(command.Text), this);
             RunWhenChosen(*action, window,
                           [&window, &command] { RunStandardCommand(window, command); });

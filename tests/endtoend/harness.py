@@ -672,32 +672,28 @@ class SoundServer:
         return output("pactl", "list", "short", "sink-inputs", env=env).strip() != ""
 
     def playback_streams(self):
-        """On a server that serves the PulseAudio protocol: each playback stream's properties,
-        as the PulseAudio protocol lists them (name to value, quotes taken off)."""
+        """On a server that serves the PulseAudio protocol: each playback stream as the
+        protocol lists it, its fields ("Buffer Latency: 0 usec") and its properties
+        ('client.api = "pipewire-pulse"', quotes taken off) by name."""
         listing = output("pactl", "list", "sink-inputs", env=self.client_env())
         streams = []
         for line in listing.splitlines():
             if line.startswith("Sink Input #"):
                 streams.append({})
+                continue
             name, equals, value = line.strip().partition(" = ")
-            if streams and equals:
+            if not equals or " " in name:
+                name, _, value = line.strip().partition(": ")
+            if streams and name:
                 streams[-1][name] = value.strip('"')
         return streams
 
     def playback_latencies(self):
         """On a PulseAudio-protocol server: each playback stream's latency in milliseconds, the
         sound the server holds in hand for it (the stream's buffer and the sink's together)."""
-        listing = output("pactl", "list", "sink-inputs", env=self.client_env())
-        latencies, buffered = [], None
-        for line in listing.splitlines():
-            name, _, value = line.strip().partition(": ")
-            if name in ("Buffer Latency", "Sink Latency"):
-                microseconds = float(value.split()[0])
-                if name == "Buffer Latency":
-                    buffered = microseconds
-                else:
-                    latencies.append((buffered + microseconds) / 1000)
-        return latencies
+        return [sum(float(stream[field].split()[0])
+                    for field in ("Buffer Latency", "Sink Latency")) / 1000
+                for stream in self.playback_streams()]
 
 
 def accepts_connections(path):
