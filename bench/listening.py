@@ -6,7 +6,8 @@ each part of a clip that is missing, whatever caused it. Each read-out starts fr
 device (the recording has been silent for longer than the player's idle delay), so the key to
 its first audible sample includes opening the device, as after any pause in typing.
 
-    python3 bench/listening.py [--counter CLIPGAPS] BUILD_DIR[,BUILD_DIR...] [TIMES] [KIND...]
+    python3 bench/listening.py [--counter CLIPGAPS] [--load idle|loaded|both]
+                               BUILD_DIR[,BUILD_DIR...] [TIMES] [KIND...]
 
 KIND is pipewire (native PipeWire, the back end the program chooses by itself there),
 pipewire-pulse (PipeWire's PulseAudio service) or pulseaudio; all that are installed unless
@@ -14,7 +15,11 @@ told. The builds take turns in rounds of five read-outs, each in a program start
 that each meets the same load; the load average is printed with every round, since other work
 on the machine counts too. Key to first audible sample: from the key reaching the program's
 window (its own trace, OSTAVIN_TRACE) to the first sample of at least -26 dB the sink played,
-placed in time by how fast the recording grew. Reports figures and asserts nothing."""
+placed in time by how fast the recording grew. From the same trace, how often the sound device
+went more than 25 ms without asking the program for data, and for each gap the longest it went
+just before: a long wait there is a stall that the sound in hand did not cover, of the thread
+that fills the device or of the server. --load measures idle only, under load only, or both
+(the default). Reports figures and asserts nothing."""
 
 import os
 import re
@@ -36,6 +41,14 @@ CLEAR = "c"
 RUN = "20,1,2,3,4,5,6,7,8,9"  # what "=" plays: the equals clip, then the read-out
 # Long enough for the first key's clip to be heard from its start.
 FIRST_KEY_HEARD = 0.4
+# A wait of the device for data of more than two of its 10.7 ms periods: a stall somewhere.
+LONG_WAIT = 0.025
+# Around a gap heard at some moment, the waits of the device that may have caused it: up to
+# what the server holds in hand before it, and a little after for the clock's error.
+STALL_BEFORE, STALL_AFTER = 0.3, 0.05
+GAP = re.compile(r"gap at ([\d.]+) s")
+# What --load measures: the machine left idle, two compiler jobs beside, or both in turn.
+LOADS = {"idle": (False,), "loaded": (True,), "both": (False, True)}
 FRAME_BYTES = 2 * harness.SOUND_CHANNELS
 AUDIBLE = int(0.05 * 32768)
 # Longer than the player's idle delay (1.5 s): the device has closed when the sink has played
@@ -76,6 +89,11 @@ class Clock:
         return min((start for now, start in self.readings
                     if moment <= now <= moment + self.SPAN), default=None)
 
+    def played_at(self, seconds):
+        """When the frame that many seconds into the recording was played, or None."""
+        held = next((now for now, start in self.readings if now - start >= seconds), None)
+        return None if held is None else self.start_near(held) + seconds
+
     def first_audible_after(self, moment):
         """The time of the first audible frame the sink played after moment, or None."""
         start = self.start_near(moment)
@@ -108,6 +126,27 @@ def key_times(trace_path):
     with open(trace_path) as trace:
         return [int(line.split()[2]) / 1e6 for line in trace
                 if line.startswith("ostavin-trace key ")]
+
+
+def device_waits(trace_path):
+    """Each wait of the sound device between two of its calls for data (OSTAVIN_TRACE), as
+    (when it ended, how long), within each time the device was open."""
+    waits, previous = [], None
+    with open(trace_path) as trace:
+        for line in trace:
+            if line.startswith("ostavin-trace fill "):
+                at = int(line.split()[2]) / 1e6
+                if previous is not None:
+                    waits.append((at, at - previous))
+                previous = at
+            elif line.startswith("ostavin-trace device-closed"):
+                previous = None
+    return waits
+
+
+def longest_wait(waits, start, end):
+    """The longest of the device's waits for data that ended between start and end."""
+    return max((length for at, length in waits if start <= at <= end), default=0)
 
 
 def first_audible(path, frame):
@@ -161,7 +200,24 @@ def one_round(session, server, build, counter, times, keep=None):
             readings.writelines(f"{now:.6f} {start:.6f}\n" for now, start in clock.readings)
     report = subprocess.run([counter, str(harness.SOUND_RATE), str(harness.SOUND_CHANNELS),
                              recording, RUN], capture_output=True, text=True).stdout
-    return report, heard
+    waits = device_waits(trace)
+    long_waits = [length for _, length in waits if length >= LONG_WAIT]
+    return explain_gaps(report, clock, waits), heard, long_waits
+
+
+def explain_gaps(report, clock, waits):
+    """The counter's report, each gap with the longest the device went without asking the
+    program for data just before it: a long wait there is a stall of the thread that fills
+    the device, or of the server, that the sound in hand did not cover."""
+    lines = []
+    for line in report.splitlines():
+        gap = GAP.search(line)
+        played = clock.played_at(float(gap.group(1))) if gap else None
+        if played is not None:
+            wait = longest_wait(waits, played - STALL_BEFORE, played + STALL_AFTER)
+            line += f"; the device's longest wait for data before it: {wait * 1000:.1f} ms"
+        lines.append(line)
+    return "\n".join(lines) + "\n"
 
 
 def measure(builds, counter, kind, times, loaded, figures):
@@ -173,7 +229,7 @@ def measure(builds, counter, kind, times, loaded, figures):
         for round_ in range(max(1, times // ROUND_TIMES)):
             for build in builds:
                 before = load_average()
-                report, heard = one_round(session, server, build, counter, ROUND_TIMES)
+                report, heard, waits = one_round(session, server, build, counter, ROUND_TIMES)
                 after = load_average()
                 found = TOTALS.search(report)
                 for line in report.splitlines():
@@ -181,7 +237,9 @@ def measure(builds, counter, kind, times, loaded, figures):
                         print(f"  {build}: {line}")
                 print(f"{label}, {build}, round {round_ + 1}, load average {before} .. {after}: "
                       f"{found.group(0) if found else 'no report'}; key to first audible "
-                      f"{', '.join(f'{ms:.0f}' for ms in heard)} ms", flush=True)
+                      f"{', '.join(f'{ms:.0f}' for ms in heard)} ms; the device waited for "
+                      f"data over {LONG_WAIT * 1000:.0f} ms {len(waits)} times"
+                      + (f", longest {max(waits) * 1000:.1f} ms" if waits else ""), flush=True)
                 entry = figures.setdefault((label, build), {"rounds": [], "heard": [],
                                                             "loads": []})
                 entry["rounds"].append(found.groups() if found else None)
@@ -218,13 +276,16 @@ def main():
     counter = os.path.join(root, "build", "bench", "bench", "ClipGaps")
     if arguments[:1] == ["--counter"]:
         counter, arguments = arguments[1], arguments[2:]
+    loads = (False, True)
+    if arguments[:1] == ["--load"]:
+        loads, arguments = LOADS[arguments[1]], arguments[2:]
     builds = arguments[0].split(",")
     times = int(arguments[1]) if len(arguments) > 1 else 10
     kinds = arguments[2:] or ["pipewire", "pipewire-pulse"] + (
         ["pulseaudio"] if shutil.which("pulseaudio") else [])
     figures = {}
     for kind in kinds:
-        for loaded in (False, True):
+        for loaded in loads:
             measure(builds, counter, kind, times, loaded, figures)
     summarise(figures, ROUND_TIMES)
 

@@ -1,14 +1,17 @@
 #include "ui/Trace.h"
 
+#include "platform/audio/PlaySound.h"
 #include "platform/widgets/InputRoutingApplication.h"
 
 #include <QApplication>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -60,7 +63,17 @@ private:
 std::unique_ptr<QApplication> CreateQtApplication(int& argc, char** argv) {
     const long long started = Microseconds();
     const char* trace = std::getenv("OSTAVIN_TRACE");
-    if (trace && std::strcmp(trace, "1") == 0)
+    if (trace && std::strcmp(trace, "1") == 0) {
+        TraceSoundDevice([](const std::vector<CallbackLog::Call>& calls) {
+            for (const CallbackLog::Call& call : calls) {
+                const auto at = std::chrono::duration_cast<std::chrono::microseconds>(
+                    call.At.time_since_epoch());
+                std::fprintf(stderr, "ostavin-trace fill %lld %d\n",
+                             static_cast<long long>(at.count()), call.Bytes);
+            }
+            std::fputs("ostavin-trace device-closed\n", stderr);
+        });
         return std::make_unique<TracingApplication>(argc, argv, started);
+    }
     return std::make_unique<InputRoutingApplication>(argc, argv);
 }

@@ -8,7 +8,8 @@ class QApplication;
 // reports, for the benchmark in bench/, on standard error and in microseconds of the
 // monotonic clock: "ostavin-trace main T" when main began, "ostavin-trace first-frame T" when
 // the first frame of a window painted by the program had been painted and handed to the
-// window system, and "ostavin-trace key T0 T1" for each key from reaching a window to the
-// end of its handling, repaints included. Without it nothing is reported and nothing is
-// measured.
+// window system, "ostavin-trace key T0 T1" for each key from reaching a window to the end of
+// its handling, repaints included, and "ostavin-trace fill T BYTES" for each time the sound
+// device asked for data, written once the device has closed, followed by
+// "ostavin-trace device-closed". Without it nothing is reported and nothing is measured.
 std::unique_ptr<QApplication> CreateQtApplication(int& argc, char** argv);

@@ -53,6 +53,12 @@ void AudioPlayer::Start() {
     StartLocked();
 }
 
+void AudioPlayer::ReportCallbacks(CallbackReport report) {
+    std::lock_guard lock(Lock);
+    Calls = report ? std::make_unique<CallbackLog>(TracedCalls) : nullptr;
+    CallsReport = std::move(report);
+}
+
 void AudioPlayer::Hold() {
     std::lock_guard lock(Lock);
     Held = true;
@@ -293,6 +299,7 @@ void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
     spent.reset();
     Converted.clear();
     CurrentSource = Request();
+    if (Calls) CallsReport(Calls->TakeAll());
     // The clips have their own pages; the decoder's passing buffers came from the heap, which
     // keeps their pages unless asked to give them back.
     malloc_trim(0);
@@ -350,6 +357,7 @@ void AudioPlayer::FillCallback(void* player, Uint8* stream, int length) {
 // frees nothing: the clip it lets go of is retired to the worker.
 void AudioPlayer::Fill(Uint8* stream, int length) {
     const Clock::time_point now = Clock::now();
+    if (Calls) Calls->Note({now, length});
     std::unique_lock lock(Lock, std::try_to_lock);
     if (lock.owns_lock()) TakeOrders(now);
     std::size_t written = 0;

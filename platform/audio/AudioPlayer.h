@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/CallbackLog.h"
 #include "platform/audio/SoundService.h"
 
 #include <QByteArray>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -76,6 +78,12 @@ public:
     // Waits until condition holds for the record or timeout passes; false on timeout.
     bool WaitFor(const std::function<bool(const PlaybackRecord&)>& condition,
                  std::chrono::milliseconds timeout) const;
+    // For a trace of the sound's timing: once each device has closed, report is given the
+    // device's calls for data (the newest TracedCalls of them) on the player's own thread.
+    // Set it before the first request.
+    using CallbackReport = std::function<void(const std::vector<CallbackLog::Call>&)>;
+    static constexpr std::size_t TracedCalls = 16384; // some three minutes of sound
+    void ReportCallbacks(CallbackReport report);
     // The sample format of the device open now, or else of the last one that was open;
     // nothing before a device has opened.
     std::optional<SDL_AudioSpec> DeviceFormat() const;
@@ -159,6 +167,9 @@ private:
     // then the callback's own), the worker raises it (ThreadToRaise, under the lock).
     bool FillThreadToReport = false;
     pid_t ThreadToRaise = 0;
+    // Only while traced: noted by the callback, reported by the worker once the device closed.
+    std::unique_ptr<CallbackLog> Calls;
+    CallbackReport CallsReport;
 };
 
 // The program's one audio player, made on first use and stopped at exit.

@@ -3,6 +3,8 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SoundService.h"
 
+#include <utility>
+
 void PlaySound(const std::string& name, unsigned flags) {
     SoundService* installed = InstalledSoundService();
     (installed ? *installed : TheAudioPlayer()).Play(name, flags);
@@ -23,4 +25,8 @@ void HoldSound() {
 
 bool StopSound() {
     return TheAudioPlayer().Stop();
+}
+
+void TraceSoundDevice(std::function<void(const std::vector<CallbackLog::Call>&)> report) {
+    TheAudioPlayer().ReportCallbacks(std::move(report));
 }

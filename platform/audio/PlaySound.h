@@ -2,7 +2,11 @@
 
 #include "platform/audio/SoundService.h"
 
+#include "platform/audio/CallbackLog.h"
+
+#include <functional>
 #include <string>
+#include <vector>
 
 // Plays a sound by name through the sound service in use. Every request first stops the
 // clip still sounding, so clips never overlap. Nothing is reported: a name that is not
@@ -25,3 +29,8 @@ void HoldSound();
 // answer: then the process must end without running destructors (std::_Exit), which would
 // pull the player from under that thread.
 bool StopSound();
+
+// For a trace of the sound's timing: each time the device has closed, report is given, on the
+// audio thread, the times it asked for data while open, oldest first. Set it before the first
+// request.
+void TraceSoundDevice(std::function<void(const std::vector<CallbackLog::Call>&)> report);

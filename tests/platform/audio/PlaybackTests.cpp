@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -198,6 +199,41 @@ TEST(AudioPlayback, IdleDeviceClosesAndTheNextRequestOpensItAgain) {
     player.Stop();
     EXPECT_EQ(player.Record().Closed, 2u);
     ExpectOnlyClip(disk.Output, "R34", *format);
+}
+
+TEST(AudioPlayback, TracedDeviceReportsItsCallsForDataOnceClosed) {
+    DiskDevice disk;
+    AudioPlayer player;
+    std::mutex guard; // the calls are reported on the player's thread
+    std::vector<CallbackLog::Call> reported;
+    player.ReportCallbacks([&](const std::vector<CallbackLog::Call>& calls) {
+        std::lock_guard lock(guard);
+        reported.insert(reported.end(), calls.begin(), calls.end());
+    });
+    const auto before = std::chrono::steady_clock::now();
+    player.Play("R32", Waited);
+    ASSERT_TRUE(player.WaitFor(IsClosed, AudioPlayer::IdleDelay + Patience));
+    const std::optional<SDL_AudioSpec> format = player.DeviceFormat();
+    ASSERT_TRUE(format);
+    const std::shared_ptr<const AudioClip> clip = DecodeClip(FindSoundResource("R32"), *format);
+    ASSERT_TRUE(clip);
+
+    std::lock_guard lock(guard);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_GE(reported.front().At, before);
+    EXPECT_LE(reported.back().At, player.Record().LastClose);
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < reported.size(); ++i) {
+        if (i > 0) {
+            EXPECT_LE(reported[i - 1].At, reported[i].At) << "call " << i;
+        }
+        EXPECT_EQ(reported[i].Bytes, int(format->size)) << "call " << i;
+        bytes += std::size_t(reported[i].Bytes);
+    }
+    // The device asked for the whole clip, and wrote no more than it was handed (silence
+    // before SDL starts calling back is written too).
+    EXPECT_GE(bytes, clip->Samples.size());
+    EXPECT_LE(bytes, ReadFile(disk.Output).size());
 }
 
 TEST(AudioPlayback, DeviceThatFailedToOpenIsLookedForAgainOnTheNextRequest) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <vector>
+
+// When the device asked for data and how much, for a trace of the sound's timing: a stall of
+// the thread that fills the device shows as a long wait between two calls. The device's
+// callback notes each call without allocating or waiting; the calls are read once the device
+// has closed, when the callback no longer runs. Keeps the newest Capacity calls.
+class CallbackLog {
+public:
+    struct Call {
+        std::chrono::steady_clock::time_point At;
+        int Bytes = 0;
+    };
+
+    explicit CallbackLog(std::size_t capacity);
+
+    void Note(const Call& call) noexcept;
+    // The calls noted since the last time, oldest first; the log is empty afterwards.
+    std::vector<Call> TakeAll();
+
+private:
+    std::vector<Call> Calls; // a ring, allocated once
+    std::size_t Next = 0;
+    bool Wrapped = false;
+};
