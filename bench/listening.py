@@ -6,7 +6,7 @@ each part of a clip that is missing, whatever caused it. Each read-out starts fr
 device (the recording has been silent for longer than the player's idle delay), so the key to
 its first audible sample includes opening the device, as after any pause in typing.
 
-    python3 bench/listening.py [--counter CLIPGAPS] [--load idle|loaded|both]
+    python3 bench/listening.py [--counter CLIPGAPS] [--load idle|loaded|both] [--latency MS]
                                BUILD_DIR[,BUILD_DIR...] [TIMES] [KIND...]
 
 KIND is pipewire (native PipeWire, the back end the program chooses by itself there),
@@ -19,7 +19,10 @@ placed in time by how fast the recording grew. From the same trace, how often th
 went more than 25 ms without asking the program for data, and for each gap the longest it went
 just before: a long wait there is a stall that the sound in hand did not cover, of the thread
 that fills the device or of the server. --load measures idle only, under load only, or both
-(the default). Reports figures and asserts nothing."""
+(the default); --latency has the program ask a PulseAudio-protocol server to hold that many
+milliseconds in hand (PULSE_LATENCY_MSEC), in place of its own. "=" cutting off a clip to its
+clip heard: from the key "=" reaching the window to the equals clip's first sound, played after
+what the server still holds of the clip of "9". Reports figures and asserts nothing."""
 
 import os
 import re
@@ -47,6 +50,7 @@ LONG_WAIT = 0.025
 # what the server holds in hand before it, and a little after for the clock's error.
 STALL_BEFORE, STALL_AFTER = 0.3, 0.05
 GAP = re.compile(r"gap at ([\d.]+) s")
+HEARD_FROM = re.compile(r"heard from ([\d.]+) s")
 # What --load measures: the machine left idle, two compiler jobs beside, or both in turn.
 LOADS = {"idle": (False,), "loaded": (True,), "both": (False, True)}
 FRAME_BYTES = 2 * harness.SOUND_CHANNELS
@@ -156,7 +160,7 @@ def first_audible(path, frame):
     return None
 
 
-def one_round(session, server, build, counter, times, keep=None):
+def one_round(session, server, build, counter, times, latency=None, keep=None):
     """Starts the build, types the read-outs and counts what the sink played. With keep (a
     path without extension), the recording, the program's trace and the recording's clock
     readings are kept there, for following a gap further."""
@@ -165,6 +169,8 @@ def one_round(session, server, build, counter, times, keep=None):
     clock = Clock(recording)
     trace = session.make_file()
     env = dict(session.env, OSTAVIN_TRACE="1")
+    if latency:
+        env["PULSE_LATENCY_MSEC"] = latency
     with open(trace, "w") as trace_file:
         program = session.start_calculator(os.path.join(build, "ui", "ostavin"), env=env,
                                            stderr=trace_file)
@@ -202,7 +208,21 @@ def one_round(session, server, build, counter, times, keep=None):
                              recording, RUN], capture_output=True, text=True).stdout
     waits = device_waits(trace)
     long_waits = [length for _, length in waits if length >= LONG_WAIT]
-    return explain_gaps(report, clock, waits), heard, long_waits
+    return explain_gaps(report, clock, waits), heard, long_waits, cut_off_heard(report, clock,
+                                                                                keys)
+
+
+def cut_off_heard(report, clock, keys):
+    """For each read-out, from the key "=" reaching the window to the equals clip's first sound
+    heard, in milliseconds: "=" cuts off the clip of "9", typed just before it, so the server
+    first plays what it still holds of that clip."""
+    heard = []
+    for found in HEARD_FROM.finditer(report):
+        played = clock.played_at(float(found.group(1)))
+        key = max((k for k in keys if played is not None and k <= played), default=None)
+        if key is not None:
+            heard.append((played - key) * 1000)
+    return heard
 
 
 def explain_gaps(report, clock, waits):
@@ -220,7 +240,7 @@ def explain_gaps(report, clock, waits):
     return "\n".join(lines) + "\n"
 
 
-def measure(builds, counter, kind, times, loaded, figures):
+def measure(builds, counter, kind, times, loaded, figures, latency=None):
     with harness.Session() as session:
         server = harness.start_sound_server(session, kind)
         session.start_desktop()
@@ -229,7 +249,8 @@ def measure(builds, counter, kind, times, loaded, figures):
         for round_ in range(max(1, times // ROUND_TIMES)):
             for build in builds:
                 before = load_average()
-                report, heard, waits = one_round(session, server, build, counter, ROUND_TIMES)
+                report, heard, waits, cut_off = one_round(session, server, build, counter,
+                                                          ROUND_TIMES, latency)
                 after = load_average()
                 found = TOTALS.search(report)
                 for line in report.splitlines():
@@ -237,11 +258,14 @@ def measure(builds, counter, kind, times, loaded, figures):
                         print(f"  {build}: {line}")
                 print(f"{label}, {build}, round {round_ + 1}, load average {before} .. {after}: "
                       f"{found.group(0) if found else 'no report'}; key to first audible "
-                      f"{', '.join(f'{ms:.0f}' for ms in heard)} ms; the device waited for "
+                      f"{', '.join(f'{ms:.0f}' for ms in heard)} ms; \"=\" cutting off a clip "
+                      f"to its clip heard {', '.join(f'{ms:.0f}' for ms in cut_off)} ms; "
+                      f"the device waited for "
                       f"data over {LONG_WAIT * 1000:.0f} ms {len(waits)} times"
                       + (f", longest {max(waits) * 1000:.1f} ms" if waits else ""), flush=True)
                 entry = figures.setdefault((label, build), {"rounds": [], "heard": [],
-                                                            "loads": []})
+                                                            "cut_off": [], "loads": []})
+                entry["cut_off"] += cut_off
                 entry["rounds"].append(found.groups() if found else None)
                 entry["heard"] += heard
                 entry["loads"] += [float(before), float(after)]
@@ -261,12 +285,12 @@ def summarise(figures, times_per_round):
         gaps = sum(int(r[4]) for r in rounds)
         lost = sum(float(r[5]) for r in rounds)
         longest = max((float(r[6]) for r in rounds), default=0)
-        heard = entry["heard"]
-        latency = (f"median {statistics.median(heard):.0f} ms, max {max(heard):.0f} ms"
-                   if heard else "none")
+        latency, cut_off = (f"median {statistics.median(ms):.0f} ms, max {max(ms):.0f} ms"
+                            if ms else "none" for ms in (entry["heard"], entry["cut_off"]))
         print(f"{label}, {build}: {typed} read-outs typed, {runs} heard; {gapped} of {clips} "
               f"clips gapped ({gaps} gaps), {lost:.1f} ms lost, longest {longest:.1f} ms, "
-              f"{missing} clips missing; key to first audible {latency}; load average "
+              f"{missing} clips missing; key to first audible {latency}; \"=\" cutting off a "
+              f"clip to its clip heard {cut_off}; load average "
               f"{min(entry['loads']):.2f} to {max(entry['loads']):.2f}")
 
 
@@ -276,9 +300,11 @@ def main():
     counter = os.path.join(root, "build", "bench", "bench", "ClipGaps")
     if arguments[:1] == ["--counter"]:
         counter, arguments = arguments[1], arguments[2:]
-    loads = (False, True)
+    loads, latency = (False, True), None
     if arguments[:1] == ["--load"]:
         loads, arguments = LOADS[arguments[1]], arguments[2:]
+    if arguments[:1] == ["--latency"]:
+        latency, arguments = arguments[1], arguments[2:]
     builds = arguments[0].split(",")
     times = int(arguments[1]) if len(arguments) > 1 else 10
     kinds = arguments[2:] or ["pipewire", "pipewire-pulse"] + (
@@ -286,7 +312,7 @@ def main():
     figures = {}
     for kind in kinds:
         for loaded in loads:
-            measure(builds, counter, kind, times, loaded, figures)
+            measure(builds, counter, kind, times, loaded, figures, latency)
     summarise(figures, ROUND_TIMES)
 
 

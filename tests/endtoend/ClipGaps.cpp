@@ -9,7 +9,8 @@
 // it never goes on (its tail lost). A clip whose start is missing counts its lost start as a
 // gap; a clip that cannot be found at all counts as missing. The clips' own quiet passages
 // (an 8-bit clip's are digital silence too) are no gap.
-// Prints a line for each gap and one for each run, then the totals:
+// Prints, for each run, where it is first heard (its first clip's first sound) and a line for
+// each gap and each missing clip; then the totals:
 //   runs 30 clips 300 gapped 1 missing 0 gaps 1 lost 10.7 ms longest 10.7 ms
 
 #include "MonoSamples.h"
@@ -230,6 +231,7 @@ int main(int argc, char** argv) {
                counter.FindStart(run.front(), cursor, counter.Size())) {
         ++runs;
         long at = *first;
+        std::printf("run %d: heard from %.4f s\n", runs, double(at + run.front().Lead) / rate);
         for (const Clip& clip : run) {
             ++clips;
             const std::optional<long> start =
