@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/audio/SoundService.h"
-
 #include "platform/audio/CallbackLog.h"
+#include "platform/audio/SoundService.h"
 
 #include <functional>
 #include <string>

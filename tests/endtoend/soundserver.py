@@ -39,7 +39,8 @@ def fill_thread_policies(pid):
 # The sound the server holds in hand for the program, in milliseconds: what SDL asks for by
 # itself (10 to 20), and 35, ran dry beside a compiler's load, and 60 now and then beside two;
 # more than 200 would be heard late after a key that cuts a clip off. The servers grant less
-# than the program asks for (PipeWire's PulseAudio service 95 of its 150 ms, PulseAudio some 110).
+# than the program asks for: PipeWire's PulseAudio service 95 of its 150 ms, PulseAudio some
+# 110.
 IN_HAND_AT_LEAST, IN_HAND_AT_MOST = 80, 200
 for kind in harness.sound_server_kinds() + ["pipewire-desktop"]:
     with harness.Session() as session:
