@@ -44,7 +44,9 @@ CLEAR = "c"
 RUN = "20,1,2,3,4,5,6,7,8,9"  # what "=" plays: the equals clip, then the read-out
 # Long enough for the first key's clip to be heard from its start.
 FIRST_KEY_HEARD = 0.4
-# A wait of the device for data of more than two of its 10.7 ms periods: a stall somewhere.
+# A wait of the device for data of more than two of its 10.7 ms periods: a stall somewhere. A
+# PulseAudio-protocol server with much in hand may also ask in larger pieces, so there the
+# count holds ordinary waits too; the wait before a gap says more.
 LONG_WAIT = 0.025
 # Around a gap heard at some moment, the waits of the device that may have caused it: up to
 # what the server holds in hand before it, and a little after for the clock's error.
@@ -219,7 +221,9 @@ def cut_off_heard(report, clock, keys):
     heard = []
     for found in HEARD_FROM.finditer(report):
         played = clock.played_at(float(found.group(1)))
-        key = max((k for k in keys if played is not None and k <= played), default=None)
+        if played is None:
+            continue
+        key = max((k for k in keys if k <= played), default=None)
         if key is not None:
             heard.append((played - key) * 1000)
     return heard
@@ -260,8 +264,8 @@ def measure(builds, counter, kind, times, loaded, figures, latency=None):
                       f"{found.group(0) if found else 'no report'}; key to first audible "
                       f"{', '.join(f'{ms:.0f}' for ms in heard)} ms; \"=\" cutting off a clip "
                       f"to its clip heard {', '.join(f'{ms:.0f}' for ms in cut_off)} ms; "
-                      f"the device waited for "
-                      f"data over {LONG_WAIT * 1000:.0f} ms {len(waits)} times"
+                      f"the device waited for data over {LONG_WAIT * 1000:.0f} ms "
+                      f"{len(waits)} times"
                       + (f", longest {max(waits) * 1000:.1f} ms" if waits else ""), flush=True)
                 entry = figures.setdefault((label, build), {"rounds": [], "heard": [],
                                                             "cut_off": [], "loads": []})
