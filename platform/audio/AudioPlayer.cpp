@@ -53,7 +53,7 @@ void AudioPlayer::Start() {
     StartLocked();
 }
 
-void AudioPlayer::ReportCallbacks(CallbackReport report) {
+void AudioPlayer::ReportCallbacks(CallbackLog::Report report) {
     std::lock_guard lock(Lock);
     Calls = report ? std::make_unique<CallbackLog>(TracedCalls) : nullptr;
     CallsReport = std::move(report);

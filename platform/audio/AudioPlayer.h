@@ -17,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <sys/types.h>
 
@@ -81,9 +80,8 @@ public:
     // For a trace of the sound's timing: once each device has closed, report is given the
     // device's calls for data (the newest TracedCalls of them) on the player's own thread.
     // Set it before the first request.
-    using CallbackReport = std::function<void(const std::vector<CallbackLog::Call>&)>;
     static constexpr std::size_t TracedCalls = 16384; // some three minutes of sound
-    void ReportCallbacks(CallbackReport report);
+    void ReportCallbacks(CallbackLog::Report report);
     // The sample format of the device open now, or else of the last one that was open;
     // nothing before a device has opened.
     std::optional<SDL_AudioSpec> DeviceFormat() const;
@@ -169,7 +167,7 @@ private:
     pid_t ThreadToRaise = 0;
     // Only while traced: noted by the callback, reported by the worker once the device closed.
     std::unique_ptr<CallbackLog> Calls;
-    CallbackReport CallsReport;
+    CallbackLog::Report CallsReport;
 };
 
 // The program's one audio player, made on first use and stopped at exit.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 // When the device asked for data and how much, for a trace of the sound's timing: a stall of
@@ -14,6 +15,8 @@ public:
         std::chrono::steady_clock::time_point At;
         int Bytes = 0;
     };
+    // What a trace is given once a device has closed: its calls, oldest first.
+    using Report = std::function<void(const std::vector<Call>&)>;
 
     explicit CallbackLog(std::size_t capacity);
 

@@ -27,6 +27,6 @@ bool StopSound() {
     return TheAudioPlayer().Stop();
 }
 
-void TraceSoundDevice(std::function<void(const std::vector<CallbackLog::Call>&)> report) {
+void TraceSoundDevice(CallbackLog::Report report) {
     TheAudioPlayer().ReportCallbacks(std::move(report));
 }

@@ -3,9 +3,7 @@
 #include "platform/audio/CallbackLog.h"
 #include "platform/audio/SoundService.h"
 
-#include <functional>
 #include <string>
-#include <vector>
 
 // Plays a sound by name through the sound service in use. Every request first stops the
 // clip still sounding, so clips never overlap. Nothing is reported: a name that is not
@@ -32,4 +30,4 @@ bool StopSound();
 // For a trace of the sound's timing: each time the device has closed, report is given, on the
 // audio thread, the times it asked for data while open, oldest first. Set it before the first
 // request.
-void TraceSoundDevice(std::function<void(const std::vector<CallbackLog::Call>&)> report);
+void TraceSoundDevice(CallbackLog::Report report);
