@@ -1,7 +1,5 @@
 #include "platform/audio/AudioDriverChoice.h"
 
-#include <SDL_hints.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -10,9 +8,6 @@
 #include <unistd.h>
 
 namespace {
-
-// SDL's own order after PipeWire; "disk" and "dummy" it takes only when named.
-constexpr const char* PipeWireFirst = "pipewire,pulseaudio,alsa,sndio,dsp";
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -57,13 +52,7 @@ std::string PulseAudioSocket() {
 
 } // namespace
 
-const char* PreferredAudioDrivers() {
-    if (IsSet("SDL_AUDIODRIVER") || IsSet("PULSE_SERVER")) return nullptr;
-    if (!Listens(PipeWireSocket()) || Listens(PulseAudioSocket())) return nullptr;
-    return PipeWireFirst;
-}
-
-void ChooseAudioDriver() {
-    // A list is taken in order since SDL 2.0.22; the first back end that starts is used.
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, PreferredAudioDrivers());
+bool PlaysOnPipeWiresOwnProtocol() {
+    if (IsSet("SDL_AUDIODRIVER") || IsSet("PULSE_SERVER")) return false;
+    return Listens(PipeWireSocket()) && !Listens(PulseAudioSocket());
 }

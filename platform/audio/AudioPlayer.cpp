@@ -1,9 +1,8 @@
 #include "platform/audio/AudioPlayer.h"
 
-#include "platform/audio/AlsaErrors.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioDriverChoice.h"
 #include "platform/audio/FillThreadPriority.h"
+#include "platform/audio/SoundDevice.h"
 #include "platform/audio/SoundResources.h"
 
 #include <SDL.h>
@@ -23,7 +22,8 @@ constexpr int WantedFrequency = 48000;
 constexpr int WantedChannels = 2;
 // Frames in the device's buffer (10.7 ms): the longest a request waits for the next callback.
 // What carries the sound through a busy machine is what the server holds in hand
-// (ServerLatency on the PulseAudio protocol; native PipeWire holds its next period ready).
+// (ServerLatency on the PulseAudio protocol); on PipeWire's own protocol it is the server's
+// period, which this asks for, filled on PipeWire's real-time thread within the period.
 // SDL hands its buffer over in the pieces the server asks for and calls back only once all of
 // it is handed: with 60 ms in hand on PulseAudio, 1024 frames kept a clip waiting up to 32 ms,
 // 512 at most 17.
@@ -85,7 +85,7 @@ bool AudioPlayer::Stop() {
         worker = std::move(Worker);
         ended = !Started || Changed.wait_for(lock, StopLimit, [&] { return WorkerEnded; });
     }
-    // A thread that is still in SDL goes on by itself; the process ends without waiting for it.
+    // A thread still closing the device goes on by itself; the process ends without waiting for it.
     if (worker.joinable()) ended ? worker.join() : worker.detach();
     return ended;
 }
@@ -110,7 +110,7 @@ void AudioPlayer::Play(const std::string& name, unsigned flags) {
     // Without a device the worker still tries to open one for the request, but a clip that
     // cannot be played holds nobody.
     if ((flags & SoundAsync) || Unavailable) return;
-    // Nor does a device that does not open: a sound server that was stopped can keep SDL
+    // Nor does a device that does not open: a sound server that was stopped can keep a device
     // connecting to it for as long as it stays stopped.
     const Clock::time_point openBy = Clock::now() + StallLimit;
     while (DoneId < id) {
@@ -213,25 +213,10 @@ void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
 void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     State = DeviceState::Opening;
     lock.unlock();
-    // Audio brings up SDL's event subsystem, which would otherwise take SIGINT and SIGTERM
-    // away from the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    ChooseAudioDriver();
-    SilenceAlsaErrors();
     SDL_AudioSpec wanted = WantedFormat();
     wanted.callback = &AudioPlayer::FillCallback;
     wanted.userdata = this;
-    SDL_AudioSpec obtained{};
-    SDL_AudioDeviceID device = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        device =
-            SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
-                                    SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-        // Left initialised, a back end may keep a thread of its own running: ALSA's wakes
-        // ten times a second to look for new devices.
-        if (!device) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    std::unique_ptr<SoundDevice> device = OpenSoundDevice(wanted);
     lock.lock();
     Unavailable = !device;
     if (!device) {
@@ -246,7 +231,9 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
         return;
     }
     State = DeviceState::Open;
-    Device = device;
+    const SDL_AudioSpec obtained = device->Format();
+    SoundDevice& opened = *device;
+    Device = std::move(device);
     // Clips converted for another format are no use on this device.
     if (Format && !SameFormat(*Format, obtained)) Converted.clear();
     Format = obtained;
@@ -254,13 +241,14 @@ void AudioPlayer::OpenDevice(std::unique_lock<std::mutex>& lock) {
     LastCall = Played.LastSound = Clock::now();
     Playing = Feed();
     Silence = obtained.silence;
-    FillThreadToReport = RaisesFillThread(SDL_GetCurrentAudioDriver());
+    FillThreadToReport = opened.FillThreadNeedsRaising();
     Changed.notify_all();
     if (Current && Current->Id == CurrentSource.Id && !SameFormat(CurrentFormat, obtained))
         ConvertAgain(lock);
-    // SDL calls back under a lock of its own, which pausing takes too.
+    // SDL calls back under a lock of its own, which starting takes too. Only this thread
+    // closes the device, so it is still there.
     lock.unlock();
-    SDL_PauseAudioDevice(device, 0);
+    opened.Start();
     lock.lock();
 }
 
@@ -280,17 +268,14 @@ void AudioPlayer::ConvertAgain(std::unique_lock<std::mutex>& lock) {
 }
 
 void AudioPlayer::CloseDevice(std::unique_lock<std::mutex>& lock) {
-    const SDL_AudioDeviceID device = Device;
-    Device = 0;
+    std::unique_ptr<SoundDevice> device = std::move(Device);
     State = DeviceState::Closed;
     Gone = false;
     ThreadToRaise = 0; // its thread ends with the device
-    // Closing waits for SDL's audio thread, and a sound server that does not answer may hold
+    // Closing waits for the device's thread, and a sound server that does not answer may hold
     // it: nothing of the player is held meanwhile.
     lock.unlock();
-    SDL_CloseAudioDevice(device);
-    // Only this ends the sound server's connection and the back end's own threads.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device.reset();
     lock.lock();
     std::shared_ptr<const AudioClip> last = std::move(Playing.Clip), spent = std::move(Retired);
     Playing = Feed();
@@ -351,9 +336,9 @@ void AudioPlayer::FillCallback(void* player, Uint8* stream, int length) {
     static_cast<AudioPlayer*>(player)->Fill(stream, length);
 }
 
-// Called on SDL's audio thread, or on the sound server's own, each time the device wants
-// data; a late answer is a gap in the sound. So it never waits: it takes the lock only when
-// it is free, and otherwise plays on what it has and reports at a later call. It allocates and
+// Called on the device's thread (SDL's audio thread, or PipeWire's data thread) each time the
+// device wants data; a late answer is a gap in the sound. So it never waits: it takes the lock only
+// when it is free, and otherwise plays on what it has and reports at a later call. It allocates and
 // frees nothing: the clip it lets go of is retired to the worker.
 void AudioPlayer::Fill(Uint8* stream, int length) {
     const Clock::time_point now = Clock::now();
@@ -379,9 +364,9 @@ void AudioPlayer::Fill(Uint8* stream, int length) {
 void AudioPlayer::TakeOrders(Clock::time_point now) {
     LastCall = now;
     ReportFillThread();
-    if (Device && SDL_GetAudioDeviceStatus(Device) != SDL_AUDIO_PLAYING) {
-        // SDL goes on calling back, in time, for a device that has gone away (a sound
-        // server that ended): nothing will be heard on it again.
+    if (Device && !Device->Sounding()) {
+        // A device may go on calling back, in time, after its sound server has ended:
+        // nothing will be heard on it again.
         if (!Gone) {
             Gone = true;
             Unavailable = true;

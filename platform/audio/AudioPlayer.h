@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/CallbackLog.h"
+#include "platform/audio/SoundDevice.h"
 #include "platform/audio/SoundService.h"
 
 #include <QByteArray>
@@ -37,8 +38,9 @@ struct PlaybackRecord {
     Clock::time_point LastClose;           // when the device was last closed
 };
 
-// Plays sound resources on SDL's default audio device. A thread of its own opens the device
-// and decodes clips, so no request waits for either; SDL's audio thread feeds the device.
+// Plays sound resources on the sound server's default output (SoundDevice). A thread of its
+// own opens the device and decodes clips, so no request waits for either; the device's own
+// thread calls back for data.
 // A waited request returns once the device has asked for more after taking the clip's end.
 // The device is open only while there is sound: IdleDelay after the last clip it is closed,
 // and the next request opens it again. A device that fails to open or goes away is silence
@@ -67,8 +69,8 @@ public:
     void Hold();
     // Stops playing and closes the device; requests after this are silent. Waits at most
     // StopLimit for the audio thread, which a sound server that does not answer can hold in
-    // SDL for as long as it likes; false when the thread is still there, in which case the
-    // player must not be destroyed: end the process without destructors (std::_Exit).
+    // closing the device for as long as it likes; false when the thread is still there, in which
+    // case the player must not be destroyed: end the process without destructors (std::_Exit).
     bool Stop();
 
     void Play(const std::string& name, unsigned flags) override;
@@ -100,7 +102,7 @@ private:
         std::uint64_t Id = 0;
         bool AllHanded = false;
     };
-    // What SDL's callback is playing: its own, so that it can go on without the lock. It
+    // What the device's callback is playing: its own, so that it can go on without the lock. It
     // changes only under the lock, and the callback never lets the last hold on a clip go.
     struct Feed {
         std::shared_ptr<const AudioClip> Clip;
@@ -142,14 +144,14 @@ private:
     bool Unavailable = false;
     bool Gone = false; // the open device has stopped; the worker closes it
     std::optional<SDL_AudioSpec> Format;
-    SDL_AudioDeviceID Device = 0;
+    std::unique_ptr<SoundDevice> Device;
     Clock::time_point LastCall; // the device last asked for data
     std::uint64_t LatestId = 0;
     std::uint64_t DoneId = 0; // every request up to this one has ended or was cut off
     std::optional<Request> Pending;
     std::optional<Sounding> Current;
     PlaybackRecord Played;
-    Feed Playing;      // SDL's callback only, and whoever opens the device before it runs
+    Feed Playing;      // the device's callback only, and whoever opens the device before it runs
     Uint8 Silence = 0; // of the open device, set before it runs
     std::shared_ptr<const AudioClip> Retired; // let go of by the callback, freed by the worker
     // Clips converted for the open device, kept until it closes: converting a clip on every

@@ -7,33 +7,32 @@ once the clip before it has been heard, so that no clip cuts off another. On the
 PulseAudio-protocol server the program's stream has enough sound in hand that a busy machine
 does not make it run dry, and little enough that the sound still follows the key; on native
 PipeWire the thread that fills the device runs real-time while it plays. Once idle, the program has
-no stream on the server."""
+no stream on the server and no real-time thread."""
 import os
 import resource
 
 import harness
 
 program, tracer = harness.arguments(2)
-# On native PipeWire the thread SDL names for the device (SDLAudioP...) fills its buffer when
-# the server asks: real-time, so that no other program's work delays it. Checked where the program may raise it
-# by itself; a desktop user's program asks RealtimeKit, a service this test does not start.
+# On native PipeWire the program's stream is filled on PipeWire's data thread when the server
+# asks: real-time, so that no other program's work delays it, and once idle the thread is gone.
+# Checked where the program may raise it by itself; a desktop user's program asks RealtimeKit, a
+# service this test does not start.
 MAY_RUN_REAL_TIME = os.geteuid() == 0 or resource.getrlimit(resource.RLIMIT_RTPRIO)[0] >= 1
 REAL_TIME_POLICIES = (1, 2)  # SCHED_FIFO, SCHED_RR
 
 
-def fill_thread_policies(pid):
-    """The scheduling policy of each thread of the process that SDL names for its device."""
-    policies = []
+def real_time_threads(pid):
+    """The threads of the process that run under a real-time policy."""
+    threads = []
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
-            with open(f"/proc/{pid}/task/{task}/comm") as comm:
-                if not comm.read().startswith("SDLAudioP"):
-                    continue
             with open(f"/proc/{pid}/task/{task}/stat") as stat:
-                policies.append(int(stat.read().rsplit(")", 1)[1].split()[38]))
+                if int(stat.read().rsplit(")", 1)[1].split()[38]) in REAL_TIME_POLICIES:
+                    threads.append(task)
         except OSError:
             pass  # the thread ended meanwhile
-    return policies
+    return threads
 
 
 # The sound the server holds in hand for the program, in milliseconds: what SDL asks for by
@@ -74,12 +73,12 @@ for kind in harness.sound_server_kinds() + ["pipewire-desktop"]:
                 session.check(IN_HAND_AT_LEAST <= in_hand[0] <= IN_HAND_AT_MOST,
                               f"{kind}: the server holds {in_hand} ms of the program's sound")
             if key == "=" and kind == "pipewire" and MAY_RUN_REAL_TIME:
-                harness.wait_until(10, lambda: fill_thread_policies(calculator.pid) and all(
-                    policy in REAL_TIME_POLICIES
-                    for policy in fill_thread_policies(calculator.pid)),
-                    f"{kind}: the thread that fills the device to run real-time")
+                harness.wait_until(10, lambda: real_time_threads(calculator.pid),
+                                   f"{kind}: the thread that fills the device to run real-time")
                 print("sound server pipewire: the thread that fills the device runs real-time")
             expected += clips.split()
             harness.wait_until_heard(tracer, heard, expected)
         harness.wait_until(20, lambda: not server.has_playback_stream(), "no stream once idle")
+        harness.wait_until(5, lambda: not real_time_threads(calculator.pid),
+                           "no real-time thread once idle")
         print(f"sound server {kind}: heard {' '.join(expected)}; no stream once idle")

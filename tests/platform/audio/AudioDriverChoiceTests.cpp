@@ -69,21 +69,16 @@ private:
     std::vector<int> Listeners;
 };
 
-bool PrefersPipeWire() {
-    const char* drivers = PreferredAudioDrivers();
-    return drivers && std::string(drivers).rfind("pipewire,", 0) == 0;
-}
-
-TEST(AudioDriverChoice, PipeWireFirstWhereOnlyPipeWiresOwnProtocolIsServed) {
+TEST(AudioDriverChoice, PipeWiresOwnProtocolWhereOnlyItIsServed) {
     Session session;
     session.PipeWireSocket(true);
-    EXPECT_TRUE(PrefersPipeWire());
+    EXPECT_TRUE(PlaysOnPipeWiresOwnProtocol());
     // A PulseAudio socket left behind by a service that ended serves nothing.
     session.PulseAudioSocket(false);
-    EXPECT_TRUE(PrefersPipeWire());
+    EXPECT_TRUE(PlaysOnPipeWiresOwnProtocol());
 }
 
-TEST(AudioDriverChoice, SdlsOwnOrderOtherwise) {
+TEST(AudioDriverChoice, SdlOtherwise) {
     struct Case {
         const char* What;
         bool Listening;
@@ -102,7 +97,7 @@ TEST(AudioDriverChoice, SdlsOwnOrderOtherwise) {
         session.PipeWireSocket(c.Listening);
         if (c.Variable) setenv(c.Variable, "pulseaudio", 1);
         if (c.PulseAudioProtocol) session.PulseAudioSocket(true);
-        EXPECT_EQ(PreferredAudioDrivers(), nullptr) << c.What;
+        EXPECT_FALSE(PlaysOnPipeWiresOwnProtocol()) << c.What;
     }
 }
 

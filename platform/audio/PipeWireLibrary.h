@@ -1,0 +1,37 @@
+#pragma once
+
+#include <pipewire/pipewire.h>
+
+// The few libpipewire functions the program's PipeWire stream calls, loaded from the system's
+// library on first use: linked in, libpipewire would be loaded and bound before main, on the
+// way to the first frame, in every session, PipeWire or not.
+struct PipeWireLibrary {
+    decltype(&pw_init) Init;
+    decltype(&pw_deinit) Deinit;
+    decltype(&pw_thread_loop_new) NewThreadLoop;
+    decltype(&pw_thread_loop_destroy) DestroyThreadLoop;
+    decltype(&pw_thread_loop_get_loop) ThreadLoopLoop;
+    decltype(&pw_thread_loop_start) StartThreadLoop;
+    decltype(&pw_thread_loop_stop) StopThreadLoop;
+    decltype(&pw_thread_loop_lock) Lock;
+    decltype(&pw_thread_loop_unlock) Unlock;
+    decltype(&pw_thread_loop_signal) Signal;
+    decltype(&pw_thread_loop_get_time) LoopTime;
+    decltype(&pw_thread_loop_timed_wait_full) WaitUntil;
+    decltype(&pw_properties_new_dict) NewProperties;
+    decltype(&pw_context_new) NewContext;
+    decltype(&pw_context_destroy) DestroyContext;
+    decltype(&pw_context_connect) Connect;
+    decltype(&pw_core_disconnect) Disconnect;
+    decltype(&pw_stream_new) NewStream;
+    decltype(&pw_stream_add_listener) AddStreamListener;
+    decltype(&pw_stream_connect) ConnectStream;
+    decltype(&pw_stream_set_active) SetActive;
+    decltype(&pw_stream_destroy) DestroyStream;
+    decltype(&pw_stream_dequeue_buffer) DequeueBuffer;
+    decltype(&pw_stream_queue_buffer) QueueBuffer;
+};
+
+// libpipewire's functions, or nullptr where the library or one of them is missing. Loaded
+// once; the library stays loaded.
+const PipeWireLibrary* LoadPipeWire();

@@ -1,0 +1,184 @@
+#include "platform/audio/PipeWireSoundDevice.h"
+
+#include "platform/audio/PipeWireLibrary.h"
+
+#include <spa/param/audio/format-utils.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// A server that has not taken the stream by then does not answer (a stopped server keeps
+// its socket listening); the player's requests do not wait for it meanwhile.
+constexpr std::chrono::nanoseconds OpenLimit = std::chrono::seconds(2);
+
+// PipeWire's settings for clients that run real time: its data thread is raised (directly
+// where allowed, otherwise through RealtimeKit). Its plain client settings leave it ordinary.
+constexpr const char* RealTimeClientSettings = "client-rt.conf";
+
+class PipeWireSoundDevice final : public SoundDevice {
+public:
+    PipeWireSoundDevice(const PipeWireLibrary& pw, const SDL_AudioSpec& wanted)
+        : Pw(pw), Obtained(wanted) {
+        Obtained.silence = 0;
+        Obtained.size = Uint32(Obtained.samples) * FrameBytes();
+        Pw.Init(nullptr, nullptr);
+    }
+    ~PipeWireSoundDevice() override {
+        // Stopping joins the loop's thread; what follows ends the connection and the data
+        // thread.
+        if (Loop) Pw.StopThreadLoop(Loop);
+        if (Stream) Pw.DestroyStream(Stream);
+        if (Core) Pw.Disconnect(Core);
+        if (Context) Pw.DestroyContext(Context);
+        if (Loop) Pw.DestroyThreadLoop(Loop);
+        Pw.Deinit();
+    }
+    PipeWireSoundDevice(const PipeWireSoundDevice&) = delete;
+    PipeWireSoundDevice& operator=(const PipeWireSoundDevice&) = delete;
+
+    bool Open();
+    const SDL_AudioSpec& Format() const override { return Obtained; }
+    void Start() override {
+        Pw.Lock(Loop);
+        Pw.SetActive(Stream, true);
+        Pw.Unlock(Loop);
+    }
+    bool Sounding() const override { return !Ended.load(std::memory_order_relaxed); }
+    // The real-time settings raise the data thread as far as the desktop allows, as the
+    // player would, and higher.
+    bool FillThreadNeedsRaising() const override { return false; }
+
+private:
+    Uint32 FrameBytes() const { return Uint32(Obtained.channels) * sizeof(std::int16_t); }
+    bool Connect();
+    static void StateChanged(void* device, pw_stream_state old, pw_stream_state state, const char*);
+    static void Process(void* device);
+
+    const PipeWireLibrary& Pw;
+    SDL_AudioSpec Obtained;
+    pw_thread_loop* Loop = nullptr;
+    pw_context* Context = nullptr;
+    pw_core* Core = nullptr;
+    pw_stream* Stream = nullptr;
+    pw_stream_events Events{};
+    spa_hook Listener{};
+    pw_stream_state State = PW_STREAM_STATE_UNCONNECTED; // under the loop's lock
+    // The stream failed or lost its server: nothing will be heard on it again.
+    std::atomic<bool> Ended{false};
+};
+
+spa_audio_info_raw SampleFormat(const SDL_AudioSpec& format) {
+    spa_audio_info_raw raw{};
+    raw.format = SPA_AUDIO_FORMAT_S16;
+    raw.rate = std::uint32_t(format.freq);
+    raw.channels = format.channels;
+    if (format.channels == 1) {
+        raw.position[0] = SPA_AUDIO_CHANNEL_MONO;
+    } else if (format.channels == 2) {
+        raw.position[0] = SPA_AUDIO_CHANNEL_FL;
+        raw.position[1] = SPA_AUDIO_CHANNEL_FR;
+    } else {
+        raw.flags = SPA_AUDIO_FLAG_UNPOSITIONED;
+    }
+    return raw;
+}
+
+bool PipeWireSoundDevice::Open() {
+    Loop = Pw.NewThreadLoop("ostavin-sound", nullptr);
+    if (!Loop) return false;
+    Pw.Lock(Loop);
+    bool open = Connect() && Pw.StartThreadLoop(Loop) == 0;
+    if (open) {
+        timespec deadline{};
+        Pw.LoopTime(Loop, &deadline, OpenLimit.count());
+        while (!Ended &&
+               (State == PW_STREAM_STATE_UNCONNECTED || State == PW_STREAM_STATE_CONNECTING))
+            if (Pw.WaitUntil(Loop, &deadline) != 0) break;
+        open = State == PW_STREAM_STATE_PAUSED || State == PW_STREAM_STATE_STREAMING;
+    }
+    Pw.Unlock(Loop);
+    return open;
+}
+
+// Under the loop's lock, before its thread runs.
+bool PipeWireSoundDevice::Connect() {
+    const spa_dict_item settings[] = {{PW_KEY_CONFIG_NAME, RealTimeClientSettings}};
+    const spa_dict contextProperties{0, std::uint32_t(std::size(settings)), settings};
+    Context = Pw.NewContext(Pw.ThreadLoopLoop(Loop), Pw.NewProperties(&contextProperties), 0);
+    if (!Context) return false;
+    Core = Pw.Connect(Context, nullptr, 0);
+    if (!Core) return false; // no server listens
+    // The server's period follows what its streams ask for: the device's buffer.
+    const std::string latency =
+        std::to_string(Obtained.samples) + "/" + std::to_string(Obtained.freq);
+    const spa_dict_item items[] = {
+        {PW_KEY_MEDIA_TYPE, "Audio"},
+        {PW_KEY_MEDIA_CATEGORY, "Playback"},
+        {PW_KEY_MEDIA_ROLE, "Accessibility"},
+        {PW_KEY_NODE_LATENCY, latency.c_str()},
+    };
+    const spa_dict streamProperties{0, std::uint32_t(std::size(items)), items};
+    Stream = Pw.NewStream(Core, "Voice", Pw.NewProperties(&streamProperties));
+    if (!Stream) return false;
+    Events.version = PW_VERSION_STREAM_EVENTS;
+    Events.state_changed = &PipeWireSoundDevice::StateChanged;
+    Events.process = &PipeWireSoundDevice::Process;
+    Pw.AddStreamListener(Stream, &Listener, &Events, this);
+    std::uint8_t podSpace[1024];
+    spa_pod_builder builder{};
+    spa_pod_builder_init(&builder, podSpace, sizeof podSpace);
+    spa_audio_info_raw raw = SampleFormat(Obtained);
+    const spa_pod* params[] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &raw)};
+    // Called back on the data thread (RT_PROCESS), inactive until Start.
+    const auto flags = pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_INACTIVE |
+                                       PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS);
+    return Pw.ConnectStream(Stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params,
+                            std::uint32_t(std::size(params))) >= 0;
+}
+
+// On the loop's thread. A stream whose server has gone falls back to unconnected.
+void PipeWireSoundDevice::StateChanged(void* device, pw_stream_state old, pw_stream_state state,
+                                       const char*) {
+    auto* self = static_cast<PipeWireSoundDevice*>(device);
+    self->State = state;
+    if (state == PW_STREAM_STATE_ERROR ||
+        (state == PW_STREAM_STATE_UNCONNECTED && old != PW_STREAM_STATE_UNCONNECTED))
+        self->Ended.store(true, std::memory_order_relaxed);
+    self->Pw.Signal(self->Loop, false);
+}
+
+// On PipeWire's data thread, once each period: fills one buffer with as many frames as the
+// server asks for, and hands it back at once.
+void PipeWireSoundDevice::Process(void* device) {
+    auto* self = static_cast<PipeWireSoundDevice*>(device);
+    pw_buffer* buffer = self->Pw.DequeueBuffer(self->Stream);
+    if (!buffer) return;
+    spa_data& data = buffer->buffer->datas[0];
+    if (data.data) {
+        const Uint32 frameBytes = self->FrameBytes();
+        const std::uint64_t asked = buffer->requested ? buffer->requested : self->Obtained.samples;
+        const Uint32 frames = Uint32(std::min<std::uint64_t>(asked, data.maxsize / frameBytes));
+        self->Obtained.callback(self->Obtained.userdata, static_cast<Uint8*>(data.data),
+                                int(frames * frameBytes));
+        data.chunk->offset = 0;
+        data.chunk->stride = std::int32_t(frameBytes);
+        data.chunk->size = frames * frameBytes;
+    }
+    self->Pw.QueueBuffer(self->Stream, buffer);
+}
+
+} // namespace
+
+std::unique_ptr<SoundDevice> OpenPipeWireSoundDevice(const PipeWireLibrary& pw,
+                                                     const SDL_AudioSpec& wanted) {
+    if (wanted.format != AUDIO_S16SYS || wanted.channels == 0) return nullptr;
+    auto device = std::make_unique<PipeWireSoundDevice>(pw, wanted);
+    if (!device->Open()) return nullptr;
+    return device;
+}
