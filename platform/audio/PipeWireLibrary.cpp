@@ -37,18 +37,15 @@ bool ResolveAll(void* library, PipeWireLibrary& pw) {
            Resolve(library, "pw_stream_queue_buffer", pw.QueueBuffer);
 }
 
-const PipeWireLibrary* Load() {
-    void* library = dlopen("libpipewire-0.3.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return nullptr;
-    static PipeWireLibrary pw;
-    if (ResolveAll(library, pw)) return &pw;
-    dlclose(library);
-    return nullptr;
-}
-
 } // namespace
 
-const PipeWireLibrary* LoadPipeWire() {
-    static const PipeWireLibrary* const pw = Load();
+PipeWireLibrary::~PipeWireLibrary() {
+    if (Handle) dlclose(Handle);
+}
+
+std::unique_ptr<const PipeWireLibrary> LoadPipeWire() {
+    auto pw = std::make_unique<PipeWireLibrary>();
+    pw->Handle = dlopen("libpipewire-0.3.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!pw->Handle || !ResolveAll(pw->Handle, *pw)) return nullptr;
     return pw;
 }

@@ -2,10 +2,19 @@
 
 #include <pipewire/pipewire.h>
 
+#include <memory>
+
 // The few libpipewire functions the program's PipeWire stream calls, loaded from the system's
-// library on first use: linked in, libpipewire would be loaded and bound before main, on the
-// way to the first frame, in every session, PipeWire or not.
+// library while a stream is open: linked in, libpipewire would be loaded and bound before main,
+// on the way to the first frame, in every session, PipeWire or not, and kept loaded it held
+// half a megabyte more while idle.
 struct PipeWireLibrary {
+    PipeWireLibrary() = default;
+    ~PipeWireLibrary();
+    PipeWireLibrary(const PipeWireLibrary&) = delete;
+    PipeWireLibrary& operator=(const PipeWireLibrary&) = delete;
+
+    void* Handle = nullptr;
     decltype(&pw_init) Init;
     decltype(&pw_deinit) Deinit;
     decltype(&pw_thread_loop_new) NewThreadLoop;
@@ -32,6 +41,6 @@ struct PipeWireLibrary {
     decltype(&pw_stream_queue_buffer) QueueBuffer;
 };
 
-// libpipewire's functions, or nullptr where the library or one of them is missing. Loaded
-// once; the library stays loaded.
-const PipeWireLibrary* LoadPipeWire();
+// libpipewire's functions, or nullptr where the library or one of them is missing. The library
+// is unloaded once the last of them is destroyed.
+std::unique_ptr<const PipeWireLibrary> LoadPipeWire();

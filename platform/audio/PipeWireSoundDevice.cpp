@@ -23,8 +23,8 @@ constexpr const char* RealTimeClientSettings = "client-rt.conf";
 
 class PipeWireSoundDevice final : public SoundDevice {
 public:
-    PipeWireSoundDevice(const PipeWireLibrary& pw, const SDL_AudioSpec& wanted)
-        : Pw(pw), Obtained(wanted) {
+    PipeWireSoundDevice(std::unique_ptr<const PipeWireLibrary> pw, const SDL_AudioSpec& wanted)
+        : Library(std::move(pw)), Pw(*Library), Obtained(wanted) {
         Obtained.silence = 0;
         Obtained.size = Uint32(Obtained.samples) * FrameBytes();
         Pw.Init(nullptr, nullptr);
@@ -37,7 +37,7 @@ public:
         if (Core) Pw.Disconnect(Core);
         if (Context) Pw.DestroyContext(Context);
         if (Loop) Pw.DestroyThreadLoop(Loop);
-        Pw.Deinit();
+        Pw.Deinit(); // before the library is unloaded
     }
     PipeWireSoundDevice(const PipeWireSoundDevice&) = delete;
     PipeWireSoundDevice& operator=(const PipeWireSoundDevice&) = delete;
@@ -60,6 +60,7 @@ private:
     static void StateChanged(void* device, pw_stream_state old, pw_stream_state state, const char*);
     static void Process(void* device);
 
+    const std::unique_ptr<const PipeWireLibrary> Library;
     const PipeWireLibrary& Pw;
     SDL_AudioSpec Obtained;
     pw_thread_loop* Loop = nullptr;
@@ -175,10 +176,10 @@ void PipeWireSoundDevice::Process(void* device) {
 
 } // namespace
 
-std::unique_ptr<SoundDevice> OpenPipeWireSoundDevice(const PipeWireLibrary& pw,
+std::unique_ptr<SoundDevice> OpenPipeWireSoundDevice(std::unique_ptr<const PipeWireLibrary> pw,
                                                      const SDL_AudioSpec& wanted) {
     if (wanted.format != AUDIO_S16SYS || wanted.channels == 0) return nullptr;
-    auto device = std::make_unique<PipeWireSoundDevice>(pw, wanted);
+    auto device = std::make_unique<PipeWireSoundDevice>(std::move(pw), wanted);
     if (!device->Open()) return nullptr;
     return device;
 }

@@ -7,6 +7,7 @@
 
 std::unique_ptr<SoundDevice> OpenSoundDevice(const SDL_AudioSpec& wanted) {
     if (PlaysOnPipeWiresOwnProtocol())
-        if (const PipeWireLibrary* pw = LoadPipeWire()) return OpenPipeWireSoundDevice(*pw, wanted);
+        if (std::unique_ptr<const PipeWireLibrary> pw = LoadPipeWire())
+            return OpenPipeWireSoundDevice(std::move(pw), wanted);
     return OpenSdlSoundDevice(wanted);
 }
