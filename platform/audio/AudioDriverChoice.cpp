@@ -1,5 +1,9 @@
 #include "platform/audio/AudioDriverChoice.h"
 
+#include "platform/audio/PipeWireLibrary.h"
+#include "platform/audio/PipeWireSoundDevice.h"
+#include "platform/audio/SdlSoundDevice.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -55,4 +59,11 @@ std::string PulseAudioSocket() {
 bool PlaysOnPipeWiresOwnProtocol() {
     if (IsSet("SDL_AUDIODRIVER") || IsSet("PULSE_SERVER")) return false;
     return Listens(PipeWireSocket()) && !Listens(PulseAudioSocket());
+}
+
+std::unique_ptr<SoundDevice> OpenSoundDevice(const SDL_AudioSpec& wanted) {
+    if (PlaysOnPipeWiresOwnProtocol())
+        if (std::unique_ptr<const PipeWireLibrary> pw = LoadPipeWire())
+            return OpenPipeWireSoundDevice(std::move(pw), wanted);
+    return OpenSdlSoundDevice(wanted);
 }

@@ -1,8 +1,8 @@
 #include "platform/audio/AudioPlayer.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDriverChoice.h"
 #include "platform/audio/FillThreadPriority.h"
-#include "platform/audio/SoundDevice.h"
 #include "platform/audio/SoundResources.h"
 
 #include <SDL.h>

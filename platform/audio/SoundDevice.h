@@ -2,8 +2,6 @@
 
 #include <SDL_audio.h>
 
-#include <memory>
-
 // An output opened for the player on the sound server. From Start until it is destroyed, it
 // asks for data by calling the fill function it was opened with, on a thread of its own, as
 // SDL's audio callback is called; destroying it closes it and waits for that thread, which a
@@ -21,9 +19,3 @@ public:
     // player: one that nobody else raises.
     virtual bool FillThreadNeedsRaising() const = 0;
 };
-
-// Opens an output of the wanted format (its callback and userdata are the fill function),
-// paused until Start: a PipeWire stream of the program's own where a PipeWire server serves
-// only its own protocol, otherwise SDL's default device. nullptr where none opens; may take
-// as long as the server does to answer.
-std::unique_ptr<SoundDevice> OpenSoundDevice(const SDL_AudioSpec& wanted);
