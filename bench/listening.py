@@ -304,7 +304,7 @@ def main():
     counter = os.path.join(root, "build", "bench", "bench", "ClipGaps")
     if arguments[:1] == ["--counter"]:
         counter, arguments = arguments[1], arguments[2:]
-    loads, latency = (False, True), None
+    loads, latency = LOADS["both"], None
     if arguments[:1] == ["--load"]:
         loads, arguments = LOADS[arguments[1]], arguments[2:]
     if arguments[:1] == ["--latency"]:

@@ -10,15 +10,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 namespace {
 
+// The monotonic clock in microseconds, as every line of the trace gives it.
+long long Microseconds(std::chrono::steady_clock::time_point at) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count();
+}
+
 long long Microseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000LL + now.tv_nsec / 1000;
+    return Microseconds(std::chrono::steady_clock::now());
 }
 
 class TracingApplication : public InputRoutingApplication {
@@ -65,12 +67,9 @@ std::unique_ptr<QApplication> CreateQtApplication(int& argc, char** argv) {
     const char* trace = std::getenv("OSTAVIN_TRACE");
     if (trace && std::strcmp(trace, "1") == 0) {
         TraceSoundDevice([](const std::vector<CallbackLog::Call>& calls) {
-            for (const CallbackLog::Call& call : calls) {
-                const auto at = std::chrono::duration_cast<std::chrono::microseconds>(
-                    call.At.time_since_epoch());
-                std::fprintf(stderr, "ostavin-trace fill %lld %d\n",
-                             static_cast<long long>(at.count()), call.Bytes);
-            }
+            for (const CallbackLog::Call& call : calls)
+                std::fprintf(stderr, "ostavin-trace fill %lld %d\n", Microseconds(call.At),
+                             call.Bytes);
             std::fputs("ostavin-trace device-closed\n", stderr);
         });
         return std::make_unique<TracingApplication>(argc, argv, started);

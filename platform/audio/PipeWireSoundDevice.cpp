@@ -24,20 +24,20 @@ constexpr const char* RealTimeClientSettings = "client-rt.conf";
 class PipeWireSoundDevice final : public SoundDevice {
 public:
     PipeWireSoundDevice(std::unique_ptr<const PipeWireLibrary> pw, const SDL_AudioSpec& wanted)
-        : Library(std::move(pw)), Pw(*Library), Obtained(wanted) {
+        : Pw(std::move(pw)), Obtained(wanted) {
         Obtained.silence = 0;
         Obtained.size = Uint32(Obtained.samples) * FrameBytes();
-        Pw.Init(nullptr, nullptr);
+        Pw->Init(nullptr, nullptr);
     }
     ~PipeWireSoundDevice() override {
         // Stopping joins the loop's thread; what follows ends the connection and the data
         // thread.
-        if (Loop) Pw.StopThreadLoop(Loop);
-        if (Stream) Pw.DestroyStream(Stream);
-        if (Core) Pw.Disconnect(Core);
-        if (Context) Pw.DestroyContext(Context);
-        if (Loop) Pw.DestroyThreadLoop(Loop);
-        Pw.Deinit(); // before the library is unloaded
+        if (Loop) Pw->StopThreadLoop(Loop);
+        if (Stream) Pw->DestroyStream(Stream);
+        if (Core) Pw->Disconnect(Core);
+        if (Context) Pw->DestroyContext(Context);
+        if (Loop) Pw->DestroyThreadLoop(Loop);
+        Pw->Deinit(); // before the library is unloaded
     }
     PipeWireSoundDevice(const PipeWireSoundDevice&) = delete;
     PipeWireSoundDevice& operator=(const PipeWireSoundDevice&) = delete;
@@ -45,9 +45,9 @@ public:
     bool Open();
     const SDL_AudioSpec& Format() const override { return Obtained; }
     void Start() override {
-        Pw.Lock(Loop);
-        Pw.SetActive(Stream, true);
-        Pw.Unlock(Loop);
+        Pw->Lock(Loop);
+        Pw->SetActive(Stream, true);
+        Pw->Unlock(Loop);
     }
     bool Sounding() const override { return !Ended.load(std::memory_order_relaxed); }
     // The real-time settings raise the data thread as far as the desktop allows, as the
@@ -60,8 +60,7 @@ private:
     static void StateChanged(void* device, pw_stream_state old, pw_stream_state state, const char*);
     static void Process(void* device);
 
-    const std::unique_ptr<const PipeWireLibrary> Library;
-    const PipeWireLibrary& Pw;
+    const std::unique_ptr<const PipeWireLibrary> Pw; // unloaded when the stream has gone
     SDL_AudioSpec Obtained;
     pw_thread_loop* Loop = nullptr;
     pw_context* Context = nullptr;
@@ -91,19 +90,19 @@ spa_audio_info_raw SampleFormat(const SDL_AudioSpec& format) {
 }
 
 bool PipeWireSoundDevice::Open() {
-    Loop = Pw.NewThreadLoop("ostavin-sound", nullptr);
+    Loop = Pw->NewThreadLoop("ostavin-sound", nullptr);
     if (!Loop) return false;
-    Pw.Lock(Loop);
-    bool open = Connect() && Pw.StartThreadLoop(Loop) == 0;
+    Pw->Lock(Loop);
+    bool open = Connect() && Pw->StartThreadLoop(Loop) == 0;
     if (open) {
         timespec deadline{};
-        Pw.LoopTime(Loop, &deadline, OpenLimit.count());
+        Pw->LoopTime(Loop, &deadline, OpenLimit.count());
         while (!Ended &&
                (State == PW_STREAM_STATE_UNCONNECTED || State == PW_STREAM_STATE_CONNECTING))
-            if (Pw.WaitUntil(Loop, &deadline) != 0) break;
+            if (Pw->WaitUntil(Loop, &deadline) != 0) break;
         open = State == PW_STREAM_STATE_PAUSED || State == PW_STREAM_STATE_STREAMING;
     }
-    Pw.Unlock(Loop);
+    Pw->Unlock(Loop);
     return open;
 }
 
@@ -111,9 +110,9 @@ bool PipeWireSoundDevice::Open() {
 bool PipeWireSoundDevice::Connect() {
     const spa_dict_item settings[] = {{PW_KEY_CONFIG_NAME, RealTimeClientSettings}};
     const spa_dict contextProperties{0, std::uint32_t(std::size(settings)), settings};
-    Context = Pw.NewContext(Pw.ThreadLoopLoop(Loop), Pw.NewProperties(&contextProperties), 0);
+    Context = Pw->NewContext(Pw->ThreadLoopLoop(Loop), Pw->NewProperties(&contextProperties), 0);
     if (!Context) return false;
-    Core = Pw.Connect(Context, nullptr, 0);
+    Core = Pw->Connect(Context, nullptr, 0);
     if (!Core) return false; // no server listens
     // The server's period follows what its streams ask for: the device's buffer. With the
     // stream's own rate given, and the stream processed as soon as it is there rather than once
@@ -127,12 +126,12 @@ bool PipeWireSoundDevice::Connect() {
         {PW_KEY_NODE_RATE, rate.c_str()},     {PW_KEY_NODE_ALWAYS_PROCESS, "true"},
     };
     const spa_dict streamProperties{0, std::uint32_t(std::size(items)), items};
-    Stream = Pw.NewStream(Core, "Voice", Pw.NewProperties(&streamProperties));
+    Stream = Pw->NewStream(Core, "Voice", Pw->NewProperties(&streamProperties));
     if (!Stream) return false;
     Events.version = PW_VERSION_STREAM_EVENTS;
     Events.state_changed = &PipeWireSoundDevice::StateChanged;
     Events.process = &PipeWireSoundDevice::Process;
-    Pw.AddStreamListener(Stream, &Listener, &Events, this);
+    Pw->AddStreamListener(Stream, &Listener, &Events, this);
     std::uint8_t podSpace[1024];
     spa_pod_builder builder{};
     spa_pod_builder_init(&builder, podSpace, sizeof podSpace);
@@ -141,8 +140,8 @@ bool PipeWireSoundDevice::Connect() {
     // Called back on the data thread (RT_PROCESS), inactive until Start.
     const auto flags = pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_INACTIVE |
                                        PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS);
-    return Pw.ConnectStream(Stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params,
-                            std::uint32_t(std::size(params))) >= 0;
+    return Pw->ConnectStream(Stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params,
+                             std::uint32_t(std::size(params))) >= 0;
 }
 
 // On the loop's thread. A stream whose server has gone falls back to unconnected.
@@ -153,14 +152,14 @@ void PipeWireSoundDevice::StateChanged(void* device, pw_stream_state old, pw_str
     if (state == PW_STREAM_STATE_ERROR ||
         (state == PW_STREAM_STATE_UNCONNECTED && old != PW_STREAM_STATE_UNCONNECTED))
         self->Ended.store(true, std::memory_order_relaxed);
-    self->Pw.Signal(self->Loop, false);
+    self->Pw->Signal(self->Loop, false);
 }
 
 // On PipeWire's data thread, once each period: fills one buffer with as many frames as the
 // server asks for, and hands it back at once.
 void PipeWireSoundDevice::Process(void* device) {
     auto* self = static_cast<PipeWireSoundDevice*>(device);
-    pw_buffer* buffer = self->Pw.DequeueBuffer(self->Stream);
+    pw_buffer* buffer = self->Pw->DequeueBuffer(self->Stream);
     if (!buffer) return;
     spa_data& data = buffer->buffer->datas[0];
     if (data.data) {
@@ -173,7 +172,7 @@ void PipeWireSoundDevice::Process(void* device) {
         data.chunk->stride = std::int32_t(frameBytes);
         data.chunk->size = frames * frameBytes;
     }
-    self->Pw.QueueBuffer(self->Stream, buffer);
+    self->Pw->QueueBuffer(self->Stream, buffer);
 }
 
 } // namespace
