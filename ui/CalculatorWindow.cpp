@@ -32,9 +32,18 @@ namespace {
 // One wheel notch; finer wheels and touchpads send parts of it.
 constexpr int WheelNotch = 120;
 
+// The numpad's decimal key types a comma in most European layouts (KP_Separator); on the
+// keypad it is the calculator's point whatever the layout says.
+bool IsKeypadDecimal(const QKeyEvent& event) {
+    const int key = event.key();
+    return (event.modifiers() & Qt::KeypadModifier) &&
+           (key == Qt::Key_Comma || key == Qt::Key_Period);
+}
+
 // The 8-bit character a key event types, if any. With Alt held some platforms send no
 // text, so letters and digits come from the key code.
 char TypedCharacter(const QKeyEvent& event) {
+    if (IsKeypadDecimal(event)) return '.';
     const QString text = event.text();
     if (!text.isEmpty())
         return text.at(0).unicode() < 256 ? static_cast<char>(text.at(0).unicode()) : 0;

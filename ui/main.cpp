@@ -1,3 +1,4 @@
+#include "platform/audio/MixerIdentity.h"
 #include "platform/audio/PlaySound.h"
 #include "platform/audio/ServerLatency.h"
 #include "platform/widgets/WindowSettings.h"
@@ -66,6 +67,7 @@ void TellWhatTheDesktopLacks() {
 
 int main(int argc, char** argv) {
     AskForServerLatency();
+    NameStreamsForPulseAudioMixers();
     if (!ChooseWindowSystem()) return EXIT_FAILURE;
     FontConfigWarmUp fonts;
     const auto qtApplication = CreateQtApplication(argc, argv);

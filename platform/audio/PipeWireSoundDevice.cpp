@@ -1,5 +1,6 @@
 #include "platform/audio/PipeWireSoundDevice.h"
 
+#include "platform/audio/MixerIdentity.h"
 #include "platform/audio/PipeWireLibrary.h"
 
 #include <spa/param/audio/format-utils.h>
@@ -121,12 +122,20 @@ bool PipeWireSoundDevice::Connect() {
         std::to_string(Obtained.samples) + "/" + std::to_string(Obtained.freq);
     const std::string rate = "1/" + std::to_string(Obtained.freq);
     const spa_dict_item items[] = {
-        {PW_KEY_MEDIA_TYPE, "Audio"},         {PW_KEY_MEDIA_CATEGORY, "Playback"},
-        {PW_KEY_MEDIA_ROLE, "Accessibility"}, {PW_KEY_NODE_LATENCY, latency.c_str()},
-        {PW_KEY_NODE_RATE, rate.c_str()},     {PW_KEY_NODE_ALWAYS_PROCESS, "true"},
+        {PW_KEY_MEDIA_TYPE, "Audio"},
+        {PW_KEY_MEDIA_CATEGORY, "Playback"},
+        {PW_KEY_MEDIA_ROLE, PipeWireAccessibilityRole},
+        {PW_KEY_MEDIA_NAME, MixerStreamName},
+        {PW_KEY_APP_NAME, MixerApplicationName},
+        {PW_KEY_APP_ICON_NAME, MixerIconName},
+        // PulseAudio's spelling, which mixers on PipeWire's PulseAudio service read.
+        {"application.icon_name", MixerIconName},
+        {PW_KEY_NODE_LATENCY, latency.c_str()},
+        {PW_KEY_NODE_RATE, rate.c_str()},
+        {PW_KEY_NODE_ALWAYS_PROCESS, "true"},
     };
     const spa_dict streamProperties{0, std::uint32_t(std::size(items)), items};
-    Stream = Pw->NewStream(Core, "Voice", Pw->NewProperties(&streamProperties));
+    Stream = Pw->NewStream(Core, MixerStreamName, Pw->NewProperties(&streamProperties));
     if (!Stream) return false;
     Events.version = PW_VERSION_STREAM_EVENTS;
     Events.state_changed = &PipeWireSoundDevice::StateChanged;

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AlsaErrors.h"
 #include "platform/audio/FillThreadPriority.h"
+#include "platform/audio/MixerIdentity.h"
 
 #include <SDL.h>
 
@@ -39,6 +40,7 @@ std::unique_ptr<SoundDevice> OpenSdlSoundDevice(const SDL_AudioSpec& wanted) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SilenceAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    NameSdlStreamForMixers(SDL_GetCurrentAudioDriver());
     SDL_AudioSpec obtained{};
     const SDL_AudioDeviceID device =
         SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,

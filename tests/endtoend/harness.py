@@ -11,6 +11,7 @@ A test is a script run as `python3 TEST.py PROGRAM [TRACER]`:
         session.check(session.read_display() == "10", "7 + 3 = showed something else")
 """
 
+import json
 import os
 import re
 import shutil
@@ -688,12 +689,45 @@ class SoundServer:
                 streams[-1][name] = value.strip('"')
         return streams
 
+    def program_stream(self, pid):
+        """The properties of the program's playback stream as the desktop's mixers read them:
+        its node in pw-dump on native PipeWire, its sink input in pactl's listing elsewhere;
+        None while the program has none."""
+        if self.kind == "pipewire":
+            objects = pipewire_objects(output("pw-dump", env=self.client_env(), timeout=10))
+            props = [(item["id"], (item.get("info") or {}).get("props") or {})
+                     for item in objects]
+            # A node names its client, and the client its process.
+            clients = {id for id, client in props
+                       if str(client.get("application.process.id")) == str(pid)}
+            for _, node in props:
+                if (node.get("media.class") == "Stream/Output/Audio"
+                        and node.get("client.id") in clients):
+                    return {name: str(value) for name, value in node.items()}
+            return None
+        for stream in self.playback_streams():
+            if stream.get("application.process.id") == str(pid):
+                return stream
+        return None
+
     def playback_latencies(self):
         """On a PulseAudio-protocol server: each playback stream's latency in milliseconds, the
         sound the server holds in hand for it (the stream's buffer and the sink's together)."""
         return [sum(float(stream[field].split()[0])
                     for field in ("Buffer Latency", "Sink Latency")) / 1000
                 for stream in self.playback_streams()]
+
+
+def pipewire_objects(dump):
+    """The objects pw-dump lists: it may write them as several arrays, one after another."""
+    decoder, objects, at = json.JSONDecoder(), [], 0
+    while True:
+        while at < len(dump) and dump[at].isspace():
+            at += 1
+        if at == len(dump):
+            return objects
+        part, at = decoder.raw_decode(dump, at)
+        objects += part
 
 
 def accepts_connections(path):

@@ -46,4 +46,12 @@ with harness.Session() as session:
     shown = session.read_display()
     session.check(shown == "123", f"paste, then a digit: '{shown}'")
 
-    print(f"sequences: {len(Sequences)} typed sequences, Enter and paste read back through Copy")
+    # The numpad's decimal key is the point also where the layout makes it a comma.
+    session.run("setxkbmap", "de")
+    session.type_text("c")
+    session.press_keys("KP_1", "KP_Separator", "KP_5")
+    shown = session.read_display()
+    session.check(shown == "1.5", f"the numpad's comma on a German layout: '{shown}'")
+
+    print(f"sequences: {len(Sequences)} typed sequences, Enter, paste and the numpad's comma "
+          "read back through Copy")

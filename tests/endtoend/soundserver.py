@@ -7,7 +7,8 @@ once the clip before it has been heard, so that no clip cuts off another. On the
 PulseAudio-protocol server the program's stream has enough sound in hand that a busy machine
 does not make it run dry, and little enough that the sound still follows the key; on native
 PipeWire the thread that fills the device runs real-time while it plays. Once idle, the program has
-no stream on the server and no real-time thread."""
+no stream on the server and no real-time thread. On every server the desktop's mixers list the
+program's stream by its name and icon, as accessibility feedback."""
 import os
 import resource
 
@@ -41,6 +42,26 @@ def real_time_threads(pid):
 # than the program asks for: PipeWire's PulseAudio service 95 of its 150 ms, PulseAudio some
 # 110.
 IN_HAND_AT_LEAST, IN_HAND_AT_MOST = 80, 200
+
+# How the desktop's mixers list the voice: the program's name and icon, and the role of
+# accessibility feedback as each protocol spells it.
+NAMED = {"application.name": "Dudivez Ostavin",
+         "application.icon_name": "org.corvane.Ostavin",
+         "media.name": "Spoken keys and results",
+         "media.role": "a11y"}
+# On PipeWire's own protocol, PipeWire's spellings too.
+NAMED_ON_PIPEWIRE = dict(NAMED, **{"application.icon-name": "org.corvane.Ostavin",
+                                   "media.role": "Accessibility"})
+
+
+def check_mixer_names(session, server, pid):
+    stream = harness.wait_until(10, lambda: server.program_stream(pid),
+                                "the program's stream during the read-out")
+    expected = NAMED_ON_PIPEWIRE if server.kind == "pipewire" else NAMED
+    shown = {name: stream.get(name) for name in expected}
+    print(f"sound server {server.kind}: the mixer shows {shown}")
+    session.check(shown == expected, f"{server.kind}: the mixer shows {shown}, not {expected}")
+
 for kind in harness.sound_server_kinds() + ["pipewire-desktop"]:
     with harness.Session() as session:
         server = harness.start_sound_server(session, kind)
@@ -52,6 +73,8 @@ for kind in harness.sound_server_kinds() + ["pipewire-desktop"]:
         harness.wait_until_heard(tracer, heard, expected)
         for key, clips in (("7", "7"), ("+", "12"), ("3", "3"), ("=", "20 1 0")):
             session.type_text(key)
+            if key == "=":
+                check_mixer_names(session, server, calculator.pid)
             if key == "=" and kind == "pipewire-desktop":
                 # The program's own choice: the PulseAudio protocol, with its sound in hand.
                 own = harness.wait_until(10, lambda: [

@@ -29,6 +29,11 @@ Keystroke Char(char c, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return {key, QString(QChar(c)), modifiers};
 }
 
+// A key of the numpad, which sends the keypad modifier with it.
+Keystroke Numpad(int key, char c) {
+    return {key, QString(QChar(c)), Qt::KeypadModifier};
+}
+
 void Type(const Keystroke& stroke) {
     QKeyEvent press(QEvent::KeyPress, stroke.Key, stroke.Modifiers, stroke.Text);
     QApplication::sendEvent(mainWindow(), &press);
@@ -80,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeyCase{"Digit", "", Char('7'), "7", {"R07"}},
                     KeyCase{"Point", "", Char('.'), ".", {"R11"}},
                     KeyCase{"GreaterThanIsPoint", "", Char('>', Shift), ".", {"R11"}},
+                    KeyCase{"NumpadDecimal", "1", Numpad(Qt::Key_Period, '.'), "1.", {"R11"}},
+                    KeyCase{"NumpadSeparator", "1", Numpad(Qt::Key_Comma, ','), "1.", {"R11"}},
+                    KeyCase{"CommaDoesNothing", "1", Char(','), "1", {}},
                     KeyCase{"Plus", "5", Char('+', Shift), "0", {"R12"}},
                     KeyCase{"Minus", "5", Char('-'), "0", {"R13"}},
                     KeyCase{"UnderscoreIsMinus", "5", Char('_', Shift), "0", {"R13"}},
