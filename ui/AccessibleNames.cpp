@@ -41,12 +41,15 @@ bool TypesIntoDisplay(Command command) {
     return (command >= Command::Digit0 && command <= Command::Digit9) || command == Command::Point;
 }
 
-// The command running and what a screen reader was last told the display shows.
-struct DisplayChange {
+// The command running: whether it has shown the display since a screen reader was last told
+// of it, and what the reader was told during it. The engine shows what it leaves on the
+// display by repainting it, an unchanged number included (a result equal to the last one).
+struct DisplayShown {
     QWidget* Display;
-    std::string Told;
+    bool Shown = false;
+    std::optional<std::string> Told;
 };
-std::optional<DisplayChange> Announcing;
+std::optional<DisplayShown> Announcing;
 
 } // namespace
 
@@ -97,7 +100,7 @@ void RunCommandAloud(QWidget& display, Command command) {
         RunCommand(command);
         return;
     }
-    Announcing = DisplayChange{&display, DisplayText};
+    Announcing = DisplayShown{.Display = &display, .Shown = false, .Told = std::nullopt};
     try {
         RunCommand(command);
     } catch (...) {
@@ -109,8 +112,15 @@ void RunCommandAloud(QWidget& display, Command command) {
     Announcing.reset();
 }
 
+void NoteDisplayShown() {
+    if (Announcing) Announcing->Shown = true;
+}
+
 void AnnounceDisplayChange() {
-    if (!Announcing || DisplayText == Announcing->Told) return;
+    if (!Announcing || !Announcing->Shown) return;
+    Announcing->Shown = false;
+    // Shown again as it was told: one key is told once.
+    if (Announcing->Told == DisplayText) return;
     Announcing->Told = DisplayText;
     // What shows of it: a pasted text of megabytes is not read out whole.
     AnnounceAccessibleText(*Announcing->Display,

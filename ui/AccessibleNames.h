@@ -29,15 +29,20 @@ QString DisplayName(bool memoryInUse);
 // colour changes (a screen reader speaks the new name of its focus).
 void DescribeStoreIndicator(KeypadButton& store, QWidget& display, bool on);
 
-// Runs command as its key does and, when that changed the display to something the key did
-// not type (a result, a recalled or pasted number, a cleared entry), has a screen reader
-// speak the new display: typed digits it echoes itself. The change is told as soon as the
-// display shows it, before any clip the command waits for (the result's read-out), so that
-// what the screen reader says never lags behind the display; else once the command has ended.
+// Runs command as its key does and, when that showed the display (a result, a recalled or
+// pasted number, a cleared entry), has a screen reader speak what it shows, also when that is
+// the number shown before: a user waits to hear a number after "=". Typed digits and the
+// point the screen reader echoes itself. The display is told as soon as it shows, before any
+// clip the command waits for (the result's read-out), so that what the screen reader says
+// never lags behind the display; else once the command has ended. Once per key: shown again
+// unchanged, it is not told again.
 void RunCommandAloud(QWidget& display, Command command);
 
-// Tells a screen reader now of the change that the command running has made to the display,
-// if it has made one and it has not been told yet.
+// The command running has shown the display (the engine asked for a repaint).
+void NoteDisplayShown();
+
+// Tells a screen reader now of what the command running has shown on the display, if it has
+// shown it since it was last told.
 void AnnounceDisplayChange();
 
 // After a roll: the roll button's expanded state follows the keypad, and a screen reader

@@ -257,6 +257,7 @@ void CalculatorWindow::SpeakDisplay() {
 // Qt paints only inside paint events: repaint all the display can cover now, erasing it
 // first so that no character of a longer earlier text, nor its edge, stays behind.
 void CalculatorWindow::RepaintNow() {
+    NoteDisplayShown();
     const TextRect area = DisplayPaintedArea(width(), height());
     // Text below the strip lies under the keypad panel, which hides it: repainting only the
     // strip spares the keypad's buttons on every key.
@@ -265,6 +266,7 @@ void CalculatorWindow::RepaintNow() {
 }
 
 void CalculatorWindow::RequestRepaint() {
+    NoteDisplayShown();
     update();
 }
 

@@ -39,6 +39,9 @@ std::vector<QObject*> DescriptionChanges;
 QStringList DisplayAnnouncements, DisplayNames;
 std::vector<QObject*> Focused;
 std::vector<std::pair<QObject*, QAccessible::State>> StateChanges;
+// How many clips had been asked for as each news of the display was told.
+const RecordingSound* SoundAskedFor = nullptr;
+std::vector<std::size_t> PlayedWhenTold;
 
 void RecordChanges(QAccessibleEvent* event) {
     QObject* object = event->object();
@@ -52,8 +55,10 @@ void RecordChanges(QAccessibleEvent* event) {
     case QAccessible::DescriptionChanged:
         DescriptionChanges.push_back(object);
         // Each news is told, then taken back with an empty description.
-        if (object == display() && !described->text(QAccessible::Description).isEmpty())
+        if (object == display() && !described->text(QAccessible::Description).isEmpty()) {
             DisplayAnnouncements << described->text(QAccessible::Description);
+            PlayedWhenTold.push_back(SoundAskedFor->Requests.size());
+        }
         break;
     case QAccessible::NameChanged:
         if (object == display()) DisplayNames << described->text(QAccessible::Name);
@@ -76,6 +81,8 @@ struct AccessibilityFixture : MainWindowFixture {
     AccessibleUpdateSink Previous = SetAccessibleUpdateSink(RecordChanges);
 
     AccessibilityFixture() {
+        SoundAskedFor = &Sound;
+        PlayedWhenTold.clear();
         TextChanges.clear();
         DescriptionChanges.clear();
         DisplayAnnouncements.clear();
@@ -330,7 +337,9 @@ TEST_F(AccessibilityFixture, EachCharacterBoxLiesOnItsPaintedCharacter) {
     EXPECT_GT(lastRight, display()->geometry().right() - 20);
 }
 
+// Each key that shows a number tells it once, also a number equal to the one shown before.
 TEST_F(AccessibilityFixture, ScreenReaderIsToldTheDisplayAfterEachKeyThatDidNotTypeIt) {
+    QGuiApplication::clipboard()->setText("5");
     struct Case {
         const char* Keys;
         QStringList Told;
@@ -344,7 +353,17 @@ TEST_F(AccessibilityFixture, ScreenReaderIsToldTheDisplayAfterEachKeyThatDidNotT
         {"5+3=7", {"0", "8"}},        // a digit after a result starts a number
         {"12sc", {"0"}},              // store changes no display
         {"12scr", {"0", "12"}},       // recall
-        {"0c", {}},                   // nothing changed
+        {"5xl", {}},                  // copy and memory clear show nothing new
+        // The same number as before:
+        {"1*1=", {"0", "1"}},                   // a result
+        {"1*1==", {"0", "1", "1"}},             // the repeated equals
+        {"1*1*1=", {"0", "1", "1"}},            // a chain's result, then its equals
+        {"1qipn", {"1", "1", "0.01", "-0.01"}}, // the functions
+        {"0+", {"0"}},                          // the first operator on 0
+        {"5sr", {"5"}},                         // recall of the number shown
+        {"5v", {"5"}},                          // paste of the number shown
+        {"0ce", {"0", "0"}},                    // clear and clear entry on 0
+        {"0n", {"0"}},                          // sign change on 0
     };
     for (const Case& c : cases) {
         QTest::keyClick(mainWindow(), 'c');
@@ -383,6 +402,37 @@ TEST_F(AccessibilityFixture, DuringAReadOutTheResultIsToldAndInputWaitsForItsEnd
     EXPECT_EQ(DisplayText, "12") << "input handled inside the command";
     EXPECT_TRUE(Eventually([] { return DisplayText == "65"; })) << DisplayText;
     EXPECT_EQ(DisplayAnnouncements, QStringList{"12"});
+}
+
+// A result is told as it shows, after the equals clip and before the read-out's first digit,
+// also when it equals the number shown; a result shown before the equals clip (a chain's) is
+// told before that clip.
+TEST_F(AccessibilityFixture, AResultIsToldOnceAsItShowsBeforeItsReadOut) {
+    struct Case {
+        const char* Keys; // then "="
+        const char* Told;
+        std::vector<std::string> PlayedFirst; // the clips of "=" before it is told
+    };
+    const Case cases[] = {
+        {"1*1", "1", {"R20 waited"}},
+        {"7+3", "10", {"R20 waited"}},
+        {"1*1*1", "1", {}},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(mainWindow(), 'c');
+        for (const char* key = c.Keys; *key; ++key)
+            QTest::keyClick(mainWindow(), *key);
+        DisplayAnnouncements.clear();
+        PlayedWhenTold.clear();
+        const std::size_t before = Sound.Played().size();
+        QTest::keyClick(mainWindow(), '=');
+        const std::vector<std::string> played = Sound.Played();
+        ASSERT_EQ(DisplayAnnouncements, QStringList{c.Told}) << c.Keys;
+        const std::vector<std::string> playedFirst(played.begin() + before,
+                                                   played.begin() + PlayedWhenTold[0]);
+        EXPECT_EQ(playedFirst, c.PlayedFirst) << c.Keys;
+        EXPECT_LT(PlayedWhenTold[0], played.size()) << c.Keys << ": no read-out after it";
+    }
 }
 
 TEST_F(AccessibilityFixture, APastedMegabyteIsToldAsMuchAsShows) {
