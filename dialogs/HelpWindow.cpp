@@ -43,7 +43,7 @@ HelpWindow::HelpWindow(AboutWindow& about) : About(about) {
 
     CreateButtons(*this, HelpButtons);
 
-    DescribeHelpWindow(*this);
+    DescribeHelpWindow(*this, *calculatorPicture);
 }
 
 void HelpWindow::closeHelp() {

@@ -1,5 +1,7 @@
 #include "dialogs/WindowBuilding.h"
 
+#include "platform/widgets/Accessible.h"
+
 #include <QFile>
 #include <QFontMetrics>
 
@@ -19,7 +21,9 @@ QString PictureFor(const QString& resource, qreal ratio) {
 class ShownPicture : public QLabel {
 public:
     ShownPicture(QWidget& window, const char* resource)
-        : QLabel(&window), Resource(QString::fromLatin1(resource)) {}
+        : QLabel(&window), Resource(QString::fromLatin1(resource)) {
+        DescribeAsPicture(*this);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override {

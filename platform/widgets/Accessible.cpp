@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -23,6 +24,8 @@ constexpr const char* KeysProperty = "accessibleKeys";
 constexpr const char* ExpandedProperty = "accessibleExpanded";
 constexpr const char* OutsideProperty = "accessibleOutside";
 constexpr const char* ReadingOrderProperty = "accessibleReadingOrder";
+constexpr const char* DialogProperty = "accessibleDialog";
+constexpr const char* PictureProperty = "accessiblePicture";
 
 AccessibleUpdateSink UpdateSink = nullptr;
 
@@ -309,6 +312,13 @@ class AccessibleWindow : public QAccessibleWidget {
 public:
     explicit AccessibleWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
+    // Asked each time: Qt describes a window as its title is set, before it is known as a
+    // dialog.
+    QAccessible::Role role() const override {
+        return widget()->property(DialogProperty).toBool() ? QAccessible::Dialog
+                                                           : QAccessible::Window;
+    }
+
     QAccessibleInterface* child(int index) const override {
         const std::vector<QWidget*> controls = InReadingOrder();
         return index >= 0 && index < int(controls.size())
@@ -361,6 +371,8 @@ QAccessibleInterface* DescribeControl(const QString&, QObject* object) {
     auto* widget = static_cast<QWidget*>(object);
     if (widget->isWindow() && widget->property(ReadingOrderProperty).toBool())
         return new AccessibleWindow(widget);
+    if (widget->property(PictureProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (WatcherOf(widget)) return new AccessiblePaintedText(widget);
     if (auto* button = dynamic_cast<KeypadButton*>(widget))
         return new AccessibleKeypadButton(button);
@@ -380,6 +392,37 @@ void InstallDescriptions() {
 void ReadControlsInReadingOrder(QWidget& window) {
     InstallDescriptions();
     window.setProperty(ReadingOrderProperty, true);
+}
+
+void DescribeAsPicture(QWidget& control) {
+    InstallDescriptions();
+    control.setProperty(PictureProperty, true);
+}
+
+void ReadAsDialog(QWidget& window) {
+    InstallDescriptions();
+    window.setProperty(DialogProperty, true);
+}
+
+void ReadTextsOnOpening(QWidget& window, QLabel& picture, std::span<const PointingText> texts) {
+    ReadAsDialog(window);
+    QStringList reading;
+    for (const PointingText& entry : texts) {
+        auto* text = window.findChild<QLabel*>(QString::fromLatin1(entry.Control),
+                                               Qt::FindDirectChildrenOnly);
+        if (!text) continue;
+        QString said = text->text();
+        if (entry.PointsAt) {
+            text->setAccessibleDescription(QString::fromLatin1(entry.PointsAt));
+            said += QStringLiteral(": ") + text->accessibleDescription();
+        }
+        if (!said.endsWith(QLatin1Char('.'))) said += QLatin1Char('.');
+        reading << said;
+        // A label of something is no loose text of the window's, which a screen reader would
+        // read by its place instead of the description.
+        text->setBuddy(&picture);
+    }
+    window.setAccessibleDescription(reading.join(QLatin1Char(' ')));
 }
 
 void SetControlAccessibleNames(QWidget& window, std::span<const AccessibleName> names) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAccessibleEvent;
+class QLabel;
 class QWidget;
 
 // What assistive technology (a screen reader) learns of the program's own controls through
@@ -20,6 +21,32 @@ class QWidget;
 // Makes window a window (a frame, on the desktop's accessibility bus) whose controls come in
 // reading order: the text it paints first, then row by row as they stand.
 void ReadControlsInReadingOrder(QWidget& window);
+
+// Makes window (one that reads its controls in reading order) a dialog to assistive
+// technology. As a dialog opens, a screen reader reads what it says of itself: Orca 43 reads
+// its labels that label nothing, those of three words or more, by their places on the screen
+// from the top down, or where it has none, its description.
+void ReadAsDialog(QWidget& window);
+
+// A text of a window, by its object name, and what it points at in plain words (nullptr for a
+// text that says itself what it is about).
+struct PointingText {
+    const char* Control;
+    const char* PointsAt = nullptr;
+};
+
+// Has a screen reader read texts of window (a dialog) as it opens, in the order given, each
+// with what it points at, where their places on the screen would give another order: each
+// text is described by what it points at and becomes a label of picture, the picture they
+// stand around, and window's description reads them in order. Their captions stay their
+// names.
+void ReadTextsOnOpening(QWidget& window, QLabel& picture, std::span<const PointingText> texts);
+
+// Makes control (a label that shows a picture) an image to assistive technology from its
+// making, whether it shows its picture yet or not: one decoded as its window first shows was
+// a text until then, and a screen reader keeps what it learnt of a control's kind. Call it as
+// control is made, before anything asks for its description.
+void DescribeAsPicture(QWidget& control);
 
 // A name, and optionally a description, for the window's control of that object name.
 struct AccessibleName {

@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 
+#include <QLabel>
+
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -63,7 +66,7 @@ TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
     const std::vector<std::pair<QWidget*, std::vector<NamedPart>>> windows = {
         {aboutWindow(),
          {
-             {aboutWindow(), QAccessible::Window, "About Corvane"},
+             {aboutWindow(), QAccessible::Dialog, "About Corvane"},
              {aboutBanner(), QAccessible::Graphic, "Corvane banner"},
              {aboutIcon(), QAccessible::Graphic, "Dudivez Ostavin icon..."},
              {agreement(), QAccessible::EditableText, "Dudivez Ostavin End-User License Agreement"},
@@ -72,7 +75,7 @@ TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
          }},
         {helpWindow(),
          {
-             {helpWindow(), QAccessible::Window, "Ostavin Help"},
+             {helpWindow(), QAccessible::Dialog, "Ostavin Help"},
              {helpPicture(), QAccessible::Graphic, "Picture of the calculator..."},
              {helpWindow()->exitLabel, QAccessible::StaticText, "Exit"},
              {helpWindow()->displayLabel, QAccessible::StaticText, "Data Display"},
@@ -97,6 +100,81 @@ TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
         }
         ExpectEveryStopNamed(dialog);
     }
+}
+
+// The labels a screen reader reads of a dialog by itself as it opens: those that label
+// nothing, of three words or more (as Orca 43 counts them), from the top of the screen down.
+std::vector<QObject*> LooseLabelsOf(QWidget* dialog) {
+    std::vector<std::pair<QRect, QObject*>> loose;
+    Walk(Describe(dialog), [&](QAccessibleInterface* node) {
+        const QString name = node->text(QAccessible::Name);
+        if (node->role() == QAccessible::StaticText && node->relations().isEmpty() &&
+            name.split(' ', Qt::SkipEmptyParts).size() >= 3)
+            loose.emplace_back(node->rect(), node->object());
+    });
+    std::stable_sort(loose.begin(), loose.end(), [](const auto& a, const auto& b) {
+        return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+    });
+    std::vector<QObject*> labels;
+    for (const auto& [place, label] : loose)
+        labels.push_back(label);
+    return labels;
+}
+
+// Help opens as a dialog that a screen reader reads through: none of its texts is loose, so
+// the reader reads the dialog's description, which is every text in an order that makes sense
+// without the picture, each label with the part it points at; the captions stay as they show.
+TEST_F(DialogAccessibility, HelpIsReadAsItOpensInAnOrderThatNeedsNoPicture) {
+    HelpWindow* help = helpWindow();
+    QAccessibleInterface* window = Describe(help);
+    ASSERT_EQ(window->role(), QAccessible::Dialog);
+    EXPECT_TRUE(LooseLabelsOf(help).empty());
+    const QString reading = window->text(QAccessible::Description);
+
+    struct Text {
+        QLabel* Label;
+        bool PointsAt; // says which part of the calculator it names
+    };
+    const Text inOrder[] = {
+        {help->introduction, false}, {help->displayLabel, true},   {help->displayMenuNote, false},
+        {help->rollLabel, true},     {help->rollWheelNote, false}, {help->copyLabel, true},
+        {help->pasteLabel, true},    {help->memoryLabel, true},    {help->keypadLabel, true},
+        {help->menuLabel, true},     {help->minimizeLabel, true},  {help->exitLabel, true},
+    };
+    ASSERT_EQ(std::size(inOrder), ControlsOf<QLabel>(help).size() - 1) << "a text left out";
+    qsizetype after = 0;
+    for (const Text& text : inOrder) {
+        QAccessibleInterface* label = Describe(text.Label);
+        const QString caption = text.Label->text();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_EQ(label->text(QAccessible::Name), caption);
+        // The picture's label: what it points at lies there.
+        const auto relations = label->relations(QAccessible::Labelled);
+        ASSERT_EQ(relations.size(), 1);
+        EXPECT_EQ(relations[0].first->object(), helpPicture());
+        const QString pointsAt = label->text(QAccessible::Description);
+        EXPECT_EQ(pointsAt.isEmpty(), !text.PointsAt);
+        const QString said = text.PointsAt ? caption + ": " + pointsAt : caption;
+        const qsizetype at = reading.indexOf(said, after);
+        ASSERT_GE(at, after) << "not in the reading, or out of order";
+        after = at + said.size();
+    }
+    EXPECT_TRUE(reading.endsWith("Exit: the close box at the right of the title bar."))
+        << reading.toStdString();
+}
+
+// About opens as a dialog whose product lines a screen reader reads by itself, from the top
+// down; its pictures are images from the start, before they are decoded as it first shows,
+// and not lines to read.
+TEST_F(DialogAccessibility, AboutReadsItsProductLinesAsItOpens) {
+    for (QLabel* picture : {aboutBanner(), aboutIcon(), helpPicture()})
+        EXPECT_EQ(Describe(picture)->role(), QAccessible::Graphic)
+            << picture->objectName().toStdString();
+    EXPECT_EQ(Describe(aboutWindow())->role(), QAccessible::Dialog);
+    const std::vector<QObject*> read = LooseLabelsOf(aboutWindow());
+    ASSERT_GE(read.size(), 2);
+    EXPECT_EQ(read[0], aboutWindow()->productLine);
+    EXPECT_EQ(read[1], aboutWindow()->versionLine);
 }
 
 // Made in another order, the window is read as it stands: the banner, the product lines from

@@ -1,7 +1,7 @@
 """What a screen reader learns of the program over the desktop's accessibility bus (AT-SPI on
-a private D-Bus session), read as a screen reader reads it: the windows as frames, the main
-window's parts in reading order with their names and keys, the display as the focused text
-with its value and its changes, the memory in use, the roll, and the Help and About windows
+a private D-Bus session), read as a screen reader reads it: the main window as a frame, its
+parts in reading order with their names and keys, the display as the focused text with its
+value and its changes, the memory in use, the roll, and the Help and About windows as dialogs
 with their buttons. Listens for the events before the program starts, so that the program
 knows from its start that someone listens."""
 
@@ -101,10 +101,10 @@ def ShowingFrame(title):
     return window if window is not None and IsShowing(window) else None
 
 
-def ExpectFrameWithButtons(title, buttons):
+def ExpectWindowWithButtons(title, buttons, role="frame"):
     window = WaitFor(lambda: ShowingFrame(title), "the window " + title)
-    Expect(window.getRole() == pyatspi.ROLE_FRAME,
-           "%s is a %s, not a frame" % (title, window.getRoleName()))
+    Expect(window.getRoleName() == role,
+           "%s is a %s, not a %s" % (title, window.getRoleName(), role))
     for name in buttons:
         Expect(Named(window, pyatspi.ROLE_PUSH_BUTTON, name) is not None,
                "%s has no push button %r" % (title, name))
@@ -155,7 +155,7 @@ def main(session, program):
                                            "object:state-changed")
     session.start_calculator(program, env=session.listened_env())
 
-    window = ExpectFrameWithButtons(Title, [name for name, _ in Keys])
+    window = ExpectWindowWithButtons(Title, [name for name, _ in Keys])
     stops = Stops(window)
     seen = [child.name for child in stops]
     print("reading order: " + ", ".join(seen))
@@ -212,13 +212,13 @@ def main(session, program):
     ExpectSlowScreenReaderKeepsItsKey(session, display)
 
     session.press_keys("F1")
-    helpWindow = ExpectFrameWithButtons(HelpTitle, HelpButtons)
+    helpWindow = ExpectWindowWithButtons(HelpTitle, HelpButtons, "dialog")
     # Pressed as a screen reader presses it.
     Named(helpWindow, pyatspi.ROLE_PUSH_BUTTON, "About").queryAction().doAction(0)
-    ExpectFrameWithButtons(AboutTitle, AboutButtons)
+    ExpectWindowWithButtons(AboutTitle, AboutButtons, "dialog")
     WaitFor(lambda: not IsShowing(helpWindow), "Help to close as About opens")
 
-    print("accessibility: frames, reading order, keys, display, memory, roll and dialogs seen")
+    print("accessibility: frame, reading order, keys, display, memory, roll and dialogs seen")
 
 
 (program,) = harness.arguments(1)
