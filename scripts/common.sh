@@ -6,7 +6,7 @@ ProjectRoot=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian 12 packages needed to build and run the calculator.
 RunPackages=(
   g++ cmake ninja-build pkg-config libfontconfig-dev
-  qt6-base-dev libxcb1-dev qt6-wayland libsdl2-dev libpipewire-0.3-dev
+  qt6-base-dev libxcb1-dev qt6-wayland libsdl2-dev libpipewire-0.3-dev libpulse-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   fonts-symbola # pictures of the control characters that an error message may quote
 )

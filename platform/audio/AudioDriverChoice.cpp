@@ -2,9 +2,13 @@
 
 #include "platform/audio/PipeWireLibrary.h"
 #include "platform/audio/PipeWireSoundDevice.h"
+#include "platform/audio/PulseLibrary.h"
+#include "platform/audio/PulseSoundDevice.h"
 #include "platform/audio/SdlSoundDevice.h"
+#include "platform/audio/ServerLatency.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include <sys/socket.h>
@@ -54,16 +58,58 @@ std::string PulseAudioSocket() {
     return folder + "/native";
 }
 
+// The name of the process that listens on the Unix socket at path (PipeWire serves the
+// PulseAudio protocol as "pipewire-pulse", or from the daemon itself); empty where no server
+// listens or its process cannot be read.
+std::string ListenersName(const std::string& path) {
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof address.sun_path) return "";
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, path.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return "";
+    ucred listener{};
+    socklen_t size = sizeof listener;
+    const bool known =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &listener, &size) == 0 && listener.pid > 0;
+    ::close(socket);
+    if (!known) return "";
+    std::ifstream comm("/proc/" + std::to_string(listener.pid) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name.empty() ? " " : name; // a server whose name is hidden still listens
+}
+
+bool IsPipeWire(const std::string& processName) {
+    return processName.rfind("pipewire", 0) == 0;
+}
+
 } // namespace
 
-bool PlaysOnPipeWiresOwnProtocol() {
-    if (IsSet("SDL_AUDIODRIVER") || IsSet("PULSE_SERVER")) return false;
-    return Listens(PipeWireSocket()) && !Listens(PulseAudioSocket());
+SoundRoute ChooseSoundRoute() {
+    if (IsSet("SDL_AUDIODRIVER")) return SoundRoute::Sdl;
+    if (IsSet("PULSE_SERVER")) return SoundRoute::PulseAudioStream;
+    const bool pipeWire = Listens(PipeWireSocket());
+    const std::string pulseServer = ListenersName(PulseAudioSocket());
+    if (!pulseServer.empty())
+        return pipeWire && IsPipeWire(pulseServer) ? SoundRoute::PipeWireStream
+                                                   : SoundRoute::PulseAudioStream;
+    return pipeWire ? SoundRoute::PipeWireStream : SoundRoute::Sdl;
 }
 
 std::unique_ptr<SoundDevice> OpenSoundDevice(const SDL_AudioSpec& wanted) {
-    if (PlaysOnPipeWiresOwnProtocol())
+    switch (ChooseSoundRoute()) {
+    case SoundRoute::PipeWireStream:
         if (std::unique_ptr<const PipeWireLibrary> pw = LoadPipeWire())
             return OpenPipeWireSoundDevice(std::move(pw), wanted);
+        break;
+    case SoundRoute::PulseAudioStream:
+        if (std::unique_ptr<const PulseLibrary> pa = LoadPulse())
+            return OpenPulseSoundDevice(std::move(pa), wanted, ServerLatency);
+        break;
+    case SoundRoute::Sdl:
+        break;
+    }
     return OpenSdlSoundDevice(wanted);
 }

@@ -4,17 +4,18 @@
 
 #include <memory>
 
-// Whether the program plays on PipeWire's own protocol, on a stream of its own
-// (PipeWireSoundDevice): where a PipeWire server runs without its PulseAudio service. Where a
-// PulseAudio-protocol server listens, PipeWire's PulseAudio service included, the program
-// plays through it on SDL's default device (SDL 2.26 tries its PulseAudio back end first):
-// the server holds ServerLatency of the voice in hand. A driver the user names
-// (SDL_AUDIODRIVER), or a PulseAudio server the user points at (PULSE_SERVER), is taken as it
-// is, on SDL.
-bool PlaysOnPipeWiresOwnProtocol();
+// Which way the program plays. Where PipeWire runs, with its PulseAudio service or without,
+// on a PipeWire stream of the program's own (PipeWireSoundDevice), filled on PipeWire's
+// real-time thread within the period that plays it. Where a PulseAudio server listens, or the
+// user points at one (PULSE_SERVER), on a PulseAudio stream of the program's own
+// (PulseSoundDevice), with ServerLatency of the voice in the server's hands and what it holds
+// dropped when a clip cuts off another. A driver the user names for SDL (SDL_AUDIODRIVER), or
+// no sound server at all, is SDL's default device (ALSA).
+enum class SoundRoute { PipeWireStream, PulseAudioStream, Sdl };
+SoundRoute ChooseSoundRoute();
 
 // Opens an output of the wanted format (its callback and userdata are the fill function),
-// paused until Start: a PipeWire stream of the program's own where the program plays on
-// PipeWire's own protocol and libpipewire loads, otherwise SDL's default device. nullptr where
-// none opens; may take as long as the server does to answer.
+// paused until Start, on the route chosen, or on SDL's default device where that route's
+// library does not load. nullptr where none opens; may take as long as the server does to
+// answer.
 std::unique_ptr<SoundDevice> OpenSoundDevice(const SDL_AudioSpec& wanted);

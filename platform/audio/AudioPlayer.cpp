@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDriverChoice.h"
 #include "platform/audio/FillThreadPriority.h"
+#include "platform/audio/ServerLatency.h"
 #include "platform/audio/SoundResources.h"
 
 #include <SDL.h>
@@ -106,7 +107,7 @@ void AudioPlayer::Play(const std::string& name, unsigned flags) {
         DoneId = id;
         return;
     }
-    Pending = Request{name, std::move(wave), id};
+    Pending = Request{name, std::move(wave), id, !(flags & SoundAsync)};
     // Without a device the worker still tries to open one for the request, but a clip that
     // cannot be played holds nobody.
     if ((flags & SoundAsync) || Unavailable) return;
@@ -196,6 +197,8 @@ void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
             Current.emplace();
             Current->Clip = clip;
             Current->Id = request.Id;
+            Current->Waited = request.Waited;
+            Current->CutsIn = CutsIn(request, Clock::now());
             CurrentSource = request;
             CurrentFormat = format;
         } else if (Current && State != DeviceState::Open) {
@@ -332,6 +335,16 @@ void AudioPlayer::DropCurrent() {
     Current.reset();
 }
 
+// Each clip stops the sound before it: the server holds some of it still (ServerLatency on the
+// PulseAudio protocol), and the clip of a key is heard at once in place of it. Only the next
+// clip of a read-out, asked for as the waited clip before it has played out, is heard after it,
+// so that no part of a read-out is lost.
+bool AudioPlayer::CutsIn(const Request& request, Clock::time_point now) const {
+    const bool follows = request.Waited && LastEnded && LastEnded->Waited &&
+                         LastEnded->Id + 1 == request.Id && now < LastEnded->At + ServerLatency;
+    return !follows;
+}
+
 void AudioPlayer::FillCallback(void* player, Uint8* stream, int length) {
     static_cast<AudioPlayer*>(player)->Fill(stream, length);
 }
@@ -380,6 +393,7 @@ void AudioPlayer::TakeOrders(Clock::time_point now) {
         // The device asks for more after taking the clip's last frames: it has played out.
         ReportProgress(now);
         ++Played.Ended;
+        LastEnded = Ending{Current->Id, Current->Waited, now};
         Finish(Current->Id);
         Current.reset();
         Retire();
@@ -388,6 +402,7 @@ void AudioPlayer::TakeOrders(Clock::time_point now) {
         if (Current) {
             Playing.Clip = Current->Clip;
             Playing.Id = Current->Id;
+            if (Current->CutsIn && Device) Device->DropHeldSound();
         }
     }
 }

@@ -94,13 +94,22 @@ private:
         std::string Name;
         QByteArray Wave;
         std::uint64_t Id = 0;
+        bool Waited = false;
     };
     // The clip asked for; the callback reports its progress here when it takes the lock.
     struct Sounding {
         std::shared_ptr<const AudioClip> Clip;
         std::size_t Position = 0; // bytes handed to the device, as far as reported
         std::uint64_t Id = 0;
+        bool Waited = false;
         bool AllHanded = false;
+        bool CutsIn = false; // what the server still holds of earlier sound is dropped for it
+    };
+    // The latest clip that played out, and when the device took its last frames.
+    struct Ending {
+        std::uint64_t Id = 0;
+        bool Waited = false;
+        Clock::time_point At;
     };
     // What the device's callback is playing: its own, so that it can go on without the lock. It
     // changes only under the lock, and the callback never lets the last hold on a clip go.
@@ -124,6 +133,7 @@ private:
     std::shared_ptr<const AudioClip> Decoded(const Request& request, const SDL_AudioSpec& format);
     void Finish(std::uint64_t id);
     void DropCurrent();
+    bool CutsIn(const Request& request, Clock::time_point now) const;
     static void FillCallback(void* player, Uint8* stream, int length);
     void Fill(Uint8* stream, int length);
     void TakeOrders(Clock::time_point now);
@@ -150,6 +160,7 @@ private:
     std::uint64_t DoneId = 0; // every request up to this one has ended or was cut off
     std::optional<Request> Pending;
     std::optional<Sounding> Current;
+    std::optional<Ending> LastEnded;
     PlaybackRecord Played;
     Feed Playing;      // the device's callback only, and whoever opens the device before it runs
     Uint8 Silence = 0; // of the open device, set before it runs

@@ -18,4 +18,8 @@ public:
     // Whether the thread that calls the fill function needs raising to real time by the
     // player: one that nobody else raises.
     virtual bool FillThreadNeedsRaising() const = 0;
+    // Called from the fill function when what it gives starts a clip that cuts off earlier
+    // sound: what the server still holds of that sound is dropped, so that the new clip is heard
+    // at once. Neither waits nor allocates. Devices that hold little ahead have nothing to drop.
+    virtual void DropHeldSound() {}
 };

@@ -532,9 +532,9 @@ WIREPLUMBER_NO_BLUETOOTH = "bluez_monitor.enabled = false\n"
 
 class SoundServer:
     """One sound server of a session, of a kind: "pulseaudio", "pipewire", "pipewire-pulse"
-    (PipeWire serving the PulseAudio protocol, reached through SDL's PulseAudio back end) or
-    "pipewire-desktop" (PipeWire with its PulseAudio service on the usual socket, as a desktop
-    runs it, the client naming neither driver nor server)."""
+    (PipeWire serving the PulseAudio protocol, which the client is pointed at with PULSE_SERVER)
+    or "pipewire-desktop" (PipeWire with its PulseAudio service on the usual socket, as a
+    desktop runs it, the client naming neither driver nor server)."""
 
     def __init__(self, session, kind):
         self.session = session
@@ -564,8 +564,8 @@ class SoundServer:
 
     def client_env(self):
         """The session's environment for a client of this server, without the developer's own
-        choices of server, driver and latency. On native PipeWire no SDL driver is named: the
-        program finds the server by itself."""
+        choices of server, driver and latency. A PulseAudio-protocol server is named with
+        PULSE_SERVER; on PipeWire the program finds the server by itself."""
         pulse = os.path.join(self.runtime, "pulse", "native")
         env = dict(self.session.env, XDG_RUNTIME_DIR=self.runtime,
                    PIPEWIRE_RUNTIME_DIR=self.runtime, PULSE_RUNTIME_PATH=os.path.dirname(pulse),
@@ -574,7 +574,7 @@ class SoundServer:
                          "PULSE_LATENCY_MSEC"):
             env.pop(variable, None)
         if self.kind not in ("pipewire", "pipewire-desktop"):
-            env.update(SDL_AUDIODRIVER="pulseaudio", PULSE_SERVER="unix:" + pulse)
+            env.update(PULSE_SERVER="unix:" + pulse)
         return env
 
     def run(self):
@@ -676,23 +676,28 @@ class SoundServer:
         """On a server that serves the PulseAudio protocol: each playback stream as the
         protocol lists it, its fields ("Buffer Latency: 0 usec") and its properties
         ('client.api = "pipewire-pulse"', quotes taken off) by name."""
-        listing = output("pactl", "list", "sink-inputs", env=self.client_env())
-        streams = []
+        return self.listed("sink-inputs")
+
+    def listed(self, what):
+        """The objects of a kind (sink-inputs, clients) as the PulseAudio protocol lists them,
+        each with its index ("#") and its fields and properties by name."""
+        listing = output("pactl", "list", what, env=self.client_env())
+        items = []
         for line in listing.splitlines():
-            if line.startswith("Sink Input #"):
-                streams.append({})
+            if not line.startswith((" ", "\t")) and "#" in line:
+                items.append({"#": line.rsplit("#", 1)[1].strip()})
                 continue
             name, equals, value = line.strip().partition(" = ")
             if not equals or " " in name:
                 name, _, value = line.strip().partition(": ")
-            if streams and name:
-                streams[-1][name] = value.strip('"')
-        return streams
+            if items and name:
+                items[-1][name] = value.strip('"')
+        return items
 
     def program_stream(self, pid):
         """The properties of the program's playback stream as the desktop's mixers read them:
-        its node in pw-dump on native PipeWire, its sink input in pactl's listing elsewhere;
-        None while the program has none."""
+        its node in pw-dump on native PipeWire, its sink input in pactl's listing where the
+        PulseAudio protocol is served; None while the program has none."""
         if self.kind == "pipewire":
             objects = pipewire_objects(output("pw-dump", env=self.client_env(), timeout=10))
             props = [(item["id"], (item.get("info") or {}).get("props") or {})
@@ -705,8 +710,12 @@ class SoundServer:
                         and node.get("client.id") in clients):
                     return {name: str(value) for name, value in node.items()}
             return None
+        # A stream of PipeWire's own protocol names its process only through its client.
+        clients = {client["#"] for client in self.listed("clients")
+                   if client.get("application.process.id") == str(pid)}
         for stream in self.playback_streams():
-            if stream.get("application.process.id") == str(pid):
+            if (stream.get("application.process.id") == str(pid)
+                    or stream.get("Client") in clients):
                 return stream
         return None
 

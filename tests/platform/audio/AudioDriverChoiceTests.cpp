@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -69,35 +70,71 @@ private:
     std::vector<int> Listeners;
 };
 
-TEST(AudioDriverChoice, PipeWiresOwnProtocolWhereOnlyItIsServed) {
-    Session session;
-    session.PipeWireSocket(true);
-    EXPECT_TRUE(PlaysOnPipeWiresOwnProtocol());
-    // A PulseAudio socket left behind by a service that ended serves nothing.
-    session.PulseAudioSocket(false);
-    EXPECT_TRUE(PlaysOnPipeWiresOwnProtocol());
+// The name this process shows (/proc/PID/comm) while it lives: the PulseAudio protocol's
+// server as the choice sees it.
+class ProcessName {
+public:
+    explicit ProcessName(const char* name) {
+        prctl(PR_GET_NAME, Saved);
+        prctl(PR_SET_NAME, name);
+    }
+    ~ProcessName() { prctl(PR_SET_NAME, Saved); }
+
+private:
+    char Saved[17] = {};
+};
+
+struct RouteCase {
+    const char* What;
+    bool PipeWire;           // PipeWire's socket listens
+    const char* PulseServer; // the name of the process serving PulseAudio's socket, if any
+    const char* Variable;    // set by the user
+    SoundRoute Route;
+};
+
+void PrintTo(const RouteCase& c, std::ostream* out) {
+    *out << c.What;
 }
 
-TEST(AudioDriverChoice, SdlOtherwise) {
-    struct Case {
-        const char* What;
-        bool Listening;
-        const char* Variable;
-        bool PulseAudioProtocol;
-    };
-    const Case cases[] = {
-        {"no PipeWire server", false, nullptr, false},
-        {"a driver the user names", true, "SDL_AUDIODRIVER", false},
-        {"a PulseAudio server the user names", true, "PULSE_SERVER", false},
-        {"PipeWire's PulseAudio service, or PulseAudio itself, beside PipeWire", true, nullptr,
-         true},
-    };
-    for (const Case& c : cases) {
+class RouteTest : public testing::TestWithParam<RouteCase> {};
+
+TEST_P(RouteTest, FollowsTheServersThatListen) {
+    const RouteCase& c = GetParam();
+    Session session;
+    session.PipeWireSocket(c.PipeWire);
+    std::optional<ProcessName> server;
+    if (c.PulseServer) {
+        server.emplace(c.PulseServer);
+        session.PulseAudioSocket(true);
+    }
+    if (c.Variable) setenv(c.Variable, "pulseaudio", 1);
+    EXPECT_EQ(ChooseSoundRoute(), c.Route);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AudioDriverChoice, RouteTest,
+    testing::Values(
+        RouteCase{"native PipeWire", true, nullptr, nullptr, SoundRoute::PipeWireStream},
+        RouteCase{"PipeWire with its PulseAudio service", true, "pipewire-pulse", nullptr,
+                  SoundRoute::PipeWireStream},
+        RouteCase{"PipeWire serving PulseAudio from the daemon", true, "pipewire", nullptr,
+                  SoundRoute::PipeWireStream},
+        RouteCase{"PulseAudio beside PipeWire", true, "pulseaudio", nullptr,
+                  SoundRoute::PulseAudioStream},
+        RouteCase{"PulseAudio alone", false, "pulseaudio", nullptr, SoundRoute::PulseAudioStream},
+        RouteCase{"a PulseAudio server the user names", true, nullptr, "PULSE_SERVER",
+                  SoundRoute::PulseAudioStream},
+        RouteCase{"a driver the user names", true, "pipewire-pulse", "SDL_AUDIODRIVER",
+                  SoundRoute::Sdl},
+        RouteCase{"no sound server", false, nullptr, nullptr, SoundRoute::Sdl}));
+
+// A socket left behind by a server that ended serves nothing.
+TEST(AudioDriverChoice, SocketsLeftBehindServeNothing) {
+    for (const bool pipeWire : {false, true}) {
         Session session;
-        session.PipeWireSocket(c.Listening);
-        if (c.Variable) setenv(c.Variable, "pulseaudio", 1);
-        if (c.PulseAudioProtocol) session.PulseAudioSocket(true);
-        EXPECT_FALSE(PlaysOnPipeWiresOwnProtocol()) << c.What;
+        session.PipeWireSocket(pipeWire);
+        session.PulseAudioSocket(false);
+        EXPECT_EQ(ChooseSoundRoute(), pipeWire ? SoundRoute::PipeWireStream : SoundRoute::Sdl);
     }
 }
 
