@@ -30,7 +30,8 @@ AboutWindow::AboutWindow() {
     agreement->setGeometry(AboutAgreement.Place);
     agreement->setFont(AboutAgreement.Font.ToQFont());
     QPalette palette = agreement->palette();
-    palette.setColor(QPalette::Text, ToQColor(AboutAgreement.Font.Color));
+    palette.setColor(QPalette::Text, ReadableOn(ToQColor(AboutAgreement.Font.Color),
+                                                {palette.color(QPalette::Base)}));
     agreement->setPalette(palette);
     agreement->setLatin1Text(ResourceText(AboutAgreement.Text));
     agreement->setToolTip(QString::fromLatin1(AboutAgreement.Hint));

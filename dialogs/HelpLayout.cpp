@@ -4,13 +4,18 @@ namespace {
 
 using F = HelpWindowControls;
 
+// Help is a pale yellow card whatever the desktop's colours, so its text is as fixed as its
+// face: black, which reads on it at 19.9:1.
+const QColor HelpFace(245, 254, 197);
+const QColor HelpText(0, 0, 0);
+
 // The labels' fonts: a part's name, the note under "Data Display", the names of the side
 // buttons, the note on the mouse wheel, and the introduction.
-const LayoutFont PartName{"MS Sans Serif", -16, true, QPalette::WindowText};
-const LayoutFont Note{"MS Sans Serif", -13, false, QPalette::WindowText};
-const LayoutFont ButtonName{"MS Sans Serif", -11, true, QPalette::WindowText};
-const LayoutFont SmallNote{"MS Sans Serif", -9, false, QPalette::WindowText};
-const LayoutFont Introduction{"Arial", -13, false, QPalette::WindowText};
+const LayoutFont PartName{"MS Sans Serif", -16, true, HelpText};
+const LayoutFont Note{"MS Sans Serif", -13, false, HelpText};
+const LayoutFont ButtonName{"MS Sans Serif", -11, true, HelpText};
+const LayoutFont SmallNote{"MS Sans Serif", -9, false, HelpText};
+const LayoutFont Introduction{"Arial", -13, false, HelpText};
 
 HelpLineLayout Line(ArrowLine* F::*control, const char* name, QRect place,
                     Qt::Orientation orientation) {
@@ -30,10 +35,11 @@ const WindowSettings HelpWindowSettings = {
     WindowFrame::Tool,
     632,
     446,
-    QColor(245, 254, 197),
-    LayoutFont{"MS Sans Serif", -11, false, QPalette::WindowText},
+    HelpFace,
+    LayoutFont{"MS Sans Serif", -11, false, HelpText},
     /*StaysOnTop=*/true,
-    /*Centred=*/true};
+    /*Centred=*/true,
+};
 
 const HelpPictureLayout HelpPicture = {&F::calculatorPicture, "calculatorPicture",
                                        QRect(160, 172, 313, 233), ":/dialogs/HelpPicture.png"};

@@ -59,7 +59,8 @@ QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const 
     label->setAutoFillBackground(true);
     label->setFont(font.ToQFont());
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+    palette.setColor(QPalette::WindowText,
+                     ReadableOn(ToQColor(font.Color), {palette.color(QPalette::Window)}));
     label->setPalette(palette);
     label->setText(QString::fromLatin1(text));
     label->setGeometry(place);

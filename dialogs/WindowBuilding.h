@@ -35,7 +35,8 @@ DialogButton* CreateButton(QWidget& window, const char* name, const QRect& place
 QLabel* CreatePicture(QWidget& window, const char* name, const QRect& place, const char* resource,
                       bool centred);
 
-// A line of text on the window's colour that never takes the focus; text is Latin-1.
+// A line of text on the window's colour that never takes the focus; text is Latin-1. Its
+// colour is the font's, made readable on the window's colour where it is not (ReadableOn).
 // fitted: the label takes the size of its text, keeping its width when the text wraps.
 QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const char* text,
                    const LayoutFont& font, bool wrapped, bool fitted);

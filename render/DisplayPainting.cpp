@@ -80,11 +80,13 @@ TextRect DisplayPaintedArea(int clientWidth, int clientHeight) {
     return painted;
 }
 
-void PaintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, int clientHeight) {
-    PaintDisplayText(dc, VisibleDisplayText(text), clientWidth, clientHeight);
+void PaintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, int clientHeight,
+                  const DisplayInk& ink) {
+    PaintDisplayText(dc, VisibleDisplayText(text), clientWidth, clientHeight, ink);
 }
 
-void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight) {
+void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight,
+                      const DisplayInk& ink) {
     const TextRect area = DisplayRectangle(clientWidth, clientHeight);
     DrawEffectText(dc, {.Text = text,
                         .Effect = OpaqueBlanksAndShadow,
@@ -94,9 +96,12 @@ void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth,
                         .Top = area.Top,
                         .Right = area.Right,
                         .Bottom = area.Bottom,
-                        .ShadowRed = 255,
-                        .ShadowGreen = 255,
-                        .ShadowBlue = 255,
+                        .Red = ink.Text.red(),
+                        .Green = ink.Text.green(),
+                        .Blue = ink.Text.blue(),
+                        .ShadowRed = ink.Edge.red(),
+                        .ShadowGreen = ink.Edge.green(),
+                        .ShadowBlue = ink.Edge.blue(),
                         .Alignment = WordBreakRight,
                         .FontStyle = PlainAntiAliased,
                         .Weight = HeaviestWeight,

@@ -13,11 +13,18 @@ TextRect DisplayRectangle(int clientWidth, int clientHeight);
 // copy of the text drawn moved off it (the white edge reaches a pixel further right and down).
 TextRect DisplayPaintedArea(int clientWidth, int clientHeight);
 
-// Paints the display strip: the text right-aligned in heavy black monospaced letters with a
-// white edge to their lower right, over opaque blanks in the surface's background colour.
-// Only the part of the text that can show is laid out, so a pasted text of megabytes paints
-// as fast as a short one.
-void PaintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, int clientHeight);
+// The colours of the display's letters and of their edge.
+struct DisplayInk {
+    QColor Text = Qt::black;
+    QColor Edge = Qt::white;
+};
+
+// Paints the display strip: the text right-aligned in heavy monospaced letters (black unless
+// told) with an edge to their lower right (white unless told), over opaque blanks in the
+// surface's background colour. Only the part of the text that can show is laid out, so a
+// pasted text of megabytes paints as fast as a short one.
+void PaintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, int clientHeight,
+                  const DisplayInk& ink = {});
 
 // The part of a display text that can show, which paints as the whole text does: its first
 // lines, with each run of characters or of spaces cut to its last few dozen. (Characters that
@@ -25,7 +32,8 @@ void PaintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, i
 std::string VisibleDisplayText(std::string_view text);
 
 // Paints the display strip with the whole text laid out.
-void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight);
+void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight,
+                      const DisplayInk& ink = {});
 
 // Where each character of a display text shows in a client area of the given size, as
 // PaintDisplay lays it out: one box per character of text, an empty box for a character

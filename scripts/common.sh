@@ -31,6 +31,7 @@ TestPackages=(
   "${SoundServerPackages[@]}"
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format python3
+  qt6-gtk-platformtheme # a dark desktop's palette (GTK_THEME=Adwaita:dark) for the contrast test
 )
 # Packages the benchmark (bench/run) needs, galculator being the reference it is measured
 # against.

@@ -6,6 +6,7 @@
 #include "engine/State.h"
 #include "platform/text/PainterDeviceContext.h"
 #include "platform/widgets/Clipboard.h"
+#include "platform/widgets/Colors.h"
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/KeypadButton.h"
 #include "platform/widgets/Menus.h"
@@ -60,6 +61,13 @@ char TypedCharacter(const QKeyEvent& event) {
 
 char LowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Black letters with a white edge, as engraved in the face; on a face too dark for black, the
+// letters as light as they need to be and the edge black.
+DisplayInk DisplayInkOn(const QColor& face) {
+    const QColor letters = ReadableOn(DisplayInk().Text, {face});
+    return {letters, FarthestExtreme(letters)};
 }
 
 } // namespace
@@ -165,8 +173,9 @@ void CalculatorWindow::startUp() {
 void CalculatorWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Dispatch([&] {
-        PainterDeviceContext dc(painter, palette().color(QPalette::Window));
-        PaintDisplay(dc, DisplayText, width(), height());
+        const QColor face = palette().color(QPalette::Window);
+        PainterDeviceContext dc(painter, face);
+        PaintDisplay(dc, DisplayText, width(), height(), DisplayInkOn(face));
     });
 }
 
@@ -271,8 +280,11 @@ void CalculatorWindow::RequestRepaint() {
 }
 
 void CalculatorWindow::SetStoreIndicator(bool on) {
-    KeypadButton* store = keyOfRow(ButtonNumberOf(Command::Store));
-    store->setCaptionColor(ToQColor(on ? QPalette::Light : QPalette::ButtonText));
+    const int number = ButtonNumberOf(Command::Store);
+    KeypadButton* store = keyOfRow(number);
+    const LayoutFont look = on ? MemoryInUseFont : ButtonFont(ButtonLayouts[number - 1].Look);
+    store->setFont(look.ToQFont());
+    store->setCaptionColor(ToQColor(look.Color));
     DescribeStoreIndicator(*store, *displayStrip, on);
 }
 

@@ -26,6 +26,8 @@ const WindowSettings MainWindow = {
     .Buttons = TitleBarButtons{.WindowMenu = true, .Minimize = true, .Maximize = false},
 };
 
+// Fixed hues on the desktop's button face: where a face is too dark or too light for one, the
+// key draws it lighter or darker (KeypadButton).
 LayoutFont ButtonFont(ButtonLook look) {
     // Indexed by ButtonLook.
     static const std::array<LayoutFont, 4> fonts = {{
@@ -36,6 +38,8 @@ LayoutFont ButtonFont(ButtonLook look) {
     }};
     return fonts.at(static_cast<std::size_t>(look));
 }
+
+const LayoutFont MemoryInUseFont = {"Arial", -11, true, QColor(0, 80, 0)};
 
 namespace {
 

@@ -17,6 +17,10 @@ enum class ButtonLook { Digit, Operator, Plain, Column };
 
 LayoutFont ButtonFont(ButtonLook look);
 
+// The Store key's look while memory is in use: bold, in a hue no other caption has, so that it
+// stands out by its shape as well as by its colour.
+extern const LayoutFont MemoryInUseFont;
+
 // One row per key: where it is, how it looks, what it does, what a screen reader calls it
 // and which typed characters run it. A key is typed as its one-character caption or its
 // caption letter in either case, and as each of its extra keys.

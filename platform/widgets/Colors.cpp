@@ -2,8 +2,82 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// WCAG 2's sRGB transfer function.
+double LinearChannel(int value) {
+    const double channel = value / 255.0;
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+// The least contrast of the colour against any of the faces.
+double LeastContrast(const QColor& color, std::span<const QColor> faces) {
+    double least = std::numeric_limits<double>::infinity();
+    for (const QColor& face : faces)
+        least = std::min(least, ContrastRatio(color, face));
+    return least;
+}
+
+// The colour of that hue and saturation at a lightness (0 to 1), as 8 bits a channel: what the
+// screen gets, so that what is judged is what is drawn.
+QColor AtLightness(const QColor& color, double lightness) {
+    const QColor hsl = color.toHsl();
+    return QColor(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), float(lightness)).rgb());
+}
+
+// Enough halvings of the lightness range to find every 8-bit colour on the way.
+constexpr int LightnessSteps = 16;
+
+} // namespace
+
 QColor ToQColor(const LayoutColor& color) {
     if (const auto* role = std::get_if<QPalette::ColorRole>(&color))
         return QApplication::palette().color(QPalette::Active, *role);
     return std::get<QColor>(color);
+}
+
+double RelativeLuminance(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return 0.2126 * LinearChannel(rgb.red()) + 0.7152 * LinearChannel(rgb.green()) +
+           0.0722 * LinearChannel(rgb.blue());
+}
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ReadableOn(const QColor& color, std::span<const QColor> faces) {
+    const QColor opaque(color.rgb());
+    if (faces.empty() || LeastContrast(opaque, faces) >= TextContrast) return opaque;
+    // Toward white or toward black: the end that reads better decides the way.
+    const bool lighter = LeastContrast(Qt::white, faces) >= LeastContrast(Qt::black, faces);
+    const QColor end = lighter ? QColor(Qt::white) : QColor(Qt::black);
+    if (LeastContrast(end, faces) < TextContrast) return end;
+    // Luminance grows with lightness at a fixed hue and saturation: halve the way between
+    // the colour's own lightness and the end until the least change that reads is found.
+    double from = opaque.toHsl().lightnessF();
+    double to = lighter ? 1.0 : 0.0;
+    for (int step = 0; step < LightnessSteps; ++step) {
+        const double middle = (from + to) / 2;
+        if (LeastContrast(AtLightness(opaque, middle), faces) >= TextContrast)
+            to = middle;
+        else
+            from = middle;
+    }
+    return AtLightness(opaque, to);
+}
+
+QColor ReadableOn(const QColor& color, std::initializer_list<QColor> faces) {
+    return ReadableOn(color, std::span<const QColor>(faces.begin(), faces.size()));
+}
+
+QColor FarthestExtreme(const QColor& color) {
+    return ContrastRatio(color, Qt::white) >= ContrastRatio(color, Qt::black) ? QColor(Qt::white)
+                                                                              : QColor(Qt::black);
 }

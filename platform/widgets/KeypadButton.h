@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QStyleOptionButton>
 
+#include <optional>
 #include <string>
 
 // The lower-case letter that an "&" marks in a caption, or 0 when there is none.
@@ -13,7 +15,8 @@ char CaptionLetterOf(const std::string& caption);
 // window runs the key by; "&&" shows one ampersand. The caption is the key's own, not the
 // button's text: Qt would make the letter an Alt shortcut that clicks only after a pause.
 // It shows itself up again before its click is told, since what the click runs may hold the
-// window.
+// window. Its caption is drawn in its colour, or where that does not read on the face the
+// style paints, raised or pressed, in the same hue made readable (ReadableOn).
 class KeypadButton : public QAbstractButton {
 public:
     explicit KeypadButton(QWidget* window);
@@ -23,12 +26,22 @@ public:
     // The lower-case caption letter, or 0 when the caption has none.
     char captionLetter() const { return CaptionLetterOf(Caption); }
     void setCaptionColor(const QColor& color);
+    // The colour asked for, and the one the caption is drawn in.
     QColor captionColor() const { return CaptionColor; }
+    QColor drawnCaptionColor() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QStyleOptionButton bevelOption(bool down) const;
+    // Where the caption is drawn, raised or pressed.
+    QRect captionBox(bool down) const;
+
     std::string Caption;
     QColor CaptionColor;
+    // Worked out when first drawn after a change of what it depends on.
+    mutable std::optional<QColor> DrawnColor;
 };

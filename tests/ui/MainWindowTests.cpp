@@ -174,11 +174,14 @@ TEST_F(MainWindowFixture, VoiceMenuSwitchesSoundOffAndOn) {
     EXPECT_EQ(Sound.Played(), (Played{"R31", "R31"}));
 }
 
+// Bold and green while memory is in use, so that it shows by its shape as well as its colour.
 TEST_F(MainWindowFixture, StoreCaptionShowsThatMemoryWasUsed) {
     Click(key(Command::Store));
-    EXPECT_EQ(key(Command::Store)->captionColor(), ToQColor(QPalette::Light));
+    EXPECT_EQ(key(Command::Store)->captionColor(), ToQColor(MemoryInUseFont.Color));
+    EXPECT_TRUE(key(Command::Store)->font().bold());
     Click(key(Command::MemoryClear));
     EXPECT_EQ(key(Command::Store)->captionColor(), ToQColor(QPalette::ButtonText));
+    EXPECT_FALSE(key(Command::Store)->font().bold());
 }
 
 TEST_F(MainWindowFixture, FailedCommandShowsItsMessageAndTheCalculatorGoesOn) {

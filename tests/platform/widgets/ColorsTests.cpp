@@ -1,0 +1,92 @@
+#include "platform/widgets/Colors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+std::string Name(const QColor& color) {
+    return color.name().toStdString();
+}
+
+double LeastContrast(const QColor& color, const std::vector<QColor>& faces) {
+    double least = 21;
+    for (const QColor& face : faces)
+        least = std::min(least, ContrastRatio(color, face));
+    return least;
+}
+
+TEST(ColourRule, ContrastIsWcag2sRatio) {
+    struct Case {
+        QColor First, Second;
+        double Ratio;
+    };
+    const Case cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::white, 1.0},
+        {QColor(0x77, 0x77, 0x77), Qt::white, 4.478}, // the grey that just fails the floor
+        {QColor(0, 0, 164), QColor(239, 239, 239), 11.890},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(ContrastRatio(c.First, c.Second), c.Ratio, 0.001) << Name(c.First);
+        EXPECT_DOUBLE_EQ(ContrastRatio(c.First, c.Second), ContrastRatio(c.Second, c.First));
+    }
+}
+
+// The design's colours stay exactly as they are wherever they read: on a light desktop
+// nothing changes.
+TEST(ColourRule, AColourThatReadsStaysAsItIs) {
+    const QColor lightFace(239, 239, 239);
+    for (const QColor color : {QColor(0, 0, 164), QColor(125, 0, 0), QColor(Qt::black)})
+        EXPECT_EQ(ReadableOn(color, {lightFace}), color) << Name(color);
+    EXPECT_EQ(ReadableOn(Qt::black, {QColor(245, 254, 197)}), QColor(Qt::black));
+    EXPECT_EQ(ReadableOn(Qt::white, {QColor(0, 0, 128)}), QColor(Qt::white));
+}
+
+// Where a colour does not read, it keeps its hue and saturation and moves just as far as it
+// needs, lighter on a dark face and darker on a light one; it reads on every face given.
+TEST(ColourRule, AColourThatDoesNotReadTakesTheLightnessItNeeds) {
+    struct Case {
+        QColor Color;
+        std::vector<QColor> Faces;
+        bool Lighter;
+    };
+    const std::vector<Case> cases = {
+        {QColor(0, 0, 164), {QColor(53, 53, 53)}, true},
+        {QColor(125, 0, 0), {QColor(Qt::black)}, true},
+        {QColor(0, 80, 0), {QColor(0, 0, 128)}, true},
+        {QColor(Qt::black), {QColor(70, 70, 70), QColor(59, 59, 59)}, true}, // a shaded face
+        {QColor(Qt::white), {QColor(245, 254, 197)}, false},
+        {QColor(120, 160, 255), {QColor(Qt::white)}, false},
+    };
+    for (const Case& c : cases) {
+        const QColor drawn = ReadableOn(c.Color, std::span<const QColor>(c.Faces));
+        const std::string what = Name(c.Color) + " drawn " + Name(drawn);
+        EXPECT_GE(LeastContrast(drawn, c.Faces), TextContrast) << what;
+        EXPECT_EQ(drawn.lightnessF() > c.Color.lightnessF(), c.Lighter) << what;
+        if (c.Color.hslSaturationF() > 0) {
+            const int apart = std::abs(drawn.hslHue() - c.Color.hslHue());
+            EXPECT_LE(std::min(apart, 360 - apart), 3) << what;
+            EXPECT_NEAR(drawn.hslSaturationF(), c.Color.hslSaturationF(), 0.03) << what;
+        } else {
+            EXPECT_EQ(drawn.hslSaturation(), 0) << what;
+        }
+        // The least change: a little less of it does not read.
+        const float back = c.Lighter ? -2.0f / 255 : 2.0f / 255;
+        const QColor less =
+            QColor::fromHslF(drawn.hslHueF(), drawn.hslSaturationF(), drawn.lightnessF() + back);
+        EXPECT_LT(LeastContrast(QColor(less.rgb()), c.Faces), TextContrast) << what;
+    }
+}
+
+// On a mid grey neither white (4.54:1) nor black (4.62:1) reaches the margin: the better.
+TEST(ColourRule, WhereNothingReachesTheMarginTheBetterEndIsTaken) {
+    EXPECT_EQ(ReadableOn(QColor(0, 0, 164), {QColor(118, 118, 118)}), QColor(Qt::black));
+    EXPECT_EQ(FarthestExtreme(QColor(118, 118, 118)), QColor(Qt::black));
+    EXPECT_EQ(FarthestExtreme(QColor(0, 0, 164)), QColor(Qt::white));
+}
+
+} // namespace
