@@ -22,11 +22,11 @@ const AccessibleName HelpNames[] = {
 // order that makes sense to someone who cannot see it.
 const PointingText HelpReading[] = {
     {"introduction"},
-    {"displayLabel", "the number shown along the top of the calculator"},
+    {"displayLabel", "the number along the top of the calculator"},
     {"displayMenuNote"},
-    {"rollLabel", "the narrow button left of the number, which rolls the keypad up and down"},
+    {"rollLabel", "the narrow button left of the number"},
     {"rollWheelNote"},
-    {"copyLabel", "the X Copy key, at the top of the column of keys at the left"},
+    {"copyLabel", "the X Copy key, top of the column of keys at the left"},
     {"pasteLabel", "the V Paste key, below X Copy"},
     {"memoryLabel", "the Store, Recall and Clear keys, lower in that column"},
     {"keypadLabel", "the digit, operator and function keys, right of that column"},
