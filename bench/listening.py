@@ -9,9 +9,10 @@ its first audible sample includes opening the device, as after any pause in typi
     python3 bench/listening.py [--counter CLIPGAPS] [--load idle|loaded|both] [--latency MS]
                                BUILD_DIR[,BUILD_DIR...] [TIMES] [KIND...]
 
-KIND is pipewire (native PipeWire, the back end the program chooses by itself there),
-pipewire-pulse (PipeWire's PulseAudio service) or pulseaudio; all that are installed unless
-told. The builds take turns in rounds of five read-outs, each in a program started anew, so
+KIND is pipewire (native PipeWire), pipewire-desktop (PipeWire with its PulseAudio service
+as a desktop runs it), pipewire-pulse (PipeWire's PulseAudio service, which the program is
+pointed at with PULSE_SERVER) or pulseaudio, the program choosing its way by itself on each;
+all that are installed unless told. The builds take turns in rounds of five read-outs, each in a program started anew, so
 that each meets the same load; the load average is printed with every round, since other work
 on the machine counts too. Key to first audible sample: from the key reaching the program's
 window (its own trace, OSTAVIN_TRACE) to the first sample of at least -26 dB the sink played,
@@ -22,7 +23,11 @@ that fills the device or of the server. --load measures idle only, under load on
 (the default); --latency has the program ask a PulseAudio-protocol server to hold that many
 milliseconds in hand (PULSE_LATENCY_MSEC), in place of its own. "=" cutting off a clip to its
 clip heard: from the key "=" reaching the window to the equals clip's first sound, played after
-what the server still holds of the clip of "9". Reports figures and asserts nothing."""
+what the server still holds of the clip of "9" (before the program dropped it). Before the
+read-outs, each build's key echo: the digits 1, 3, 6, 7, 8, 9 and 0 typed 0.8 s apart (the
+device open between them, as someone types) and 3 s apart (the device closed again before
+each), from each key reaching the window to the first sound of its clip, its own leading
+silence included. Reports figures and asserts nothing."""
 
 import os
 import re
@@ -60,6 +65,11 @@ AUDIBLE = int(0.05 * 32768)
 # Longer than the player's idle delay (1.5 s): the device has closed when the sink has played
 # silence this long.
 QUIET_SECONDS = 1.8
+# Digits typed one at a time, as someone types (the device open between them) and after a
+# pause (the device closed again before each): those whose clips begin with 21 to 30 ms of
+# their own silence (2, 4 and 5 have 49 to 124 ms).
+ECHO_KEYS = "1367890"
+ECHO_SPACINGS = {"typing": 0.8, "after a pause": 3.0}
 TOTALS = re.compile(r"runs (\d+) clips (\d+) gapped (\d+) missing (\d+) gaps (\d+) "
                     r"lost ([\d.]+) ms longest ([\d.]+) ms")
 
@@ -214,6 +224,41 @@ def one_round(session, server, build, counter, times, latency=None, keep=None):
                                                                                 keys)
 
 
+def key_echo(session, server, build, counter, spacing, latency=None):
+    """Each digit typed spacing seconds apart, from the key reaching the window to the first
+    sound of its clip the sink played, in milliseconds: 0.8 s apart the device stays open
+    between keys, as when someone types; 3 s apart it has closed again before each."""
+    recording = session.make_file()
+    recorder = server.record(recording)
+    clock = Clock(recording)
+    trace = session.make_file()
+    env = dict(session.env, OSTAVIN_TRACE="1")
+    if latency:
+        env["PULSE_LATENCY_MSEC"] = latency
+    with open(trace, "w") as trace_file:
+        program = session.start_calculator(os.path.join(build, "ui", "ostavin"), env=env,
+                                           stderr=trace_file)
+    harness.wait_until(20, lambda: first_audible(recording, 0) is not None, "the greeting")
+    wait_quiet(recording, 0)
+    for digit in ECHO_KEYS:
+        session.type_text(digit)
+        time.sleep(spacing)
+    wait_quiet(recording, 0)
+    session.stop(program)
+    session.stop(recorder)
+    clock.stop()
+    heard = []
+    # The clip of a digit is the digit's own number; each is heard once.
+    for digit, key in zip(ECHO_KEYS, key_times(trace)):
+        report = subprocess.run([counter, str(harness.SOUND_RATE), str(harness.SOUND_CHANNELS),
+                                 recording, digit], capture_output=True, text=True).stdout
+        found = HEARD_FROM.search(report)
+        played = clock.played_at(float(found.group(1))) if found else None
+        if played is not None:
+            heard.append((played - key) * 1000)
+    return heard
+
+
 def cut_off_heard(report, clock, keys):
     """For each read-out, from the key "=" reaching the window to the equals clip's first sound
     heard, in milliseconds: "=" cuts off the clip of "9", typed just before it, so the server
@@ -250,6 +295,14 @@ def measure(builds, counter, kind, times, loaded, figures, latency=None):
         session.start_desktop()
         jobs = start_load(session) if loaded else []
         label = f"{kind}, {'two compiler jobs' if loaded else 'no load'}"
+        for build in builds:
+            entry = figures.setdefault((label, build), {"rounds": [], "heard": [],
+                                                        "cut_off": [], "loads": []})
+            for name, spacing in ECHO_SPACINGS.items():
+                echo = key_echo(session, server, build, counter, spacing, latency)
+                entry[name] = echo
+                print(f"{label}, {build}: key to its clip's first sound, {name}: "
+                      f"{', '.join(f'{ms:.0f}' for ms in echo)} ms", flush=True)
         for round_ in range(max(1, times // ROUND_TIMES)):
             for build in builds:
                 before = load_average()
@@ -289,12 +342,15 @@ def summarise(figures, times_per_round):
         gaps = sum(int(r[4]) for r in rounds)
         lost = sum(float(r[5]) for r in rounds)
         longest = max((float(r[6]) for r in rounds), default=0)
-        latency, cut_off = (f"median {statistics.median(ms):.0f} ms, max {max(ms):.0f} ms"
-                            if ms else "none" for ms in (entry["heard"], entry["cut_off"]))
+        latency, cut_off, typing, pause = (
+            f"median {statistics.median(ms):.0f} ms, max {max(ms):.0f} ms" if ms else "none"
+            for ms in (entry["heard"], entry["cut_off"], entry.get("typing"),
+                       entry.get("after a pause")))
         print(f"{label}, {build}: {typed} read-outs typed, {runs} heard; {gapped} of {clips} "
               f"clips gapped ({gaps} gaps), {lost:.1f} ms lost, longest {longest:.1f} ms, "
               f"{missing} clips missing; key to first audible {latency}; \"=\" cutting off a "
-              f"clip to its clip heard {cut_off}; load average "
+              f"clip to its clip heard {cut_off}; a digit's key to its clip's first sound, "
+              f"typing {typing}, after a pause {pause}; load average "
               f"{min(entry['loads']):.2f} to {max(entry['loads']):.2f}")
 
 
@@ -311,7 +367,7 @@ def main():
         latency, arguments = arguments[1], arguments[2:]
     builds = arguments[0].split(",")
     times = int(arguments[1]) if len(arguments) > 1 else 10
-    kinds = arguments[2:] or ["pipewire", "pipewire-pulse"] + (
+    kinds = arguments[2:] or ["pipewire", "pipewire-desktop", "pipewire-pulse"] + (
         ["pulseaudio"] if shutil.which("pulseaudio") else [])
     figures = {}
     for kind in kinds:

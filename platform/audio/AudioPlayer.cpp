@@ -199,6 +199,12 @@ void AudioPlayer::Serve(std::unique_lock<std::mutex>& lock) {
             Current->Id = request.Id;
             Current->Waited = request.Waited;
             Current->CutsIn = CutsIn(request, Clock::now());
+            if (Current->CutsIn && State == DeviceState::Open) {
+                // Only this thread closes the device, so it is still there unlocked.
+                lock.unlock();
+                Device->AskNow();
+                lock.lock();
+            }
             CurrentSource = request;
             CurrentFormat = format;
         } else if (Current && State != DeviceState::Open) {

@@ -56,6 +56,13 @@ public:
     bool Sounding() const override { return !Ended.load(std::memory_order_relaxed); }
     bool FillThreadNeedsRaising() const override { return false; }
     void DropHeldSound() override { DropHeld = true; }
+    // The server asks for more only once it has played some of what it holds: a cut is
+    // handed over at once instead, a device buffer of it to begin with.
+    void AskNow() override {
+        Pa->Lock(Loop);
+        if (Started) FillAndWrite(std::max<std::size_t>(Pa->WritableSize(Stream), Obtained.size));
+        Pa->Unlock(Loop);
+    }
 
 private:
     Uint32 FrameBytes() const { return Uint32(Obtained.channels) * sizeof(std::int16_t); }

@@ -22,4 +22,7 @@ public:
     // sound: what the server still holds of that sound is dropped, so that the new clip is heard
     // at once. Neither waits nor allocates. Devices that hold little ahead have nothing to drop.
     virtual void DropHeldSound() {}
+    // Asks the fill function for data now, not at the device's next call: a new clip that cuts
+    // in is then handed over at once. Devices that call often enough anyway do nothing.
+    virtual void AskNow() {}
 };
