@@ -366,6 +366,48 @@ private:
     }
 };
 
+// Reports a window and its controls visible as the window shows, and no longer visible as it
+// hides: Qt tells only that they are showing, and a screen reader that learnt of them while
+// the window was hidden took them for hidden still (Orca's flat review found nothing in Help).
+// Told once the window has shown or hidden with all its controls.
+class VisibilityWatcher : public QObject {
+public:
+    explicit VisibilityWatcher(QWidget& window) : QObject(&window), Window(window) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Hide) && AccessibilityListens() && !Pending) {
+            Pending = true;
+            QMetaObject::invokeMethod(this, &VisibilityWatcher::Report, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Report() {
+        Pending = false;
+        ReportVisible(Window);
+        for (QObject* child : Window.children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (control && !control->isWindow()) ReportVisible(*control);
+        }
+    }
+
+    // As its description has it (a key under a window rolled up is not visible).
+    static void ReportVisible(QWidget& control) {
+        QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&control);
+        if (!described) return;
+        QAccessible::State changes;
+        changes.invisible = true;
+        ReportStateChange(control, changes, {{"visible", !described->state().invisible}});
+    }
+
+    QWidget& Window;
+    bool Pending = false;
+};
+
 QAccessibleInterface* DescribeControl(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
@@ -392,6 +434,7 @@ void InstallDescriptions() {
 void ReadControlsInReadingOrder(QWidget& window) {
     InstallDescriptions();
     window.setProperty(ReadingOrderProperty, true);
+    new VisibilityWatcher(window);
 }
 
 void DescribeAsPicture(QWidget& control) {

@@ -5,7 +5,8 @@ its debug output. With the voice on and then switched off from the menu: a resul
 also one equal to the number shown, Where Am I and flat review read the display's value, Store
 speaks the memory, Escape the roll, and Shift+F10 opens the menu on its first item. Then, the
 voice off, Help is read through as it opens, each label with the part of the calculator it
-points at, and About reads its product and version lines."""
+points at, flat review reaches all its texts, Escape leaves it open and Tab goes on to its
+About button, and About reads its product and version lines."""
 import time
 
 import harness
@@ -40,6 +41,8 @@ HelpLabels = ["Data Display", "Show/Hide Keypad", "Copy Value to Clipboard",
               "Paste Value from Clipboard", "Memory Buttons", "Keypad", "Menu", "Minimize", "Exit"]
 HelpNotes = ["(Right Mouse Click Shows Menu)", "(Also works with Mouse Wheel)"]
 ExitPointsAt = "Exit: the close box at the right of the title bar"
+# Lines of Help in flat review, from the top: the buttons and texts beside each other share one.
+HelpLines = 14
 
 
 def check_help_read_through(session):
@@ -61,6 +64,23 @@ def check_help_read_through(session):
     session.check(ExitPointsAt in reading, "Exit read without its place: %r" % reading)
     said(session, "the focused button after the reading", exactly("Close Help push button"))
     return time.monotonic() - started
+
+
+def check_help_in_flat_review(session):
+    """Flat review reaches every text of Help, line by line from the top (KP_8 the current
+    line, KP_9 the line below: several texts may share a line); Escape leaves Help open."""
+    unheard = [HelpIntroduction] + HelpLabels + HelpNotes
+    session.mark_speech()
+    # The focused button is on the top line.
+    for key in ["KP_Up"] + ["KP_Prior"] * HelpLines:
+        if not unheard:
+            break
+        session.press_keys(key)
+        spoken = session.wait_for_speech(lambda said: True, "a line of Help in flat review")
+        session.mark_speech()
+        unheard = [text for text in unheard if not any(text in line for line in spoken)]
+    session.check(not unheard, "flat review did not reach %r of Help" % unheard)
+    session.press_keys("Escape")
 
 
 def check_about_read(session):
@@ -127,6 +147,7 @@ with harness.Session() as session:
     session.press_keys("Escape")
     session.mark_speech()
     help_seconds = check_help_read_through(session)
+    check_help_in_flat_review(session)
     check_about_read(session)
     print("orca: result, Where Am I, flat review, memory, roll and menu spoken, voice on and off")
     print("orca: Help read through on F1 (in Orca's log after %.2f s), About's product lines"

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
@@ -39,6 +40,8 @@ std::vector<QObject*> DescriptionChanges;
 QStringList DisplayAnnouncements, DisplayNames;
 std::vector<QObject*> Focused;
 std::vector<std::pair<QObject*, QAccessible::State>> StateChanges;
+// Each object told of a change of its visibility, and whether it was visible then.
+std::vector<std::pair<QObject*, bool>> VisibleWhenTold;
 // How many clips had been asked for as each news of the display was told.
 const RecordingSound* SoundAskedFor = nullptr;
 std::vector<std::size_t> PlayedWhenTold;
@@ -66,10 +69,13 @@ void RecordChanges(QAccessibleEvent* event) {
     case QAccessible::Focus:
         Focused.push_back(object);
         break;
-    case QAccessible::StateChanged:
-        StateChanges.emplace_back(
-            object, static_cast<QAccessibleStateChangeEvent*>(event)->changedStates());
+    case QAccessible::StateChanged: {
+        const QAccessible::State changed =
+            static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+        StateChanges.emplace_back(object, changed);
+        if (changed.invisible) VisibleWhenTold.emplace_back(object, !described->state().invisible);
         break;
+    }
     default:
         break;
     }
@@ -89,6 +95,7 @@ struct AccessibilityFixture : MainWindowFixture {
         DisplayNames.clear();
         Focused.clear();
         StateChanges.clear();
+        VisibleWhenTold.clear();
     }
     ~AccessibilityFixture() override { SetAccessibleUpdateSink(Previous); }
 
@@ -488,6 +495,29 @@ TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKey
     EXPECT_FALSE(zero->state().invisible);
     EXPECT_EQ(DisplayAnnouncements, (QStringList{"Keypad rolled up", "Keypad rolled down"}));
     EXPECT_EQ(told(key(Command::Digit0), true), 2);
+}
+
+// A window and its controls are told visible as it shows and no longer visible as it hides:
+// a screen reader that learnt of Help while it was hidden would find nothing in it else.
+TEST_F(AccessibilityFixture, AWindowAndItsControlsAreToldVisibleAsItShowsAndHides) {
+    using Told = std::vector<std::pair<QObject*, bool>>;
+    const auto toldOf = [](std::initializer_list<QObject*> objects) {
+        Told told;
+        for (const auto& change : VisibleWhenTold)
+            if (std::find(objects.begin(), objects.end(), change.first) != objects.end())
+                told.push_back(change);
+        return told;
+    };
+    QWidget* help = helpWindow();
+    QLabel* exit = helpWindow()->exitLabel;
+    QWidget* close = helpWindow()->closeButton;
+    ShowActive(*help);
+    const Told shown = {{help, true}, {exit, true}, {close, true}};
+    EXPECT_TRUE(Eventually([&] { return toldOf({help, exit, close}) == shown; }));
+    VisibleWhenTold.clear();
+    help->hide();
+    const Told hidden = {{help, false}, {exit, false}};
+    EXPECT_TRUE(Eventually([&] { return toldOf({help, exit}) == hidden; }));
 }
 
 TEST_F(AccessibilityFixture, ShiftF10AndTheMenuKeyOpenTheMenuWithItsFirstItemSelected) {
