@@ -3,15 +3,25 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// WCAG 2's sRGB transfer function.
+// WCAG 2's sRGB transfer function, for each 8-bit value: keys work out their captions' colours
+// as they first paint.
 double LinearChannel(int value) {
-    const double channel = value / 255.0;
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const double channel = double(i) / 255.0;
+            table[i] =
+                channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return linear[std::size_t(value & 255)];
 }
 
 // The least contrast of the colour against any of the faces.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -21,9 +22,10 @@ void AddExtremes(const QImage& image, const QRect& box, std::vector<QColor>& fac
     double most = RelativeLuminance(QColor(lightest));
     double least = most;
     QRgb previous = lightest;
-    for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = box.left(); x <= box.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
+            const QRgb pixel = row[x];
             // A face is mostly runs of one colour.
             if (pixel == previous) continue;
             previous = pixel;
@@ -37,6 +39,7 @@ void AddExtremes(const QImage& image, const QRect& box, std::vector<QColor>& fac
                 darkest = pixel;
             }
         }
+    }
     faces.push_back(QColor(lightest));
     faces.push_back(QColor(darkest));
 }
@@ -79,32 +82,38 @@ QStyleOptionButton KeypadButton::bevelOption(bool down) const {
     return option;
 }
 
-QRect KeypadButton::captionBox(bool down) const {
-    // A pressed key's caption moves down and right with its face.
-    const QRect face = down ? rect().translated(1, 1) : rect();
+QRect KeypadButton::captionBox() const {
     return rect() &
-           fontMetrics().boundingRect(face, CaptionFlags, QString::fromLatin1(Caption.c_str()));
+           fontMetrics().boundingRect(rect(), CaptionFlags, QString::fromLatin1(Caption.c_str()));
 }
 
 // The faces under the caption are those the style paints, raised, under the pointer and
-// pressed: a style may paint a face lighter or darker than the palette's button colour.
+// pressed: a style may paint a face lighter or darker than the palette's button colour. The
+// three are painted one below the other on one picture.
 QColor KeypadButton::drawnCaptionColor() const {
     if (DrawnColor) return *DrawnColor;
     struct Look {
         bool Down, Hovered;
     };
+    constexpr Look Looks[] = {{false, false}, {false, true}, {true, false}};
     std::vector<QColor> faces;
-    QImage image(size(), QImage::Format_RGB32);
-    for (const Look look : {Look{false, false}, Look{false, true}, Look{true, false}}) {
-        const QRect box = captionBox(look.Down);
-        if (box.isEmpty()) continue;
+    const QRect box = captionBox();
+    if (!box.isEmpty()) {
+        QImage image(width(), height() * int(std::size(Looks)), QImage::Format_RGB32);
         image.fill(palette().color(QPalette::Window));
-        QStyleOptionButton option = bevelOption(look.Down);
-        option.state.setFlag(QStyle::State_MouseOver, look.Hovered);
         QPainter painter(&image);
-        style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+        for (const Look look : Looks) {
+            QStyleOptionButton option = bevelOption(look.Down);
+            option.state.setFlag(QStyle::State_MouseOver, look.Hovered);
+            style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+            painter.translate(0, height());
+        }
         painter.end();
-        AddExtremes(image, box, faces);
+        for (int i = 0; i < int(std::size(Looks)); ++i) {
+            // A pressed key's caption moves down and right with its face.
+            const QRect moved = Looks[i].Down ? box.translated(1, 1) & rect() : box;
+            AddExtremes(image, moved.translated(0, i * height()), faces);
+        }
     }
     DrawnColor = ReadableOn(CaptionColor, faces);
     return *DrawnColor;

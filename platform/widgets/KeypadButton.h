@@ -37,8 +37,8 @@ protected:
 
 private:
     QStyleOptionButton bevelOption(bool down) const;
-    // Where the caption is drawn, raised or pressed.
-    QRect captionBox(bool down) const;
+    // Where the caption is drawn on the raised key.
+    QRect captionBox() const;
 
     std::string Caption;
     QColor CaptionColor;
