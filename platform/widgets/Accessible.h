@@ -19,7 +19,8 @@ class QWidget;
 // first window made must call one before it is shown.
 
 // Makes window a window (a frame, on the desktop's accessibility bus) whose controls come in
-// reading order: the text it paints first, then row by row as they stand.
+// reading order: the text it paints first, then row by row as they stand. Each time it shows
+// or hides, it and its controls are reported visible or not.
 void ReadControlsInReadingOrder(QWidget& window);
 
 // Makes window (one that reads its controls in reading order) a dialog to assistive
