@@ -1,7 +1,6 @@
 #include "MainWindowFixture.h"
 
 #include "dialogs/AgreementText.h"
-#include "dialogs/DialogButton.h"
 #include "platform/widgets/Colors.h"
 
 #include <QApplication>
@@ -97,6 +96,10 @@ struct PaletteCase {
     const char* Name;
     QColor Face, Text, Field; // windows and buttons, their text, and a text field's ground
 };
+
+void PrintTo(const PaletteCase& colours, std::ostream* out) {
+    *out << colours.Name;
+}
 
 QPalette PaletteOf(const PaletteCase& colours) {
     QPalette palette(colours.Face, colours.Face);
