@@ -33,7 +33,9 @@ enum class Command {
     PasteButton,
     CopyMenu,
     PasteMenu,
-    Count
 };
 
+inline constexpr int CommandCount = static_cast<int>(Command::PasteMenu) + 1;
+
+// Runs the command on the calculator the window made (until the window owns it).
 void RunCommand(Command command);

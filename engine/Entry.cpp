@@ -1,77 +1,68 @@
-#include "engine/Entry.h"
+// Number entry: the full reset, clear entry, and typing digits, the point and backspace.
+
+#include "engine/Calculator.h"
 
 #include "clips/Clips.h"
 #include "engine/EngineHost.h"
-#include "engine/State.h"
 
-void ResetCalculator() {
-    ChainMode = false;
-    OpCount = 0;
-    ResultShown = false;
-    PendingOp = 'N';
-    AwaitingFirst = true;
-    FirstOperand = 0;
-    SecondOperand = 0;
-    Accumulator = 0;
-    DisplayText = "0";
-    PointEntered = false;
-    Host().RequestRepaint();
+void Calculator::clearAll() {
+    std::string memory = std::move(state.memoryText);
+    state = Registers{};
+    state.memoryText = std::move(memory);
+    host.RequestRepaint();
 }
 
-void ResetEngine() {
-    MemoryText = "0";
-    ResetCalculator();
+void Calculator::clearKey() {
+    clearAll();
+    host.Beeper(Clip::Clear, 0);
 }
 
-void ClearCommand() {
-    ResetCalculator();
-    Host().Beeper(Clip::Clear, 0);
+void Calculator::clearEntry() {
+    host.Beeper(Clip::ClearEntry, 0);
+    state.displayText = "0";
+    state.awaitingFirst = false;
+    state.pointEntered = false;
+    host.RequestRepaint();
 }
 
-void ClearEntryCommand() {
-    Host().Beeper(Clip::ClearEntry, 0);
-    DisplayText = "0";
-    AwaitingFirst = false;
-    PointEntered = false;
-    Host().RequestRepaint();
-}
-
-bool AcceptEntryChar() {
-    if (OpCount == 2) {
-        ChainMode = true;
-        OpCount = ChainModeStart;
-        DisplayText.clear();
-        ResultShown = false;
+// Whether a typed digit or point may be appended; empties the display when the entry starts
+// anew (a lone "0", a shown result, or the first digit of a chained number).
+bool Calculator::startsOrExtendsEntry() {
+    if (state.opCount == 2) {
+        state.chainMode = true;
+        state.opCount = ChainModeStart;
+        state.displayText.clear();
+        state.resultShown = false;
         return true;
     }
-    if (DisplayText == "0" || ResultShown) {
-        DisplayText.clear();
-        ResultShown = false;
+    if (state.displayText == "0" || state.resultShown) {
+        state.displayText.clear();
+        state.resultShown = false;
         return true;
     }
-    return DisplayText.size() < MaximumEntryLength;
+    return state.displayText.size() < MaximumEntryLength;
 }
 
-void DigitCommand(int digit) {
-    if (AcceptEntryChar()) {
-        Host().Beeper(Clip::Digit(digit), 0);
-        DisplayText += static_cast<char>('0' + digit);
+void Calculator::typeDigit(int digit) {
+    if (startsOrExtendsEntry()) {
+        host.Beeper(Clip::Digit(digit), 0);
+        state.displayText += static_cast<char>('0' + digit);
     }
-    Host().RepaintNow();
+    host.RepaintNow();
 }
 
-void PointCommand() {
-    Host().Beeper(Clip::Point, 0);
-    if (PointEntered) return;
-    if (AcceptEntryChar()) {
-        DisplayText += '.';
-        PointEntered = true;
+void Calculator::typePoint() {
+    host.Beeper(Clip::Point, 0);
+    if (state.pointEntered) return;
+    if (startsOrExtendsEntry()) {
+        state.displayText += '.';
+        state.pointEntered = true;
     }
-    Host().RepaintNow();
+    host.RepaintNow();
 }
 
-void BackspaceCommand() {
-    Host().Beeper(Clip::Backspace, 0);
-    if (!DisplayText.empty()) DisplayText.pop_back();
-    Host().RequestRepaint();
+void Calculator::backspace() {
+    host.Beeper(Clip::Backspace, 0);
+    if (!state.displayText.empty()) state.displayText.pop_back();
+    host.RequestRepaint();
 }

@@ -1,74 +1,73 @@
-#include "engine/Functions.h"
+// One-operand functions, the memory register and the clipboard.
+
+#include "engine/Calculator.h"
 
 #include "clips/Clips.h"
 #include "engine/Conversions.h"
 #include "engine/EngineHost.h"
 #include "engine/FloatingPoint.h"
-#include "engine/State.h"
-
-namespace {
 
 // The result stays in extended precision, so it may lie beyond the double range; only an
 // operator storing it later overflows.
-void ReplaceDisplay(int clip, long double (*function)(long double)) {
-    Host().Beeper(clip, 0);
-    const long double x = TextToNumber(DisplayText);
-    DisplayText = NumberToText(function(x));
-    Host().RepaintNow();
+void Calculator::replaceDisplay(int clip, long double (*function)(long double)) {
+    host.Beeper(clip, 0);
+    const long double x = TextToNumber(state.displayText);
+    state.displayText = NumberToText(function(x));
+    host.RepaintNow();
 }
 
-} // namespace
-
-void SignChangeCommand() {
-    ReplaceDisplay(Clip::SignChange, [](long double x) { return -x; });
+void Calculator::signChange() {
+    replaceDisplay(Clip::SignChange, [](long double x) { return -x; });
 }
 
-void PercentCommand() {
-    ReplaceDisplay(Clip::Percent, [](long double x) { return x / 100; });
+void Calculator::percent() {
+    replaceDisplay(Clip::Percent, [](long double x) { return x / 100; });
 }
 
-void ReciprocalCommand() {
-    ReplaceDisplay(Clip::Reciprocal, [](long double x) { return Divide(1, x); });
+void Calculator::reciprocal() {
+    replaceDisplay(Clip::Reciprocal, [](long double x) { return Divide(1, x); });
 }
 
-void SquareRootCommand() {
-    ReplaceDisplay(Clip::SquareRoot, SquareRoot);
+void Calculator::squareRoot() {
+    replaceDisplay(Clip::SquareRoot, SquareRoot);
 }
 
-void StoreCommand() {
-    MemoryText = DisplayText;
-    Host().SetStoreIndicator(true);
-    Host().Beeper(Clip::Store, 0);
-    ResultShown = true;
+void Calculator::store() {
+    state.memoryText = state.displayText;
+    host.SetStoreIndicator(true);
+    host.Beeper(Clip::Store, 0);
+    state.resultShown = true;
 }
 
-void RecallCommand() {
-    DisplayText = MemoryText;
-    Host().RepaintNow();
-    Host().Beeper(Clip::Recall, 0);
+void Calculator::recall() {
+    state.displayText = state.memoryText;
+    host.RepaintNow();
+    host.Beeper(Clip::Recall, 0);
 }
 
-void MemoryClearCommand() {
-    Host().SetStoreIndicator(false);
-    MemoryText = "0";
-    Host().Beeper(Clip::MemoryClear, 0);
+void Calculator::memoryClear() {
+    host.SetStoreIndicator(false);
+    state.memoryText = "0";
+    host.Beeper(Clip::MemoryClear, 0);
 }
 
-void CopyDisplay() {
-    Host().SetClipboardText(DisplayText);
+// The menu forms, silent.
+void Calculator::copyDisplay() {
+    host.SetClipboardText(state.displayText);
 }
 
-void PasteIntoDisplay() {
-    if (Host().ClipboardHasText()) DisplayText = Host().ClipboardText();
-    Host().RepaintNow();
+void Calculator::pasteIntoDisplay() {
+    if (host.ClipboardHasText()) state.displayText = host.ClipboardText();
+    host.RepaintNow();
 }
 
-void CopyCommand() {
-    CopyDisplay();
-    Host().Beeper(Clip::Copy, 0);
+// The button and key forms: as the menu forms, then their clips.
+void Calculator::copyKey() {
+    copyDisplay();
+    host.Beeper(Clip::Copy, 0);
 }
 
-void PasteCommand() {
-    PasteIntoDisplay();
-    Host().Beeper(Clip::Paste, 0);
+void Calculator::pasteKey() {
+    pasteIntoDisplay();
+    host.Beeper(Clip::Paste, 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Calculator.h"
 #include "engine/Commands.h"
 
 #include <stdexcept>
@@ -31,11 +32,11 @@ inline Command CommandFor(char key) {
     throw std::invalid_argument(std::string("no command for key ") + key);
 }
 
-inline void Press(char key) {
-    RunCommand(CommandFor(key));
+inline void Press(Calculator& calculator, char key) {
+    calculator.runCommand(CommandFor(key));
 }
 
-inline void PressAll(const std::string& keys) {
+inline void PressAll(Calculator& calculator, const std::string& keys) {
     for (char key : keys)
-        Press(key);
+        Press(calculator, key);
 }

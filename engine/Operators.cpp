@@ -1,81 +1,80 @@
-#include "engine/Operators.h"
+// The operator keys and equals: strictly left to right, no precedence.
+
+#include "engine/Calculator.h"
 
 #include "clips/Clips.h"
 #include "engine/Conversions.h"
 #include "engine/EngineHost.h"
 #include "engine/FloatingPoint.h"
-#include "engine/State.h"
 
-namespace {
-
-double DisplayValue() {
-    return StoreToDouble(TextToNumber(DisplayText));
+double Calculator::displayValue() const {
+    return StoreToDouble(TextToNumber(state.displayText));
 }
 
-// Accumulator := left PendingOp SecondOperand; with no pending operation nothing changes.
-void Compute(double left) {
-    if (PendingOp == 'N') return;
-    Accumulator = StoreToDouble(Operate(PendingOp, left, SecondOperand));
-    ResultShown = true;
+// accumulator := left pendingOp secondOperand; with no pending operation nothing changes.
+void Calculator::compute(double left) {
+    if (state.pendingOp == 'N') return;
+    state.accumulator = StoreToDouble(Operate(state.pendingOp, left, state.secondOperand));
+    state.resultShown = true;
 }
 
-void ShowAccumulator() {
-    DisplayText = NumberToText(Accumulator);
-    PointEntered = false;
-    Host().RepaintNow();
+void Calculator::showAccumulator() {
+    state.displayText = NumberToText(state.accumulator);
+    state.pointEntered = false;
+    host.RepaintNow();
 }
 
-} // namespace
-
-void OperatorCommand(char op, int clip) {
-    Host().Beeper(clip, 0);
-    PendingOp = op;
-    ApplyOperator();
+// An operator key: its clip, then op becomes the pending operation and is applied.
+void Calculator::operatorKey(char op, int clip) {
+    host.Beeper(clip, 0);
+    state.pendingOp = op;
+    applyOperator();
 }
 
-void ApplyOperator() {
-    if (OpCount < -1) {
-        SecondOperand = DisplayValue();
-        Compute(Accumulator);
-        ShowAccumulator();
-        ++OpCount;
+// Captures or computes with the display, by the regime the operator count is in.
+void Calculator::applyOperator() {
+    if (state.opCount < -1) {
+        state.secondOperand = displayValue();
+        compute(state.accumulator);
+        showAccumulator();
+        ++state.opCount;
         return;
     }
-    if (PendingOp != 'N') {
-        if (AwaitingFirst) {
-            AwaitingFirst = false;
-            FirstOperand = DisplayValue();
-            DisplayText = "0";
+    if (state.pendingOp != 'N') {
+        if (state.awaitingFirst) {
+            state.awaitingFirst = false;
+            state.firstOperand = displayValue();
+            state.displayText = "0";
         } else {
-            AwaitingFirst = true;
-            SecondOperand = DisplayValue();
-            DisplayText = "0";
-            Compute(FirstOperand);
-            DisplayText = NumberToText(Accumulator);
+            state.awaitingFirst = true;
+            state.secondOperand = displayValue();
+            state.displayText = "0";
+            compute(state.firstOperand);
+            state.displayText = NumberToText(state.accumulator);
         }
     }
-    PointEntered = false;
-    Host().RepaintNow();
-    ++OpCount;
+    state.pointEntered = false;
+    host.RepaintNow();
+    ++state.opCount;
 }
 
-void EqualsCommand() {
-    OpCount = -1;
-    if (ChainMode) {
-        ChainMode = false;
-        SecondOperand = DisplayValue();
-        Compute(Accumulator);
-        ShowAccumulator();
-        Host().Beeper(Clip::Equals, 1);
-        Host().SpeakDisplay();
-    } else if (ResultShown && AwaitingFirst) {
+void Calculator::equals() {
+    state.opCount = -1;
+    if (state.chainMode) {
+        state.chainMode = false;
+        state.secondOperand = displayValue();
+        compute(state.accumulator);
+        showAccumulator();
+        host.Beeper(Clip::Equals, 1);
+        host.SpeakDisplay();
+    } else if (state.resultShown && state.awaitingFirst) {
         // A repeated equals repeats the last operation with the last number.
-        Compute(Accumulator);
-        ShowAccumulator();
-        Host().Beeper(Clip::RepeatedEquals, 0);
+        compute(state.accumulator);
+        showAccumulator();
+        host.Beeper(Clip::RepeatedEquals, 0);
     } else {
-        Host().Beeper(Clip::Equals, 1);
-        ApplyOperator();
-        Host().SpeakDisplay();
+        host.Beeper(Clip::Equals, 1);
+        applyOperator();
+        host.SpeakDisplay();
     }
 }

@@ -1,31 +1,57 @@
 #include "engine/State.h"
 
-#include <sstream>
+#include "engine/Calculator.h"
+#include "engine/Commands.h"
+#include "engine/EngineHost.h"
+#include "engine/Entry.h"
 
-std::string DisplayText = "0";
-std::string MemoryText = "0";
+namespace {
 
-char PendingOp = 'N';
-double FirstOperand = 0;
-double SecondOperand = 0;
-double Accumulator = 0;
+// Hands every request on to the host the window set.
+class LocatedHost final : public EngineHost {
+public:
+    void Beeper(int clip, int wait) override { Host().Beeper(clip, wait); }
+    void SpeakDisplay() override { Host().SpeakDisplay(); }
+    void RepaintNow() override { Host().RepaintNow(); }
+    void RequestRepaint() override { Host().RequestRepaint(); }
+    void SetStoreIndicator(bool on) override { Host().SetStoreIndicator(on); }
+    bool ClipboardHasText() override { return Host().ClipboardHasText(); }
+    std::string ClipboardText() override { return Host().ClipboardText(); }
+    void SetClipboardText(const std::string& text) override { Host().SetClipboardText(text); }
+};
 
-bool AwaitingFirst = true;
-bool PointEntered = false;
-bool ResultShown = false;
-bool ChainMode = false;
-std::int32_t OpCount = 0;
-
-Registers SnapshotRegisters() {
-    return {DisplayText,   MemoryText,   PendingOp,   FirstOperand, SecondOperand, Accumulator,
-            AwaitingFirst, PointEntered, ResultShown, ChainMode,    OpCount};
+Calculator& Shared() {
+    static LocatedHost host;
+    static Calculator calculator(host);
+    return calculator;
 }
 
-std::string DescribeRegisters(const Registers& r) {
-    std::ostringstream out;
-    out << "{display '" << r.DisplayText << "' memory '" << r.MemoryText << "' op " << r.PendingOp
-        << " first " << r.FirstOperand << " second " << r.SecondOperand << " acc " << r.Accumulator
-        << " awaiting " << r.AwaitingFirst << " point " << r.PointEntered << " result "
-        << r.ResultShown << " chain " << r.ChainMode << " count " << r.OpCount << "}";
-    return out.str();
+const Registers& SharedRegisters = Shared().registers();
+
+} // namespace
+
+const std::string& DisplayText = SharedRegisters.displayText;
+const std::string& MemoryText = SharedRegisters.memoryText;
+
+const char& PendingOp = SharedRegisters.pendingOp;
+const double& FirstOperand = SharedRegisters.firstOperand;
+const double& SecondOperand = SharedRegisters.secondOperand;
+const double& Accumulator = SharedRegisters.accumulator;
+
+const bool& AwaitingFirst = SharedRegisters.awaitingFirst;
+const bool& PointEntered = SharedRegisters.pointEntered;
+const bool& ResultShown = SharedRegisters.resultShown;
+const bool& ChainMode = SharedRegisters.chainMode;
+const std::int32_t& OpCount = SharedRegisters.opCount;
+
+Registers SnapshotRegisters() {
+    return Shared().registers();
+}
+
+void RunCommand(Command command) {
+    Shared().runCommand(command);
+}
+
+void ResetEngine() {
+    Shared().reset();
 }

@@ -16,13 +16,12 @@
 
 #include "clips/ClipCount.h"
 #include "clips/Clips.h"
+#include "engine/Calculator.h"
 #include "engine/Commands.h"
 #include "engine/Conversions.h"
 #include "engine/EngineHost.h"
-#include "engine/Entry.h"
 #include "engine/Exceptions.h"
 #include "engine/KeyNotation.h"
-#include "engine/State.h"
 
 #include <cmath>
 #include <cstdint>
@@ -85,7 +84,7 @@ bool Converts(const std::string& text) {
 
 // Only what the calculator itself writes: digits, point, minus and the exponent's E.
 bool IsOwnText(const std::string& text) {
-    return text.size() <= MaximumEntryLength &&
+    return text.size() <= Calculator::MaximumEntryLength &&
            text.find_first_not_of("0123456789.-E") == std::string::npos;
 }
 
@@ -122,9 +121,10 @@ public:
 };
 
 // Runs one command and returns the error it raised, 0 for none; checks each error's message.
-unsigned Run(Command command, const std::string& displayBefore, const std::string& input) {
+unsigned Run(Calculator& calculator, Command command, const std::string& displayBefore,
+             const std::string& input) {
     try {
-        RunCommand(command);
+        calculator.runCommand(command);
         return 0;
     } catch (const ConversionError& error) {
         FUZZ_CHECK(error.Message == ConversionError(displayBefore).Message, input);
@@ -145,14 +145,13 @@ unsigned Run(Command command, const std::string& displayBefore, const std::strin
     }
 }
 
-void CheckRegisters(bool pasted, const std::string& input) {
-    const Registers r = SnapshotRegisters();
-    FUZZ_CHECK(std::string_view("N+-*/^").find(r.PendingOp) != std::string_view::npos, input);
-    FUZZ_CHECK(r.OpCount >= ChainModeStart, input);
-    FUZZ_CHECK(std::isfinite(r.FirstOperand) && std::isfinite(r.SecondOperand) &&
-                   std::isfinite(r.Accumulator),
+void CheckRegisters(const Registers& r, bool pasted, const std::string& input) {
+    FUZZ_CHECK(std::string_view("N+-*/^").find(r.pendingOp) != std::string_view::npos, input);
+    FUZZ_CHECK(r.opCount >= ChainModeStart, input);
+    FUZZ_CHECK(std::isfinite(r.firstOperand) && std::isfinite(r.secondOperand) &&
+                   std::isfinite(r.accumulator),
                input);
-    if (!pasted) FUZZ_CHECK(IsOwnText(r.DisplayText) && IsOwnText(r.MemoryText), input);
+    if (!pasted) FUZZ_CHECK(IsOwnText(r.displayText) && IsOwnText(r.memoryText), input);
 }
 
 } // namespace
@@ -160,8 +159,7 @@ void CheckRegisters(bool pasted, const std::string& input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     FuzzHost host(input);
-    SetEngineHost(&host);
-    ResetEngine();
+    Calculator calculator(host);
     bool pasted = false;
 
     for (std::size_t i = 0; i < input.size(); ++i) {
@@ -177,9 +175,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Keys.find(key) == std::string_view::npos) continue;
 
         const Command command = CommandFor(key);
-        const std::string before = DisplayText;
+        const std::string before = calculator.displayText();
         host.Copied.reset();
-        const unsigned error = Run(command, before, input);
+        const unsigned error = Run(calculator, command, before, input);
         FUZZ_CHECK((error & ~ErrorsOf(command)) == 0, input);
 
         const bool copy = IsOneOf(command, {Command::CopyButton, Command::CopyMenu});
@@ -187,18 +185,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (copy || paste) FUZZ_CHECK((error == Clipboard) == host.Busy, input);
         if (copy && !error) FUZZ_CHECK(host.Copied == before, input);
         if (paste && !error) {
-            FUZZ_CHECK(DisplayText == host.Offered.value_or(before), input);
+            FUZZ_CHECK(calculator.displayText() == host.Offered.value_or(before), input);
             pasted = pasted || host.Offered.has_value();
         }
-        if (command <= Command::Point && DisplayText != before)
-            FUZZ_CHECK(DisplayText.size() <= MaximumEntryLength, input);
+        if (command <= Command::Point && calculator.displayText() != before)
+            FUZZ_CHECK(calculator.displayText().size() <= Calculator::MaximumEntryLength, input);
         const bool computes =
             IsOneOf(command, {Command::SignChange, Command::Percent, Command::Reciprocal,
                               Command::SquareRoot, Command::Plus, Command::Minus, Command::Times,
                               Command::Divide, Command::Power});
-        if (computes && !error) FUZZ_CHECK(Converts(DisplayText), input);
-        CheckRegisters(pasted, input);
+        if (computes && !error) FUZZ_CHECK(Converts(calculator.displayText()), input);
+        CheckRegisters(calculator.registers(), pasted, input);
     }
-    SetEngineHost(nullptr);
     return 0;
 }

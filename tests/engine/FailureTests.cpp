@@ -1,9 +1,7 @@
 #include "RecordingHost.h"
 #include "engine/KeyNotation.h"
 
-#include "engine/Entry.h"
 #include "engine/Exceptions.h"
-#include "engine/State.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +30,7 @@ TEST(ErrorMessages, AreTheTextsTheUserReads) {
     EXPECT_EQ(DivisionByZero, "Floating point division by zero");
     EXPECT_EQ(Invalid, "Invalid floating point operation");
     EXPECT_EQ(Overflow, "Floating point overflow");
-    EXPECT_EQ(Clipboard, Clipboard);
+    EXPECT_EQ(Clipboard, "Cannot open clipboard");
 }
 
 struct FailureCase {
@@ -50,28 +48,24 @@ void PrintTo(const FailureCase& c, std::ostream* out) {
     *out << c.Name;
 }
 
-class FailureTest : public testing::TestWithParam<FailureCase> {
-protected:
-    RecordingHost Recorder;
-};
+class FailureTest : public testing::TestWithParam<FailureCase>, protected RecordedCalculator {};
 
 TEST_P(FailureTest, StopsAtTheFailingStepAndKeepsWhatWasDone) {
     const FailureCase& c = GetParam();
-    ResetEngine();
     Recorder.Clipboard = c.Clipboard;
-    PressAll(c.Setup);
-    Registers expected = SnapshotRegisters();
+    PressAll(Engine, c.Setup);
+    Registers expected = Engine.registers();
     c.Changes(expected);
     Recorder.ClipboardBusy = c.ClipboardBusy;
     Recorder.TakeLog();
     try {
-        Press(c.Key);
+        Press(Engine, c.Key);
         ADD_FAILURE() << "no error";
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message, c.Message);
     }
     EXPECT_EQ(Recorder.TakeLog(), c.Log);
-    EXPECT_EQ(SnapshotRegisters(), expected);
+    EXPECT_EQ(Engine.registers(), expected);
 }
 
 void Nothing(Registers&) {}
@@ -80,10 +74,10 @@ void Nothing(Registers&) {}
 // count is spent, the next operator captures anew, and the display was cleared.
 std::function<void(Registers&)> EqualsFailedTaking(double second) {
     return [second](Registers& r) {
-        r.OpCount = -1;
-        r.AwaitingFirst = true;
-        r.SecondOperand = second;
-        r.DisplayText = "0";
+        r.opCount = -1;
+        r.awaitingFirst = true;
+        r.secondOperand = second;
+        r.displayText = "0";
     };
 }
 
@@ -91,56 +85,56 @@ INSTANTIATE_TEST_SUITE_P(
     Operators, FailureTest,
     testing::Values(FailureCase{"CaptureOfEmptyDisplay", "7B", '+', Conversion(""), "c12",
                                 [](Registers& r) {
-                                    r.PendingOp = '+';
-                                    r.AwaitingFirst = false;
+                                    r.pendingOp = '+';
+                                    r.awaitingFirst = false;
                                 }},
                     FailureCase{"CaptureBeyondDoubleRange", "vI", '+', Overflow, "c12",
                                 [](Registers& r) {
-                                    r.PendingOp = '+';
-                                    r.AwaitingFirst = false;
+                                    r.pendingOp = '+';
+                                    r.awaitingFirst = false;
                                 },
                                 "1E-310"},
                     FailureCase{"ComputeWithText", "5+v", '=', Conversion("abc"), "w20",
                                 [](Registers& r) {
-                                    r.OpCount = -1;
-                                    r.AwaitingFirst = true;
+                                    r.opCount = -1;
+                                    r.awaitingFirst = true;
                                 },
                                 "abc"},
                     FailureCase{"ComputeDividesByZero", "5+.0", '/', DivisionByZero, "c15",
                                 [](Registers& r) {
-                                    r.PendingOp = '/';
-                                    r.AwaitingFirst = true;
-                                    r.SecondOperand = 0;
-                                    r.DisplayText = "0";
+                                    r.pendingOp = '/';
+                                    r.awaitingFirst = true;
+                                    r.secondOperand = 0;
+                                    r.displayText = "0";
                                 }},
                     FailureCase{"EqualsDividesByZero", "5/", '=', DivisionByZero, "w20",
                                 [](Registers& r) {
-                                    r.OpCount = -1;
-                                    r.AwaitingFirst = true;
+                                    r.opCount = -1;
+                                    r.awaitingFirst = true;
                                 }},
                     FailureCase{"ZeroOverZero", "0/0", '=', Invalid, "w20",
                                 [](Registers& r) {
-                                    r.OpCount = -1;
-                                    r.AwaitingFirst = true;
-                                    r.DisplayText = "0";
+                                    r.opCount = -1;
+                                    r.awaitingFirst = true;
+                                    r.displayText = "0";
                                 }},
                     FailureCase{"ResultBeyondDoubleRange", "10^400", '=', Overflow, "w20",
                                 EqualsFailedTaking(400)},
                     FailureCase{"ChainWithText", "1+1+2v", '+', Conversion("abc"), "c12",
-                                [](Registers& r) { r.PendingOp = '+'; }, "abc"},
+                                [](Registers& r) { r.pendingOp = '+'; }, "abc"},
                     FailureCase{"ChainDividesByZero", "1+1+0", '/', DivisionByZero, "c15",
                                 [](Registers& r) {
-                                    r.PendingOp = '/';
-                                    r.SecondOperand = 0;
+                                    r.pendingOp = '/';
+                                    r.secondOperand = 0;
                                 }},
                     FailureCase{"ChainEqualsDividesByZero", "1+1+5/0", '=', DivisionByZero, "",
                                 [](Registers& r) {
-                                    r.OpCount = -1;
-                                    r.ChainMode = false;
-                                    r.SecondOperand = 0;
+                                    r.opCount = -1;
+                                    r.chainMode = false;
+                                    r.secondOperand = 0;
                                 }},
                     FailureCase{"RepeatedEqualsOverflows", "10^300=", '=', Overflow, "",
-                                [](Registers& r) { r.OpCount = -1; }}));
+                                [](Registers& r) { r.opCount = -1; }}));
 
 INSTANTIATE_TEST_SUITE_P(
     Power, FailureTest,
@@ -170,12 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PasteMenuWhileBusy", "5", 'v', Clipboard, "", Nothing, "12", true}));
 
 TEST(Failures, CalculatorGoesOnWithTheStateLeftBehind) {
-    RecordingHost recorder;
-    ResetEngine();
-    PressAll("5/");
-    EXPECT_THROW(Press('='), DivisionByZeroError);
-    PressAll("6+2=");
-    EXPECT_EQ(DisplayText, "8");
+    RecordedCalculator c;
+    PressAll(c.Engine, "5/");
+    EXPECT_THROW(Press(c.Engine, '='), DivisionByZeroError);
+    PressAll(c.Engine, "6+2=");
+    EXPECT_EQ(c.Engine.displayText(), "8");
 }
 
 } // namespace

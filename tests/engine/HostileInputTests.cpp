@@ -1,11 +1,11 @@
 #include "RecordingHost.h"
-#include "engine/Entry.h"
 #include "engine/KeyNotation.h"
 
 #include "engine/Exceptions.h"
-#include "engine/State.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -39,27 +39,29 @@ const std::vector<PastedText>& PastedTexts() {
 
 class HostilePaste : public testing::Test {
 protected:
-    RecordingHost Recorder;
+    // A fresh calculator for each case.
+    std::unique_ptr<RecordedCalculator> C = std::make_unique<RecordedCalculator>();
 
+    void Restart() { C = std::make_unique<RecordedCalculator>(); }
     void Paste(const std::string& text) {
-        Recorder.Clipboard = text;
-        Press('V');
+        C->Recorder.Clipboard = text;
+        Press(C->Engine, 'V');
     }
 };
 
 TEST_F(HostilePaste, TheDisplayTakesTheTextAndCopyGivesItBackExactly) {
     for (const PastedText& pasted : PastedTexts()) {
         SCOPED_TRACE(pasted.Name);
-        ResetEngine();
+        Restart();
         Paste(pasted.Text);
-        EXPECT_TRUE(DisplayText == pasted.Text);
-        Press('3'); // a typed entry holds 25 characters at most: the digit is refused
-        EXPECT_EQ(DisplayText.size(), MiB);
-        Recorder.Clipboard.reset();
-        Press('X');
-        EXPECT_TRUE(Recorder.Clipboard == pasted.Text);
-        PressAll("SCR"); // store, clear, recall
-        EXPECT_TRUE(DisplayText == pasted.Text);
+        EXPECT_TRUE(C->Engine.displayText() == pasted.Text);
+        Press(C->Engine, '3'); // a typed entry holds 25 characters at most: the digit is refused
+        EXPECT_EQ(C->Engine.displayText().size(), MiB);
+        C->Recorder.Clipboard.reset();
+        Press(C->Engine, 'X');
+        EXPECT_TRUE(C->Recorder.Clipboard == pasted.Text);
+        PressAll(C->Engine, "SCR"); // store, clear, recall
+        EXPECT_TRUE(C->Engine.displayText() == pasted.Text);
     }
 }
 
@@ -72,26 +74,25 @@ TEST_F(HostilePaste, EveryComputingKeyRaisesTheConversionErrorWithTheWholeText) 
     for (const PastedText& pasted : PastedTexts()) {
         for (const auto& [before, key] : keys) {
             SCOPED_TRACE(pasted.Name + ": " + before + " paste " + key);
-            ResetEngine();
-            PressAll(before);
+            Restart();
+            PressAll(C->Engine, before);
             Paste(pasted.Text);
             try {
-                Press(key);
+                Press(C->Engine, key);
                 ADD_FAILURE() << "no error";
             } catch (const ConversionError& error) {
                 EXPECT_TRUE(error.Message == ConversionError(pasted.Text).Message);
             }
-            EXPECT_TRUE(DisplayText == pasted.Text);
+            EXPECT_TRUE(C->Engine.displayText() == pasted.Text);
         }
     }
 }
 
 TEST_F(HostilePaste, EqualsWithNoOperatorReadsThePastedTextOutWithoutConverting) {
-    ResetEngine();
     Paste(PastedTexts().front().Text);
-    Recorder.TakeLog();
-    Press('=');
-    EXPECT_TRUE(Recorder.TakeLog() == "w20 P say:" + PastedTexts().front().Text);
+    C->Recorder.TakeLog();
+    Press(C->Engine, '=');
+    EXPECT_TRUE(C->Recorder.TakeLog() == "w20 P say:" + PastedTexts().front().Text);
 }
 
 } // namespace

@@ -1,8 +1,5 @@
 #include "RecordingHost.h"
-#include "engine/Entry.h"
 #include "engine/KeyNotation.h"
-
-#include "engine/State.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +9,7 @@ namespace {
 
 struct SequenceCase {
     std::string Keys;                  // from the start-up state; see KeyNotation.h
-    std::vector<std::string> Displays; // DisplayText after each key
+    std::vector<std::string> Displays; // the display after each key
     std::string Log;                   // every request to the host, in order
     std::optional<std::string> Clipboard = std::nullopt;
 };
@@ -21,20 +18,18 @@ void PrintTo(const SequenceCase& c, std::ostream* out) {
     *out << '"' << c.Keys << '"';
 }
 
-class KeySequenceTest : public testing::TestWithParam<SequenceCase> {
-protected:
-    RecordingHost Recorder;
-};
+class KeySequenceTest : public testing::TestWithParam<SequenceCase>,
+                        protected RecordedCalculator {};
 
 TEST_P(KeySequenceTest, ShowsEachStepAndAsksForItsClips) {
     const SequenceCase& c = GetParam();
     ASSERT_EQ(c.Keys.size(), c.Displays.size());
-    ResetEngine();
     Recorder.Clipboard = c.Clipboard;
     Recorder.TakeLog();
     for (std::size_t i = 0; i < c.Keys.size(); ++i) {
-        Press(c.Keys[i]);
-        EXPECT_EQ(DisplayText, c.Displays[i]) << "after key " << i << " '" << c.Keys[i] << "'";
+        Press(Engine, c.Keys[i]);
+        EXPECT_EQ(Engine.displayText(), c.Displays[i])
+            << "after key " << i << " '" << c.Keys[i] << "'";
     }
     EXPECT_EQ(Recorder.TakeLog(), c.Log);
 }
@@ -131,62 +126,82 @@ INSTANTIATE_TEST_SUITE_P(
                     SequenceCase{"7BX", {"7", "", ""}, "c7 P c23 R copy: c24"}));
 
 TEST(Entry, RefusesTheTwentySixthCharacterButStillRepaints) {
-    RecordingHost recorder;
-    ResetEngine();
-    PressAll("1234567890123456789012345");
-    ASSERT_EQ(DisplayText.size(), 25u);
-    recorder.TakeLog();
-    Press('6');
-    EXPECT_EQ(recorder.TakeLog(), "P");
-    Press('.');
-    EXPECT_EQ(recorder.TakeLog(), "c11 P");
-    EXPECT_EQ(DisplayText, "1234567890123456789012345");
-    EXPECT_FALSE(PointEntered);
+    RecordedCalculator c;
+    PressAll(c.Engine, "1234567890123456789012345");
+    ASSERT_EQ(c.Engine.displayText().size(), 25u);
+    c.Recorder.TakeLog();
+    Press(c.Engine, '6');
+    EXPECT_EQ(c.Recorder.TakeLog(), "P");
+    Press(c.Engine, '.');
+    EXPECT_EQ(c.Recorder.TakeLog(), "c11 P");
+    EXPECT_EQ(c.Engine.displayText(), "1234567890123456789012345");
+    EXPECT_FALSE(c.Engine.registers().pointEntered);
 }
 
 TEST(Entry, PastedTextLongerThanAnEntryTakesNoMoreDigits) {
-    RecordingHost recorder;
-    ResetEngine();
-    recorder.Clipboard = std::string(40, '7');
-    Press('V');
-    Press('1');
-    EXPECT_EQ(DisplayText, std::string(40, '7'));
+    RecordedCalculator c;
+    c.Recorder.Clipboard = std::string(40, '7');
+    Press(c.Engine, 'V');
+    Press(c.Engine, '1');
+    EXPECT_EQ(c.Engine.displayText(), std::string(40, '7'));
 }
 
 TEST(ChainMode, SixtiethOperatorPressCapturesInsteadOfChaining) {
-    RecordingHost recorder;
-    ResetEngine();
-    PressAll("1+1+");
+    RecordedCalculator c;
+    PressAll(c.Engine, "1+1+");
     for (int pair = 1; pair <= 60; ++pair) {
-        PressAll("1+");
+        PressAll(c.Engine, "1+");
         const std::string expected = pair < 60 ? std::to_string(pair + 2) : "0";
-        ASSERT_EQ(DisplayText, expected) << "after pair " << pair;
+        ASSERT_EQ(c.Engine.displayText(), expected) << "after pair " << pair;
     }
-    EXPECT_TRUE(ChainMode);
-    EXPECT_EQ(OpCount, 0);
-    PressAll("5=");
-    EXPECT_EQ(DisplayText, "66");
-    EXPECT_FALSE(ChainMode);
+    EXPECT_TRUE(c.Engine.registers().chainMode);
+    EXPECT_EQ(c.Engine.registers().opCount, 0);
+    PressAll(c.Engine, "5=");
+    EXPECT_EQ(c.Engine.displayText(), "66");
+    EXPECT_FALSE(c.Engine.registers().chainMode);
 }
 
 TEST(Reset, RestoresEveryRegisterButMemory) {
-    RecordingHost recorder;
-    ResetEngine();
-    PressAll("1.5S+2+3");
-    ASSERT_TRUE(ChainMode);
-    Press('C');
-    EXPECT_EQ(DisplayText, "0");
-    EXPECT_EQ(MemoryText, "1.5");
-    EXPECT_EQ(PendingOp, 'N');
-    EXPECT_EQ(FirstOperand, 0);
-    EXPECT_EQ(SecondOperand, 0);
-    EXPECT_EQ(Accumulator, 0);
-    EXPECT_TRUE(AwaitingFirst);
-    EXPECT_FALSE(PointEntered || ResultShown || ChainMode);
-    EXPECT_EQ(OpCount, 0);
+    RecordedCalculator c;
+    PressAll(c.Engine, "1.5S+2+3");
+    ASSERT_TRUE(c.Engine.registers().chainMode);
+    Press(c.Engine, 'C');
+    const Registers& r = c.Engine.registers();
+    EXPECT_EQ(r.displayText, "0");
+    EXPECT_EQ(r.memoryText, "1.5");
+    EXPECT_EQ(r.pendingOp, 'N');
+    EXPECT_EQ(r.firstOperand, 0);
+    EXPECT_EQ(r.secondOperand, 0);
+    EXPECT_EQ(r.accumulator, 0);
+    EXPECT_TRUE(r.awaitingFirst);
+    EXPECT_FALSE(r.pointEntered || r.resultShown || r.chainMode);
+    EXPECT_EQ(r.opCount, 0);
 }
 
-// Guards the order of the command table: each command makes its own requests.
+// Two calculators side by side: keys, results, memory and requests of one never reach the
+// other.
+TEST(Calculators, SideBySideShareNothing) {
+    RecordedCalculator first;
+    RecordedCalculator second;
+    PressAll(first.Engine, "12S+3=");
+    PressAll(second.Engine, "7*");
+    EXPECT_EQ(first.Engine.displayText(), "15");
+    EXPECT_EQ(first.Engine.memoryText(), "12");
+    EXPECT_EQ(first.Recorder.TakeLog(), "c1 P c2 P M+ c26 c12 P c3 P w20 P say:15");
+    EXPECT_EQ(second.Engine.displayText(), "0");
+    EXPECT_EQ(second.Engine.memoryText(), "0");
+    EXPECT_EQ(second.Engine.registers().pendingOp, '*');
+    EXPECT_EQ(second.Recorder.TakeLog(), "c7 P c14 P");
+    PressAll(second.Engine, "2=C");
+    EXPECT_EQ(second.Engine.displayText(), "0");
+    EXPECT_EQ(second.Recorder.TakeLog(), "c2 P w20 P say:14 R c21");
+    EXPECT_EQ(first.Engine.displayText(), "15");
+    EXPECT_EQ(first.Recorder.TakeLog(), "");
+    Press(first.Engine, 'R');
+    EXPECT_EQ(first.Engine.displayText(), "12");
+}
+
+// Each command runs its own handler: each makes its own requests.
 TEST(Commands, EachCommandMakesItsOwnRequests) {
     const std::vector<std::pair<Command, std::string>> requests = {
         {Command::Digit0, "c0 P"},        {Command::Digit1, "c1 P"},
@@ -206,14 +221,13 @@ TEST(Commands, EachCommandMakesItsOwnRequests) {
         {Command::PasteButton, "P c25"},  {Command::CopyMenu, "copy:2"},
         {Command::PasteMenu, "P"},
     };
-    ASSERT_EQ(requests.size(), static_cast<std::size_t>(Command::Count));
-    RecordingHost recorder;
+    ASSERT_EQ(requests.size(), static_cast<std::size_t>(CommandCount));
     for (const auto& [command, expected] : requests) {
-        ResetEngine();
-        DisplayText = "2";
-        recorder.TakeLog();
-        RunCommand(command);
-        EXPECT_EQ(recorder.TakeLog(), expected) << "command " << static_cast<int>(command);
+        RecordedCalculator c;
+        Press(c.Engine, '2');
+        c.Recorder.TakeLog();
+        c.Engine.runCommand(command);
+        EXPECT_EQ(c.Recorder.TakeLog(), expected) << "command " << static_cast<int>(command);
     }
 }
 

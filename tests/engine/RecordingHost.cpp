@@ -1,23 +1,13 @@
 #include "RecordingHost.h"
 
-#include "engine/Entry.h"
 #include "engine/Exceptions.h"
-#include "engine/State.h"
-
-RecordingHost::RecordingHost() {
-    SetEngineHost(this);
-}
-
-RecordingHost::~RecordingHost() {
-    SetEngineHost(nullptr);
-}
 
 void RecordingHost::Beeper(int clip, int wait) {
     Log.push_back((wait ? "w" : "c") + std::to_string(clip));
 }
 
 void RecordingHost::SpeakDisplay() {
-    Log.push_back("say:" + DisplayText);
+    Log.push_back("say:" + (Reads ? Reads->displayText() : std::string()));
 }
 
 void RecordingHost::RepaintNow() {

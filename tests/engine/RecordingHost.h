@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Calculator.h"
 #include "engine/EngineHost.h"
 
 #include <optional>
@@ -8,15 +9,12 @@
 
 // Records what the engine asks of its window, one token per call:
 //   c7 / w20    clip 7 without waiting / clip 20 waited
-//   say:TEXT    the read-out of DisplayText
+//   say:TEXT    the read-out of the display
 //   P / R       repaint at once / repaint requested
 //   M+ / M-     Store indicator on / off
 //   copy:TEXT   text put on the clipboard
 class RecordingHost : public EngineHost {
 public:
-    RecordingHost();
-    ~RecordingHost() override;
-
     void Beeper(int clip, int wait) override;
     void SpeakDisplay() override;
     void RepaintNow() override;
@@ -32,4 +30,15 @@ public:
     std::optional<std::string> Clipboard; // empty: the clipboard offers no text
     bool ClipboardBusy = false;
     std::vector<std::string> Log;
+    const Calculator* Reads = nullptr; // whose display a read-out speaks
+};
+
+// A fresh calculator on its own recording host, for one case.
+struct RecordedCalculator {
+    RecordedCalculator() { Recorder.Reads = &Engine; }
+    RecordedCalculator(const RecordedCalculator&) = delete;
+    RecordedCalculator& operator=(const RecordedCalculator&) = delete;
+
+    RecordingHost Recorder;
+    Calculator Engine{Recorder};
 };
