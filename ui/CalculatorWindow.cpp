@@ -63,8 +63,8 @@ char LowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Black letters with a white edge, as engraved in the face; on a face too dark for black, the
-// letters as light as they need to be and the edge black.
+// Black letters with a white edge, as engraved in the face; on a face too dark for black, white
+// letters with a black edge.
 DisplayInk DisplayInkOn(const QColor& face) {
     const QColor letters = ReadableOn(DisplayInk().Text, {face});
     return {letters, FarthestExtreme(letters)};

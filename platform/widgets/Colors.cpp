@@ -68,7 +68,8 @@ QColor ReadableOn(const QColor& color, std::span<const QColor> faces) {
     // Toward white or toward black: the end that reads better decides the way.
     const bool lighter = LeastContrast(Qt::white, faces) >= LeastContrast(Qt::black, faces);
     const QColor end = lighter ? QColor(Qt::white) : QColor(Qt::black);
-    if (LeastContrast(end, faces) < TextContrast) return end;
+    // A grey has no hue to keep: it reads best at the end itself.
+    if (opaque.hslSaturation() == 0 || LeastContrast(end, faces) < TextContrast) return end;
     // Luminance grows with lightness at a fixed hue and saturation: halve the way between
     // the colour's own lightness and the end until the least change that reads is found.
     double from = opaque.toHsl().lightnessF();

@@ -26,8 +26,9 @@ double ContrastRatio(const QColor& first, const QColor& second);
 // The colour to draw a text of this colour in on these faces (a gradient's lightest and
 // darkest, say): the colour itself wherever it reaches TextContrast on every face, so that a
 // design's colours stay as they are where they read. Otherwise the same hue and saturation,
-// made lighter or darker, whichever reads better, just as far as the contrast needs; where
-// even white or black falls short, the better of them.
+// made lighter or darker, whichever reads better, just as far as the contrast needs, so that
+// the hue still shows; a grey, which has no hue to keep, goes all the way to white or black,
+// and so does a colour where even that falls short.
 QColor ReadableOn(const QColor& color, std::span<const QColor> faces);
 QColor ReadableOn(const QColor& color, std::initializer_list<QColor> faces);
 

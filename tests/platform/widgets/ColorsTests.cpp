@@ -58,22 +58,17 @@ TEST(ColourRule, AColourThatDoesNotReadTakesTheLightnessItNeeds) {
         {QColor(0, 0, 164), {QColor(53, 53, 53)}, true},
         {QColor(125, 0, 0), {QColor(Qt::black)}, true},
         {QColor(0, 80, 0), {QColor(0, 0, 128)}, true},
-        {QColor(Qt::black), {QColor(70, 70, 70), QColor(59, 59, 59)}, true}, // a shaded face
-        {QColor(Qt::white), {QColor(245, 254, 197)}, false},
         {QColor(120, 160, 255), {QColor(Qt::white)}, false},
+        {QColor(200, 0, 0), {QColor(70, 70, 70), QColor(59, 59, 59)}, true}, // a shaded face
     };
     for (const Case& c : cases) {
         const QColor drawn = ReadableOn(c.Color, std::span<const QColor>(c.Faces));
         const std::string what = Name(c.Color) + " drawn " + Name(drawn);
         EXPECT_GE(LeastContrast(drawn, c.Faces), TextContrast) << what;
         EXPECT_EQ(drawn.lightnessF() > c.Color.lightnessF(), c.Lighter) << what;
-        if (c.Color.hslSaturationF() > 0) {
-            const int apart = std::abs(drawn.hslHue() - c.Color.hslHue());
-            EXPECT_LE(std::min(apart, 360 - apart), 3) << what;
-            EXPECT_NEAR(drawn.hslSaturationF(), c.Color.hslSaturationF(), 0.03) << what;
-        } else {
-            EXPECT_EQ(drawn.hslSaturation(), 0) << what;
-        }
+        const int apart = std::abs(drawn.hslHue() - c.Color.hslHue());
+        EXPECT_LE(std::min(apart, 360 - apart), 3) << what;
+        EXPECT_NEAR(drawn.hslSaturationF(), c.Color.hslSaturationF(), 0.03) << what;
         // The least change: a little less of it does not read.
         const float back = c.Lighter ? -2.0f / 255 : 2.0f / 255;
         const QColor less =
@@ -82,8 +77,12 @@ TEST(ColourRule, AColourThatDoesNotReadTakesTheLightnessItNeeds) {
     }
 }
 
-// On a mid grey neither white (4.54:1) nor black (4.62:1) reaches the margin: the better.
-TEST(ColourRule, WhereNothingReachesTheMarginTheBetterEndIsTaken) {
+// A grey has no hue to keep, so it reads best at white or black; and on a mid grey, where
+// neither white (4.54:1) nor black (4.62:1) reaches the margin, any colour takes the better.
+TEST(ColourRule, AGreyOrAColourThatCannotReachTheMarginTakesTheBetterEnd) {
+    EXPECT_EQ(ReadableOn(Qt::black, {QColor(70, 70, 70), QColor(59, 59, 59)}), QColor(Qt::white));
+    EXPECT_EQ(ReadableOn(QColor(90, 90, 90), {QColor(Qt::black)}), QColor(Qt::white));
+    EXPECT_EQ(ReadableOn(Qt::white, {QColor(245, 254, 197)}), QColor(Qt::black));
     EXPECT_EQ(ReadableOn(QColor(0, 0, 164), {QColor(118, 118, 118)}), QColor(Qt::black));
     EXPECT_EQ(FarthestExtreme(QColor(118, 118, 118)), QColor(Qt::black));
     EXPECT_EQ(FarthestExtreme(QColor(0, 0, 164)), QColor(Qt::white));
