@@ -2,7 +2,9 @@
 // when no window is around: no sound, no painting, so only the engine's work is timed.
 // Usage: engine_cost [rounds]
 
+#include "engine/Calculator.h"
 #include "engine/Commands.h"
+#include "engine/EngineHost.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,11 +35,13 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+    SilentHost host;
+    Calculator calculator(host);
     std::vector<double> perCommand;
     for (int round = 0; round < rounds; ++round) {
         const Clock::time_point start = Clock::now();
         for (Command command : Session)
-            RunCommand(command);
+            calculator.runCommand(command);
         const std::chrono::duration<double, std::nano> took = Clock::now() - start;
         perCommand.push_back(took.count() / double(Session.size()));
     }

@@ -6,7 +6,6 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/ServerLatency.h"
 #include "platform/audio/SoundService.h"
-#include "voice/SpeakDisplay.h"
 #include "voice/Voice.h"
 
 #include <SDL.h>
@@ -37,10 +36,10 @@ int main(int argc, char** argv) {
     const int times = std::max(1, std::atoi(argv[1]));
     AudioPlayer player;
     SetSoundService(&player);
-    SoundEnabled = true;
+    const Voice voice;
     std::string driver = "none";
     for (int i = 0; i < times; ++i) {
-        SpeakDisplay(ReadOut);
+        voice.readOut(ReadOut);
         if (const char* current = SDL_GetCurrentAudioDriver()) driver = current;
         std::this_thread::sleep_for(Pause);
     }

@@ -34,3 +34,6 @@ constexpr int KeypadRoll = 31; // also the voice switched on
 constexpr int RepeatedEquals = 34;
 
 } // namespace Clip
+
+// How a request to play a clip returns: at once, or once the clip has ended.
+enum class Wait { None, UntilEnd };

@@ -36,6 +36,3 @@ enum class Command {
 };
 
 inline constexpr int CommandCount = static_cast<int>(Command::PasteMenu) + 1;
-
-// Runs the command on the calculator the window made (until the window owns it).
-void RunCommand(Command command);

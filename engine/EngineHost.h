@@ -11,7 +11,7 @@ public:
     // The one entry point for sound: wait 0 returns at once, any other value when the
     // clip has ended.
     virtual void Beeper(int clip, int wait) = 0;
-    // Reads DisplayText aloud, returning when the last clip has ended.
+    // Reads the display aloud, returning when the last clip has ended.
     virtual void SpeakDisplay() = 0;
 
     // Paints the display now, before the command goes on.
@@ -27,7 +27,16 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
 };
 
-// The host the commands talk to. Until one is set (and after setting nullptr) a silent
-// host with an empty clipboard stands in, so the engine also runs on its own.
-EngineHost& Host();
-void SetEngineHost(EngineHost* host);
+// A host that plays, paints and shows nothing and has an empty clipboard: the engine on its
+// own.
+class SilentHost final : public EngineHost {
+public:
+    void Beeper(int, int) override {}
+    void SpeakDisplay() override {}
+    void RepaintNow() override {}
+    void RequestRepaint() override {}
+    void SetStoreIndicator(bool) override {}
+    bool ClipboardHasText() override { return false; }
+    std::string ClipboardText() override { return {}; }
+    void SetClipboardText(const std::string&) override {}
+};

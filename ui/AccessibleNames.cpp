@@ -1,6 +1,6 @@
 #include "ui/AccessibleNames.h"
 
-#include "engine/State.h"
+#include "engine/Calculator.h"
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/KeypadButton.h"
 #include "render/DisplayPainting.h"
@@ -21,10 +21,11 @@ void AddKey(QStringList& keys, const QString& key) {
 
 // Where each character of the display shows on the window: the text the keypad panel covers
 // does not show.
-std::vector<QRect> DisplayBoxes(const QWidget& window, const QWidget& keypadPanel) {
+std::vector<QRect> DisplayBoxes(const QWidget& window, const std::string& displayText,
+                                const QWidget& keypadPanel) {
     std::vector<QRect> boxes;
     for (const TextRect& box :
-         DisplayCharacterBoxes(DisplayText, window.width(), window.height())) {
+         DisplayCharacterBoxes(displayText, window.width(), window.height())) {
         const bool shows = box.Width() > 0 && box.Bottom <= keypadPanel.y();
         boxes.push_back(shows ? QRect(box.Left, box.Top, box.Width(), box.Height()) : QRect());
     }
@@ -41,16 +42,6 @@ bool TypesIntoDisplay(Command command) {
     return (command >= Command::Digit0 && command <= Command::Digit9) || command == Command::Point;
 }
 
-// The command running: whether it has shown the display since a screen reader was last told
-// of it, and what the reader was told during it. The engine shows what it leaves on the
-// display by repainting it, an unchanged number included (a result equal to the last one).
-struct DisplayShown {
-    QWidget* Display;
-    bool Shown = false;
-    std::optional<std::string> Told;
-};
-std::optional<DisplayShown> Announcing;
-
 } // namespace
 
 QStringList ButtonKeys(int number) {
@@ -64,12 +55,15 @@ QStringList ButtonKeys(int number) {
     return keys;
 }
 
-void DescribeMainWindow(QWidget& window, QWidget& display, const QWidget& keypadPanel,
-                        std::span<KeypadButton* const> buttons) {
+void DescribeMainWindow(QWidget& window, const Calculator& calculator, QWidget& display,
+                        const QWidget& keypadPanel, std::span<KeypadButton* const> buttons) {
     // The strip frames the display that the window paints.
     SetAccessibleText(
-        display, DisplayName(false), [] { return QString::fromLatin1(DisplayText.c_str()); },
-        [&window, &keypadPanel] { return DisplayBoxes(window, keypadPanel); });
+        display, DisplayName(false),
+        [&calculator] { return QString::fromLatin1(calculator.displayText().c_str()); },
+        [&window, &calculator, &keypadPanel] {
+            return DisplayBoxes(window, calculator.displayText(), keypadPanel);
+        });
     SetAccessibleExpanded(*buttons[RollButtonNumber() - 1], KeypadShows(window));
     TrackShowingControls(window);
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
@@ -95,36 +89,37 @@ void DescribeStoreIndicator(KeypadButton& store, QWidget& display, bool on) {
     SetAccessibleName(display, DisplayName(on));
 }
 
-void RunCommandAloud(QWidget& display, Command command) {
+void DisplayAnnouncer::RunCommandAloud(QWidget& display, Command command) {
     if (!AccessibilityListens() || TypesIntoDisplay(command)) {
-        RunCommand(command);
+        calculator.runCommand(command);
         return;
     }
-    Announcing = DisplayShown{.Display = &display, .Shown = false, .Told = std::nullopt};
+    announcing = DisplayShown{.Display = &display, .Shown = false, .Told = std::nullopt};
     try {
-        RunCommand(command);
+        calculator.runCommand(command);
     } catch (...) {
         // A failure is told by its error box.
-        Announcing.reset();
+        announcing.reset();
         throw;
     }
     AnnounceDisplayChange();
-    Announcing.reset();
+    announcing.reset();
 }
 
-void NoteDisplayShown() {
-    if (Announcing) Announcing->Shown = true;
+void DisplayAnnouncer::NoteDisplayShown() {
+    if (announcing) announcing->Shown = true;
 }
 
-void AnnounceDisplayChange() {
-    if (!Announcing || !Announcing->Shown) return;
-    Announcing->Shown = false;
+void DisplayAnnouncer::AnnounceDisplayChange() {
+    if (!announcing || !announcing->Shown) return;
+    announcing->Shown = false;
+    const std::string& shown = calculator.displayText();
     // Shown again as it was told: one key is told once.
-    if (Announcing->Told == DisplayText) return;
-    Announcing->Told = DisplayText;
+    if (announcing->Told == shown) return;
+    announcing->Told = shown;
     // What shows of it: a pasted text of megabytes is not read out whole.
-    AnnounceAccessibleText(*Announcing->Display,
-                           QString::fromLatin1(VisibleDisplayText(DisplayText).c_str()));
+    AnnounceAccessibleText(*announcing->Display,
+                           QString::fromLatin1(VisibleDisplayText(shown).c_str()));
 }
 
 void DescribeKeypadRoll(const QWidget& window, KeypadButton& rollButton, QWidget& display) {

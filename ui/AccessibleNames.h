@@ -5,8 +5,11 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <span>
+#include <string>
 
+class Calculator;
 class KeypadButton;
 class QString;
 class QWidget;
@@ -18,8 +21,8 @@ QStringList ButtonKeys(int number);
 // Names the keypad buttons with their keys, the display (the window's accessible focus,
 // whose text a screen reader reads and hears change; the keypad panel covers what lies below
 // the strip) and the roll button (expandable, expanded while the keypad shows).
-void DescribeMainWindow(QWidget& window, QWidget& display, const QWidget& keypadPanel,
-                        std::span<KeypadButton* const> buttons);
+void DescribeMainWindow(QWidget& window, const Calculator& calculator, QWidget& display,
+                        const QWidget& keypadPanel, std::span<KeypadButton* const> buttons);
 
 // What a screen reader calls the display: what it is, and whether the memory holds a value.
 QString DisplayName(bool memoryInUse);
@@ -29,21 +32,39 @@ QString DisplayName(bool memoryInUse);
 // colour changes (a screen reader speaks the new name of its focus).
 void DescribeStoreIndicator(KeypadButton& store, QWidget& display, bool on);
 
-// Runs command as its key does and, when that showed the display (a result, a recalled or
-// pasted number, a cleared entry), has a screen reader speak what it shows, also when that is
-// the number shown before: a user waits to hear a number after "=". Typed digits and the
-// point the screen reader echoes itself. The display is told as soon as it shows, before any
-// clip the command waits for (the result's read-out), so that what the screen reader says
-// never lags behind the display; else once the command has ended. Once per key: shown again
-// unchanged, it is not told again.
-void RunCommandAloud(QWidget& display, Command command);
+// Runs the calculator's commands as their keys do and, when one showed the display (a result,
+// a recalled or pasted number, a cleared entry), has a screen reader speak what it shows, also
+// when that is the number shown before: a user waits to hear a number after "=". Typed digits
+// and the point the screen reader echoes itself. The display is told as soon as it shows,
+// before any clip the command waits for (the result's read-out), so that what the screen
+// reader says never lags behind the display; else once the command has ended. Once per key:
+// shown again unchanged, it is not told again.
+class DisplayAnnouncer {
+public:
+    explicit DisplayAnnouncer(Calculator& calculator) : calculator(calculator) {}
 
-// The command running has shown the display (the engine asked for a repaint).
-void NoteDisplayShown();
+    void RunCommandAloud(QWidget& display, Command command);
 
-// Tells a screen reader now of what the command running has shown on the display, if it has
-// shown it since it was last told.
-void AnnounceDisplayChange();
+    // The command running has shown the display (the engine asked for a repaint).
+    void NoteDisplayShown();
+
+    // Tells a screen reader now of what the command running has shown on the display, if it
+    // has shown it since it was last told.
+    void AnnounceDisplayChange();
+
+private:
+    // The command running: whether it has shown the display since a screen reader was last
+    // told of it, and what the reader was told during it. The engine shows what it leaves on
+    // the display by repainting it, an unchanged number included (a result equal to the last).
+    struct DisplayShown {
+        QWidget* Display;
+        bool Shown = false;
+        std::optional<std::string> Told;
+    };
+
+    Calculator& calculator;
+    std::optional<DisplayShown> announcing;
+};
 
 // After a roll: the roll button's expanded state follows the keypad, and a screen reader
 // speaks whether the keypad shows.

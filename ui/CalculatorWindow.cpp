@@ -2,8 +2,6 @@
 
 #include "clips/Clips.h"
 #include "engine/Commands.h"
-#include "engine/Entry.h"
-#include "engine/State.h"
 #include "platform/text/PainterDeviceContext.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Colors.h"
@@ -77,14 +75,12 @@ CalculatorWindow::CalculatorWindow() {
     setWindowIcon(MainIcon());
     createControls();
     createMenuActions();
-    DescribeMainWindow(*this, *displayStrip, *keypadPanel, keys);
-    SetEngineHost(this);
+    DescribeMainWindow(*this, engine, *displayStrip, *keypadPanel, keys);
     Dispatch([this] { startUp(); });
 }
 
 CalculatorWindow::~CalculatorWindow() {
-    if (SoundEnabled) PlayClosingSound();
-    SetEngineHost(nullptr);
+    if (voiceOutput.isOn()) voiceOutput.cutOff();
 }
 
 void CalculatorWindow::createControls() {
@@ -116,20 +112,20 @@ void CalculatorWindow::createControls() {
 }
 
 void CalculatorWindow::createMenuActions() {
-    copyAction =
-        addMenuAction("Copy", [this] { RunCommandAloud(*displayStrip, Command::CopyMenu); });
-    pasteAction =
-        addMenuAction("Paste", [this] { RunCommandAloud(*displayStrip, Command::PasteMenu); });
+    copyAction = addMenuAction(
+        "Copy", [this] { announcer.RunCommandAloud(*displayStrip, Command::CopyMenu); });
+    pasteAction = addMenuAction(
+        "Paste", [this] { announcer.RunCommandAloud(*displayStrip, Command::PasteMenu); });
     addAction(NewSeparator(this));
     helpAction = addMenuAction("Help", [this] { showHelp(); });
     aboutAction = addMenuAction("About", [this] { showAbout(); });
     addAction(NewSeparator(this));
     voiceOnAction = addMenuAction("MakeNoise", [this] {
-        MakeNoise();
+        voiceOutput.switchOn();
         markVoiceSwitch();
     });
     voiceOffAction = addMenuAction("Be Silent", [this] {
-        BeSilent();
+        voiceOutput.switchOff();
         markVoiceSwitch();
     });
     addAction(NewSeparator(this));
@@ -148,7 +144,7 @@ QAction* CalculatorWindow::addMenuAction(const char* text, std::function<void()>
 }
 
 void CalculatorWindow::markVoiceSwitch() {
-    (SoundEnabled ? voiceOnAction : voiceOffAction)->setChecked(true);
+    (voiceOutput.isOn() ? voiceOnAction : voiceOffAction)->setChecked(true);
 }
 
 void CalculatorWindow::popupContextMenu(const QPoint& at, bool fromKeyboard) {
@@ -163,10 +159,8 @@ void CalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CalculatorWindow::startUp() {
-    SoundEnabled = true;
     markVoiceSwitch();
-    RollInProgress = false;
-    ResetEngine();
+    engine.reset();
     Beeper(Clip::Greeting, 0);
 }
 
@@ -175,7 +169,7 @@ void CalculatorWindow::paintEvent(QPaintEvent*) {
     Dispatch([&] {
         const QColor face = palette().color(QPalette::Window);
         PainterDeviceContext dc(painter, face);
-        PaintDisplay(dc, DisplayText, width(), height(), DisplayInkOn(face));
+        PaintDisplay(dc, engine.displayText(), width(), height(), DisplayInkOn(face));
     });
 }
 
@@ -227,14 +221,17 @@ void CalculatorWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void CalculatorWindow::wheelTurned(bool towardUser) {
-    if (WheelRoll(*this, towardUser)) keypadRolled();
+    Beeper(Clip::KeypadRoll, 0);
+    roll.roll(towardUser);
+    keypadRolled();
 }
 
 void CalculatorWindow::runKey(std::optional<Command> runs) {
     if (runs) {
-        RunCommandAloud(*displayStrip, *runs);
+        announcer.RunCommandAloud(*displayStrip, *runs);
     } else {
-        RollKeypad(*this);
+        Beeper(Clip::KeypadRoll, 0);
+        roll.toggle();
         keypadRolled();
     }
 }
@@ -254,19 +251,19 @@ void CalculatorWindow::showAbout() {
 }
 
 void CalculatorWindow::Beeper(int clip, int wait) {
-    if (wait != 0) AnnounceDisplayChange();
-    ::Beeper(clip, wait);
+    if (wait != 0) announcer.AnnounceDisplayChange();
+    voiceOutput.play(clip, wait != 0 ? Wait::UntilEnd : Wait::None);
 }
 
 void CalculatorWindow::SpeakDisplay() {
-    AnnounceDisplayChange();
-    ::SpeakDisplay(DisplayText);
+    announcer.AnnounceDisplayChange();
+    voiceOutput.readOut(engine.displayText());
 }
 
 // Qt paints only inside paint events: repaint all the display can cover now, erasing it
 // first so that no character of a longer earlier text, nor its edge, stays behind.
 void CalculatorWindow::RepaintNow() {
-    NoteDisplayShown();
+    announcer.NoteDisplayShown();
     const TextRect area = DisplayPaintedArea(width(), height());
     // Text below the strip lies under the keypad panel, which hides it: repainting only the
     // strip spares the keypad's buttons on every key.
@@ -275,7 +272,7 @@ void CalculatorWindow::RepaintNow() {
 }
 
 void CalculatorWindow::RequestRepaint() {
-    NoteDisplayShown();
+    announcer.NoteDisplayShown();
     update();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/Calculator.h"
 #include "engine/EngineHost.h"
+#include "ui/AccessibleNames.h"
 #include "ui/KeypadRoll.h"
 #include "ui/MainLayout.h"
+#include "voice/Voice.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,8 +19,8 @@ class QActionGroup;
 class KeypadButton;
 class QMenu;
 
-// The calculator's window: display strip, keypad and right-click menu. It forwards every
-// click, key and menu choice to the engine's commands and serves the engine as its host. The
+// The calculator's window: display strip, keypad and right-click menu. It owns the calculator,
+// runs its commands for every click, key and menu choice and serves it as its host. The
 // menu's actions are the window's own (QWidget::actions()), which its window menu shows too.
 // Help and About are its owner's to show.
 class CalculatorWindow : public QWidget, public EngineHost {
@@ -26,6 +29,12 @@ class CalculatorWindow : public QWidget, public EngineHost {
 public:
     CalculatorWindow();
     ~CalculatorWindow() override;
+
+    // The calculator the window shows.
+    const Calculator& calculator() const { return engine; }
+    Calculator& calculator() { return engine; }
+    const KeypadRoll& keypadRoll() const { return roll; }
+    const Voice& voice() const { return voiceOutput; }
 
     // The key of the key table's row number (1 and up).
     KeypadButton* keyOfRow(int number) const { return keys.at(number - 1); }
@@ -91,6 +100,10 @@ private:
     // The visible, enabled key whose caption letter is character, if any.
     KeypadButton* keyForCaptionLetter(char character) const;
 
+    Voice voiceOutput;
+    Calculator engine{*this};
+    DisplayAnnouncer announcer{engine};
+    KeypadRoll roll{*this};
     std::vector<KeypadButton*> keys;
     // Wheel rotation not yet a whole notch.
     int wheelRotation = 0;

@@ -1,13 +1,9 @@
 #include "ui/KeypadRoll.h"
 
-#include "clips/Clips.h"
 #include "platform/widgets/HeldInput.h"
 #include "platform/widgets/WindowSettings.h"
-#include "voice/Voice.h"
 
 #include <QWidget>
-
-bool RollInProgress = false;
 
 namespace {
 
@@ -16,17 +12,6 @@ constexpr int LowestHeight = 44;   // a roll up stops above this
 constexpr int HighestHeight = 196; // a roll down stops at or under this
 constexpr int Step = 4;
 constexpr std::chrono::milliseconds StepPause{20}; // before each step
-
-void Roll(QWidget& window, bool down) {
-    RollInProgress = true;
-    for (int height : RollHeights(window.height(), down)) {
-        WaitServing(StepPause);
-        SetClientHeight(window, height);
-        // Each step is seen, not only the end.
-        window.repaint();
-    }
-    RollInProgress = false;
-}
 
 } // namespace
 
@@ -46,16 +31,17 @@ bool KeypadShows(const QWidget& window) {
     return window.height() > RollDownBelow;
 }
 
-void RollKeypad(QWidget& window) {
-    const bool down = !KeypadShows(window) || RollInProgress;
-    Beeper(Clip::KeypadRoll, 0);
-    Roll(window, down);
+void KeypadRoll::toggle() {
+    roll(!KeypadShows(window));
 }
 
-bool WheelRoll(QWidget& window, bool down) {
-    if (RollInProgress) return false;
-    RollInProgress = true;
-    Beeper(Clip::KeypadRoll, 0);
-    Roll(window, down);
-    return true;
+void KeypadRoll::roll(bool down) {
+    inProgress = true;
+    for (int height : RollHeights(window.height(), down)) {
+        WaitServing(StepPause);
+        SetClientHeight(window, height);
+        // Each step is seen, not only the end.
+        window.repaint();
+    }
+    inProgress = false;
 }

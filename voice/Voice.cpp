@@ -1,17 +1,61 @@
 #include "voice/Voice.h"
 
-#include "clips/Clips.h"
 #include "platform/audio/PlaySound.h"
+#include "platform/widgets/HeldInput.h"
+#include "voice/ClipNames.h"
 
-void MakeNoise() {
-    SoundEnabled = true;
-    Beeper(Clip::KeypadRoll, 0); // the voice answers its switching on
+namespace {
+
+struct ReadOutEntry {
+    char Character;
+    int Clip;
+};
+
+constexpr ReadOutEntry Signs[] = {{'-', Clip::SignChange}, {'.', Clip::Point}};
+
+// No typed entry (25 characters) or computed result (23) is longer; a pasted text may be
+// megabytes long, and reading it all would hold the window for hours.
+constexpr std::size_t ReadOutLength = 32;
+
+constexpr unsigned Found = SoundResource | SoundNoDefault;
+
+} // namespace
+
+std::optional<int> ReadOutClip(char character) {
+    if (character >= '0' && character <= '9') return Clip::Digit(character - '0');
+    for (const ReadOutEntry& entry : Signs)
+        if (entry.Character == character) return entry.Clip;
+    return std::nullopt;
 }
 
-void BeSilent() {
-    SoundEnabled = false;
+void Voice::play(int clip, Wait wait) const {
+    if (!on) return;
+    const std::string name = ClipName(clip);
+    if (wait == Wait::None) {
+        PlaySound(name, Found | SoundAsync);
+        return;
+    }
+    // The clip holds the command that waits for it, not the window; a window that closes
+    // meanwhile ends the program without waiting for the clip's end.
+    WaitServing([&] { PlaySound(name, Found); }, [] { SilenceSound(); });
 }
 
-void PlayClosingSound() {
-    PlaySound("RPOP", SoundResource | SoundNoDefault);
+void Voice::readOut(const std::string& display) const {
+    // A copy, so that the walk never depends on what happens while a clip is waited for.
+    const std::string text = display.substr(0, ReadOutLength);
+    for (char character : text)
+        if (const std::optional<int> clip = ReadOutClip(character)) play(*clip, Wait::UntilEnd);
+}
+
+void Voice::switchOn() {
+    on = true;
+    play(Clip::KeypadRoll, Wait::None); // the voice answers its switching on
+}
+
+void Voice::switchOff() {
+    on = false;
+}
+
+void Voice::cutOff() const {
+    PlaySound("RPOP", Found);
 }

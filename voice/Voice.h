@@ -1,14 +1,40 @@
 #pragma once
 
-// All the main window uses of the voice: Beeper, the read-out, and the menu's switches.
-#include "voice/Beeper.h"
-#include "voice/SpeakDisplay.h"
+#include "clips/Clips.h"
 
-// The menu commands "MakeNoise" (voice on, and the keypad roll's clip every time) and "Be Silent"
-// (voice off, nothing played).
-void MakeNoise();
-void BeSilent();
+#include <optional>
+#include <string>
 
-// The closing sound request, made when the main window goes: "RPOP", waited. No clip has
-// that name, so it cuts off whatever still sounds and returns at once.
-void PlayClosingSound();
+// The clip that reads a display character aloud: digits their own, '-' sign change, '.' point;
+// other characters (an exponent's E) have none and are skipped without a pause.
+std::optional<int> ReadOutClip(char character);
+
+// The program's voice: the clips of the catalogue, the read-out of the display, and the
+// menu's switch. The main window owns it.
+class Voice {
+public:
+    // Plays a clip of the catalogue; any other number asks for the empty name and so plays
+    // nothing. Wait::UntilEnd returns when the clip has ended, the window being served
+    // meanwhile while its input waits (platform/widgets/HeldInput). Each request cuts off the
+    // clip still sounding. While the voice is off no request is made at all, so a clip already
+    // sounding plays on.
+    void play(int clip, Wait wait) const;
+
+    // Reads a display's text aloud, character by character, each clip waited; returns after the
+    // last. Only the first 32 characters are read, more than any typed or computed display
+    // holds.
+    void readOut(const std::string& display) const;
+
+    // The menu commands "MakeNoise" (the voice on, answering with the keypad roll's clip every
+    // time) and "Be Silent" (the voice off, nothing played).
+    void switchOn();
+    void switchOff();
+    bool isOn() const { return on; }
+
+    // Cuts off whatever still sounds, as the main window goes: asks for "RPOP", waited, which no
+    // clip is called, so that it returns at once.
+    void cutOff() const;
+
+private:
+    bool on = true;
+};

@@ -2,7 +2,6 @@
 #include "MainWindowFixture.h"
 #include "Pixels.h"
 
-#include "engine/State.h"
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/HeldInput.h"
 #include "platform/windowmenu/WindowMenu.h"
@@ -244,7 +243,7 @@ TEST_F(AccessibilityFixture, PressingAButtonFromTheScreenReaderRunsIt) {
     Describe(key(Command::Digit7))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(Eventually([] { return DisplayText == "7"; }));
+    EXPECT_TRUE(Eventually([] { return displayText() == "7"; }));
     EXPECT_EQ(Sound.Played().back(), "R07");
 }
 
@@ -322,7 +321,7 @@ TEST_F(AccessibilityFixture, DisplayIsTheFocusedReadOnlyTextWhileTheWindowIsActi
 TEST_F(AccessibilityFixture, EachCharacterBoxLiesOnItsPaintedCharacter) {
     for (char key : std::string("12.5n"))
         QTest::keyClick(mainWindow(), key);
-    ASSERT_EQ(DisplayText, "-12.5");
+    ASSERT_EQ(displayText(), "-12.5");
     QImage shown(mainWindow()->size(), QImage::Format_RGB32);
     mainWindow()->render(&shown);
 
@@ -406,8 +405,8 @@ TEST_F(AccessibilityFixture, DuringAReadOutTheResultIsToldAndInputWaitsForItsEnd
     EXPECT_TRUE(served);
     EXPECT_EQ(toldBeforeTheReadOut, QStringList{"12"});
     EXPECT_EQ(displayRead, "12");
-    EXPECT_EQ(DisplayText, "12") << "input handled inside the command";
-    EXPECT_TRUE(Eventually([] { return DisplayText == "65"; })) << DisplayText;
+    EXPECT_EQ(displayText(), "12") << "input handled inside the command";
+    EXPECT_TRUE(Eventually([] { return displayText() == "65"; })) << displayText();
     EXPECT_EQ(DisplayAnnouncements, QStringList{"12"});
 }
 
@@ -445,9 +444,9 @@ TEST_F(AccessibilityFixture, AResultIsToldOnceAsItShowsBeforeItsReadOut) {
 TEST_F(AccessibilityFixture, APastedMegabyteIsToldAsMuchAsShows) {
     QGuiApplication::clipboard()->setText(QString(1 << 20, u'7'));
     QTest::keyClick(mainWindow(), 'v');
-    ASSERT_EQ(DisplayText.size(), std::size_t(1) << 20);
+    ASSERT_EQ(displayText().size(), std::size_t(1) << 20);
     ASSERT_EQ(DisplayAnnouncements.size(), 1);
-    EXPECT_EQ(DisplayAnnouncements[0].toStdString(), VisibleDisplayText(DisplayText));
+    EXPECT_EQ(DisplayAnnouncements[0].toStdString(), VisibleDisplayText(displayText()));
     EXPECT_LT(DisplayAnnouncements[0].size(), 5000);
 }
 
@@ -471,7 +470,8 @@ TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKey
     EXPECT_FALSE(zero->state().invisible);
 
     QTest::keyClick(mainWindow(), Qt::Key_Escape);
-    ASSERT_TRUE(Eventually([] { return !RollInProgress && !KeypadShows(*mainWindow()); }));
+    ASSERT_TRUE(Eventually(
+        [] { return !mainWindow()->keypadRoll().running() && !KeypadShows(*mainWindow()); }));
     EXPECT_FALSE(roll->state().expanded);
     EXPECT_TRUE(roll->state().collapsed);
     EXPECT_TRUE(zero->state().invisible);
@@ -490,7 +490,8 @@ TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKey
     EXPECT_EQ(told(key(Command::Digit0), true), 1);
 
     QTest::keyClick(mainWindow(), Qt::Key_Escape);
-    ASSERT_TRUE(Eventually([] { return !RollInProgress && KeypadShows(*mainWindow()); }));
+    ASSERT_TRUE(Eventually(
+        [] { return !mainWindow()->keypadRoll().running() && KeypadShows(*mainWindow()); }));
     EXPECT_TRUE(roll->state().expanded);
     EXPECT_FALSE(zero->state().invisible);
     EXPECT_EQ(DisplayAnnouncements, (QStringList{"Keypad rolled up", "Keypad rolled down"}));
@@ -540,7 +541,7 @@ TEST_F(AccessibilityFixture, ShiftF10AndTheMenuKeyOpenTheMenuWithItsFirstItemSel
     QTest::keyClick(mainWindow(), Qt::Key_F10);
     QApplication::processEvents();
     EXPECT_EQ(contextMenu(), nullptr);
-    EXPECT_EQ(DisplayText, "0");
+    EXPECT_EQ(displayText(), "0");
 }
 
 TEST_F(AccessibilityFixture, VoiceSwitchesAreRadioItemsMarkedAsTheVoiceIs) {
@@ -560,7 +561,7 @@ TEST_F(AccessibilityFixture, VoiceSwitchesAreRadioItemsMarkedAsTheVoiceIs) {
     using Marks = std::vector<std::pair<bool, bool>>;
     EXPECT_EQ(marks(), (Marks{{true, true}, {true, false}}));
     Choose(voiceOffAction());
-    EXPECT_FALSE(SoundEnabled);
+    EXPECT_FALSE(mainWindow()->voice().isOn());
     EXPECT_EQ(marks(), (Marks{{true, false}, {true, true}}));
     Choose(voiceOnAction());
     EXPECT_EQ(marks(), (Marks{{true, true}, {true, false}}));

@@ -1,7 +1,6 @@
 #include "MainWindowFixture.h"
 
 #include "engine/Commands.h"
-#include "engine/State.h"
 
 #include <QScreen>
 
@@ -31,14 +30,14 @@ TEST_F(MainWindowFixture, ImmediatePaintLeavesThePixelsOfAFullRepaint) {
         {Command::Digit7, Command::Point, Command::Digit2},
     };
     for (const std::vector<Command>& keys : sequences) {
-        RunCommand(Command::Clear);
+        runCommand(Command::Clear);
         mainWindow()->repaint();
         for (const Command key : keys)
-            RunCommand(key);
+            runCommand(key);
         const QImage immediate = OnScreen();
         mainWindow()->repaint();
         EXPECT_EQ(Differences(immediate, OnScreen()), std::vector<std::string>{})
-            << "display " << DisplayText;
+            << "display " << displayText();
     }
 }
 

@@ -2,7 +2,6 @@
 #include "MainWindowFixture.h"
 
 #include "engine/Commands.h"
-#include "engine/State.h"
 
 #include <QScreen>
 
@@ -44,11 +43,11 @@ TEST_F(MainWindowFixture, DisplayShowsBlackTextWithAWhiteEdgeEndingAt281) {
 
 TEST_F(MainWindowFixture, ImmediatePaintLeavesNothingOfALongerText) {
     for (int i = 0; i < 25; ++i)
-        RunCommand(Command::Digit8);
+        runCommand(Command::Digit8);
     const QRect longText = InkBounds(OnScreen(), IsDark);
     ASSERT_LT(longText.left(), 100);
-    RunCommand(Command::Plus);
-    ASSERT_EQ(DisplayText, "0");
+    runCommand(Command::Plus);
+    ASSERT_EQ(displayText(), "0");
     EXPECT_GT(InkBounds(OnScreen(), IsDark).left(), 260);
     EXPECT_GT(InkBounds(OnScreen(), IsWhite).left(), 260);
 }
@@ -66,21 +65,21 @@ public:
 TEST_F(MainWindowFixture, ChainedResultIsOnScreenWhileTheEqualsClipPlays) {
     ScreenAtEqualsClip screen;
     for (char key : std::string("5+3+4"))
-        RunCommand(key == '+' ? Command::Plus
+        runCommand(key == '+' ? Command::Plus
                               : static_cast<Command>(int(Command::Digit0) + key - '0'));
     const QRect four = InkBounds(OnScreen(), IsDark);
-    RunCommand(Command::Equals);
-    ASSERT_EQ(DisplayText, "12");
+    runCommand(Command::Equals);
+    ASSERT_EQ(displayText(), "12");
     // "12" is two digits wide where "4" was one.
     EXPECT_LT(screen.InkAtClip.left(), four.left() - 5);
     SetSoundService(&Sound);
 }
 
 TEST_F(MainWindowFixture, FullRepaintAfterBackspaceRemovesTheLastCharacter) {
-    RunCommand(Command::Digit1);
-    RunCommand(Command::Digit2);
+    runCommand(Command::Digit1);
+    runCommand(Command::Digit2);
     const QRect twelve = InkBounds(OnScreen(), IsDark);
-    RunCommand(Command::Backspace);
+    runCommand(Command::Backspace);
     ASSERT_TRUE(
         Eventually([&] { return InkBounds(OnScreen(), IsDark).width() < twelve.width() - 5; }));
 }

@@ -1,7 +1,5 @@
 #include "MainWindowFixture.h"
 
-#include "engine/State.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -42,7 +40,7 @@ struct HostilePaste : MainWindowFixture {
     void Paste(const ClipboardText& text) {
         QGuiApplication::clipboard()->setText(text.Offered);
         Click(key(Command::PasteButton)); // "&V Paste"
-        ASSERT_TRUE(DisplayText == text.Display);
+        ASSERT_TRUE(displayText() == text.Display);
     }
 };
 
@@ -76,7 +74,7 @@ TEST_F(HostilePaste, ComputingKeysShowTheConversionErrorShortenedForTheScreen) {
             EXPECT_LE(message.size(), 1001u);
             EXPECT_TRUE(message.starts_with("'" + text.Display.substr(0, 20)));
             EXPECT_TRUE(message.ends_with(Suffix));
-            EXPECT_TRUE(DisplayText == text.Display);
+            EXPECT_TRUE(displayText() == text.Display);
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "Eventually.h"
 #include "MainWindowFixture.h"
 
-#include "engine/State.h"
 #include "ui/KeypadRoll.h"
 
 #include <QClipboard>
@@ -73,7 +72,7 @@ TEST_P(TypedKeyTest, RunsItsCommandOnce) {
         Type(Char(digit));
     Sound.Requests.clear();
     Type(c.Stroke);
-    EXPECT_EQ(DisplayText, c.Display);
+    EXPECT_EQ(displayText(), c.Display);
     EXPECT_EQ(Sound.Played(), c.Sounds);
 }
 
@@ -143,7 +142,7 @@ TEST_F(MainWindowFixture, AKeyPressedAndReleasedOffItRunsNothing) {
     QTest::mousePress(key(Command::Digit7), Qt::LeftButton);
     QTest::mouseRelease(key(Command::Digit7), Qt::LeftButton, {}, QPoint(100, 80));
     EXPECT_TRUE(Sound.Requests.empty());
-    EXPECT_EQ(DisplayText, "0");
+    EXPECT_EQ(displayText(), "0");
 }
 
 // A right click on a key asks the window for its menu and runs no key.
@@ -161,7 +160,7 @@ TEST_F(MainWindowFixture, PasteKeyReadsTheClipboard) {
     QGuiApplication::clipboard()->setText("12");
     Sound.Requests.clear();
     Type(Char('v'));
-    EXPECT_EQ(DisplayText, "12");
+    EXPECT_EQ(displayText(), "12");
     EXPECT_EQ(Sound.Played(), Played{"R25"});
 }
 
@@ -209,7 +208,7 @@ TEST_F(MainWindowFixture, EscapeRollsUpAndDownLikeTheButton) {
     Click(rollKey());
     EXPECT_EQ(mainWindow()->height(), 194);
     EXPECT_EQ(Sound.Played(), (Played{"R31", "R31"}));
-    EXPECT_FALSE(RollInProgress);
+    EXPECT_FALSE(mainWindow()->keypadRoll().running());
 }
 
 // Finer wheels and touchpads send parts of a notch: the keypad rolls once per whole notch.
@@ -227,16 +226,35 @@ TEST_F(MainWindowFixture, TheWheelRollsOncePerNotchOfAccumulatedRotation) {
     EXPECT_EQ(Sound.Played(), (Played{"R31", "R31", "R31"}));
 }
 
-TEST_F(MainWindowFixture, WheelDuringARollDoesNothing) {
-    RollInProgress = true;
+// A wheel turned while the keypad rolls waits for the roll to end, then rolls in its turn:
+// one roll never starts inside another.
+TEST_F(MainWindowFixture, WheelTurnedDuringARollRollsAfterIt) {
+    struct Watcher : QObject {
+        std::vector<bool> WheelDuringRoll;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Wheel)
+                WheelDuringRoll.push_back(mainWindow()->keypadRoll().running());
+            return false;
+        }
+    } watcher;
+    mainWindow()->installEventFilter(&watcher);
+
     Sound.Requests.clear();
-    TurnWheelOneNotchAway();
-    EXPECT_TRUE(Sound.Requests.empty());
+    QCoreApplication::postEvent(
+        mainWindow(),
+        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")));
+    const QPointF at(50, 50);
+    QCoreApplication::postEvent(
+        mainWindow(), new QWheelEvent(at, mainWindow()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+    ASSERT_TRUE(Eventually([&] {
+        return watcher.WheelDuringRoll.size() == 1 && !mainWindow()->keypadRoll().running() &&
+               Sound.Requests.size() == 2;
+    }));
+    mainWindow()->removeEventFilter(&watcher);
+    EXPECT_FALSE(watcher.WheelDuringRoll[0]);
+    EXPECT_EQ(Sound.Played(), (Played{"R31", "R31"}));
     EXPECT_EQ(mainWindow()->height(), 194);
-    RollInProgress = false;
-    TurnWheelOneNotchAway();
-    EXPECT_EQ(mainWindow()->height(), 46);
-    EXPECT_EQ(Sound.Played(), Played{"R31"});
 }
 
 TEST_F(MainWindowFixture, KeysTypedDuringARollRunAfterItInOrder) {
@@ -249,7 +267,8 @@ TEST_F(MainWindowFixture, KeysTypedDuringARollRunAfterItInOrder) {
         std::vector<Seen>* Log;
         bool eventFilter(QObject*, QEvent* event) override {
             if (event->type() == QEvent::KeyPress)
-                Log->push_back({static_cast<QKeyEvent*>(event)->key(), RollInProgress});
+                Log->push_back(
+                    {static_cast<QKeyEvent*>(event)->key(), mainWindow()->keypadRoll().running()});
             return false;
         }
     } watcher;

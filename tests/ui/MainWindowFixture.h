@@ -30,6 +30,17 @@ inline HelpWindow* helpWindow() {
 inline AboutWindow* aboutWindow() {
     return TheProgramWindows->about();
 }
+// What the calculator shows and holds; a command run on it directly, as the window's keys do
+// but without a key.
+inline const std::string& displayText() {
+    return mainWindow()->calculator().displayText();
+}
+inline const Registers& registers() {
+    return mainWindow()->calculator().registers();
+}
+inline void runCommand(Command command) {
+    mainWindow()->calculator().runCommand(command);
+}
 inline QWidget* display() {
     return mainWindow()->displayStrip;
 }

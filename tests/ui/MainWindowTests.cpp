@@ -1,7 +1,6 @@
 #include "Eventually.h"
 #include "MainWindowFixture.h"
 
-#include "engine/State.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/ErrorBox.h"
 #include "voice/Voice.h"
@@ -125,18 +124,18 @@ TEST_F(MainWindowFixture, PopupMenuHoldsItsNineItems) {
 
 TEST_F(MainWindowFixture, StartUpResetsGreetsAndRemembersNothing) {
     EXPECT_EQ(Sound.Played(), Played{"R29"});
-    EXPECT_EQ(DisplayText, "0");
-    EXPECT_EQ(MemoryText, "0");
-    EXPECT_TRUE(SoundEnabled);
-    EXPECT_FALSE(RollInProgress);
-    EXPECT_EQ(OpCount, 0);
+    EXPECT_EQ(displayText(), "0");
+    EXPECT_EQ(registers().memoryText, "0");
+    EXPECT_TRUE(mainWindow()->voice().isOn());
+    EXPECT_FALSE(mainWindow()->keypadRoll().running());
+    EXPECT_EQ(registers().opCount, 0);
 }
 
 TEST_F(MainWindowFixture, ClickedSumIsShownAndReadAloud) {
     Sound.Requests.clear();
     for (Command command : {Command::Digit7, Command::Plus, Command::Digit3, Command::Equals})
         Click(command);
-    EXPECT_EQ(DisplayText, "10");
+    EXPECT_EQ(displayText(), "10");
     EXPECT_EQ(Sound.Played(),
               (Played{"R07", "R12", "R03", "R20 waited", "R01 waited", "R00 waited"}));
 }
@@ -146,7 +145,7 @@ TEST_F(MainWindowFixture, RightClickOnAButtonOpensTheMenuAndClicksNothing) {
     QTest::mouseClick(mainWindow()->windowHandle(), Qt::RightButton, {},
                       key(Command::Digit7)->geometry().center());
     ASSERT_TRUE(Eventually([&] { return contextMenu() && contextMenu()->isVisible(); }));
-    EXPECT_EQ(DisplayText, "0");
+    EXPECT_EQ(displayText(), "0");
     EXPECT_TRUE(Sound.Requests.empty());
     contextMenu()->close();
 }
@@ -160,7 +159,7 @@ TEST_F(MainWindowFixture, MenuCopyIsSilentAndTheCopyButtonSpeaks) {
 
     QGuiApplication::clipboard()->setText("42");
     Click(key(Command::PasteButton));
-    EXPECT_EQ(DisplayText, "42");
+    EXPECT_EQ(displayText(), "42");
     EXPECT_EQ(Sound.Played(), Played{"R25"});
 }
 
@@ -192,7 +191,7 @@ TEST_F(MainWindowFixture, FailedCommandShowsItsMessageAndTheCalculatorGoesOn) {
               ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
     EXPECT_EQ(Errors.Shown[0].Message, "Floating point division by zero.");
     Click(key(Command::Digit1));
-    EXPECT_EQ(DisplayText, "1");
+    EXPECT_EQ(displayText(), "1");
 }
 
 TEST_F(MainWindowFixture, ClosingTheWindowAsksForTheClosingSound) {

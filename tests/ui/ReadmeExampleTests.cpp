@@ -1,7 +1,5 @@
 #include "MainWindowFixture.h"
 
-#include "engine/State.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -186,7 +184,7 @@ protected:
             EXPECT_EQ(Errors.Shown[0].Message, *example.Error);
         } else {
             EXPECT_TRUE(Errors.Shown.empty());
-            EXPECT_EQ(DisplayText, example.Display);
+            EXPECT_EQ(displayText(), example.Display);
         }
     }
 };

@@ -9,11 +9,10 @@ namespace {
 // The read-out of a display of this many characters, each a digit 1 to 9 in turn.
 std::vector<std::string> ReadOutOf(std::size_t length) {
     RecordingSound sound;
-    SoundEnabled = true;
     std::string display;
     for (std::size_t i = 0; i < length; ++i)
         display += char('1' + i % 9);
-    SpeakDisplay(display);
+    Voice().readOut(display);
     return sound.Played();
 }
 

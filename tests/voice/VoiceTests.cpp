@@ -18,51 +18,53 @@ namespace {
 
 struct VoiceTest : testing::Test {
     RecordingSound Sound;
-    VoiceTest() { SoundEnabled = true; }
-    ~VoiceTest() override { SoundEnabled = true; }
+    Voice Speaker;
 };
 
-TEST_F(VoiceTest, BeeperAsksForTheClipByNameWaitingOnlyWhenTold) {
+TEST_F(VoiceTest, PlayAsksForTheClipByNameWaitingOnlyWhenTold) {
     struct Case {
-        int Clip, Wait;
+        int Clip;
+        ::Wait Wait;
         RecordingSound::Request Expected;
     };
     const unsigned found = SoundResource | SoundNoDefault;
     const std::string last = "R" + std::to_string(ClipCount - 1); // the catalogue's last clip
     const Case cases[] = {
-        {0, 0, {"R00", found | SoundAsync}},
-        {9, 1, {"R09", found}},
-        {20, 1, {"R20", found}},
-        {ClipCount - 1, 0, {last, found | SoundAsync}},
-        {31, 7, {"R31", found}},     // any wait but 0 waits
-        {ClipCount, 1, {"", found}}, // beyond the catalogue: the empty name
-        {-1, 0, {"", found | SoundAsync}},
+        {0, Wait::None, {"R00", found | SoundAsync}},
+        {9, Wait::UntilEnd, {"R09", found}},
+        {20, Wait::UntilEnd, {"R20", found}},
+        {ClipCount - 1, Wait::None, {last, found | SoundAsync}},
+        {31, Wait::UntilEnd, {"R31", found}},
+        {ClipCount, Wait::UntilEnd, {"", found}}, // beyond the catalogue: the empty name
+        {-1, Wait::None, {"", found | SoundAsync}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Beeper(" << c.Clip << ", " << c.Wait << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "play(" << c.Clip << ", "
+                     << (c.Wait == Wait::UntilEnd ? "until end" : "none") << ")");
         Sound.Requests.clear();
-        Beeper(c.Clip, c.Wait);
+        Speaker.play(c.Clip, c.Wait);
         EXPECT_THAT(Sound.Requests, ElementsAre(c.Expected));
     }
 }
 
 TEST_F(VoiceTest, SilentVoiceMakesNoRequestAtAll) {
-    BeSilent();
-    Beeper(7, 0);
-    Beeper(20, 1);
-    SpeakDisplay("-12.5");
-    BeSilent();
-    EXPECT_FALSE(SoundEnabled);
+    Speaker.switchOff();
+    Speaker.play(7, Wait::None);
+    Speaker.play(20, Wait::UntilEnd);
+    Speaker.readOut("-12.5");
+    Speaker.switchOff();
+    EXPECT_FALSE(Speaker.isOn());
     // Not even the request that would cut off a clip still sounding: it plays on.
     EXPECT_THAT(Sound.Requests, IsEmpty());
 }
 
-TEST_F(VoiceTest, MakeNoiseSwitchesTheVoiceOnAndPlaysTheRollClipEveryTime) {
-    BeSilent();
-    MakeNoise();
-    EXPECT_TRUE(SoundEnabled);
-    MakeNoise();
-    Beeper(3, 0);
+TEST_F(VoiceTest, SwitchingOnPlaysTheRollClipEveryTime) {
+    Speaker.switchOff();
+    Speaker.switchOn();
+    EXPECT_TRUE(Speaker.isOn());
+    Speaker.switchOn();
+    Speaker.play(3, Wait::None);
     EXPECT_THAT(Sound.Played(), ElementsAre("R31", "R31", "R03"));
 }
 
@@ -88,13 +90,13 @@ TEST_F(VoiceTest, ReadOutSpeaksEachCharacterThatHasAClipWaitingForEach) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Display);
         Sound.Requests.clear();
-        SpeakDisplay(c.Display);
+        Speaker.readOut(c.Display);
         EXPECT_THAT(Sound.Played(), ElementsAreArray(c.Expected));
     }
 }
 
-TEST_F(VoiceTest, ClosingSoundAsksForItsOwnNameAndWaits) {
-    PlayClosingSound();
+TEST_F(VoiceTest, CutOffAsksForItsOwnNameAndWaits) {
+    Speaker.cutOff();
     EXPECT_THAT(Sound.Requests,
                 ElementsAre(RecordingSound::Request{"RPOP", SoundResource | SoundNoDefault}));
 }
