@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         }
         const QString apps = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
         const QString path = apps + QLatin1Char('/') + name + QStringLiteral(".png");
-        if (!QDir().mkpath(apps) || !PaintMainIcon(size).save(path, "PNG")) {
+        if (!QDir().mkpath(apps) || !paintMainIcon(size).save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

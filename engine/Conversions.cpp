@@ -9,12 +9,12 @@
 
 namespace {
 
-bool IsDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // The program's process locale may use a decimal comma; conversions must not.
-locale_t CLocale() {
+locale_t cLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return locale;
 }
@@ -32,7 +32,7 @@ constexpr int SmallestPlainExponent = -3;
 
 } // namespace
 
-long double TextToNumber(const std::string& text) {
+long double textToNumber(const std::string& text) {
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size && text[i] == ' ')
@@ -47,13 +47,13 @@ long double TextToNumber(const std::string& text) {
     std::string digits;
     long long fractionDigits = 0;
     bool readAny = false;
-    for (; i < size && IsDigit(text[i]); ++i) {
+    for (; i < size && isDigit(text[i]); ++i) {
         digits += text[i];
         readAny = true;
     }
     if (i < size && text[i] == '.') {
         readAny = true;
-        for (++i; i < size && IsDigit(text[i]); ++i) {
+        for (++i; i < size && isDigit(text[i]); ++i) {
             digits += text[i];
             ++fractionDigits;
         }
@@ -68,7 +68,7 @@ long double TextToNumber(const std::string& text) {
             negativeExponent = text[i] == '-';
             ++i;
         }
-        for (; i < size && IsDigit(text[i]) && exponent < ExponentReadLimit; ++i)
+        for (; i < size && isDigit(text[i]) && exponent < ExponentReadLimit; ++i)
             exponent = exponent * 10 + (text[i] - '0');
         if (negativeExponent) exponent = -exponent;
     }
@@ -80,13 +80,13 @@ long double TextToNumber(const std::string& text) {
     // Correctly rounded conversion of digits x 10^(exponent - fraction digits).
     const std::string canonical = (digits.empty() ? std::string("0") : digits) + "e" +
                                   std::to_string(exponent - fractionDigits);
-    long double value = strtold_l(canonical.c_str(), nullptr, CLocale());
+    long double value = strtold_l(canonical.c_str(), nullptr, cLocale());
     // Too large fails; too small quietly becomes a denormal or zero.
     if (std::isinf(value)) throw ConversionError(text);
     return negative ? -value : value;
 }
 
-std::string NumberToText(long double value) {
+std::string numberToText(long double value) {
     if (value == 0) return "0";
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";

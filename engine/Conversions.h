@@ -10,7 +10,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 // Reads a display text as a number. Throws ConversionError for anything that is not a
 // number by the display grammar, and for values beyond the extended range.
-long double TextToNumber(const std::string& text);
+long double textToNumber(const std::string& text);
 
 // The display text of a value: 15 significant digits, plain or exponent form.
-std::string NumberToText(long double value);
+std::string numberToText(long double value);

@@ -9,20 +9,20 @@ void Calculator::clearAll() {
     std::string memory = std::move(state.memoryText);
     state = Registers{};
     state.memoryText = std::move(memory);
-    host.RequestRepaint();
+    host.requestRepaint();
 }
 
 void Calculator::clearKey() {
     clearAll();
-    host.Beeper(Clip::Clear, 0);
+    host.play(Clip::Clear, Wait::None);
 }
 
 void Calculator::clearEntry() {
-    host.Beeper(Clip::ClearEntry, 0);
+    host.play(Clip::ClearEntry, Wait::None);
     state.displayText = "0";
     state.awaitingFirst = false;
     state.pointEntered = false;
-    host.RequestRepaint();
+    host.requestRepaint();
 }
 
 // Whether a typed digit or point may be appended; empties the display when the entry starts
@@ -45,24 +45,24 @@ bool Calculator::startsOrExtendsEntry() {
 
 void Calculator::typeDigit(int digit) {
     if (startsOrExtendsEntry()) {
-        host.Beeper(Clip::Digit(digit), 0);
+        host.play(Clip::Digit(digit), Wait::None);
         state.displayText += static_cast<char>('0' + digit);
     }
-    host.RepaintNow();
+    host.repaintNow();
 }
 
 void Calculator::typePoint() {
-    host.Beeper(Clip::Point, 0);
+    host.play(Clip::Point, Wait::None);
     if (state.pointEntered) return;
     if (startsOrExtendsEntry()) {
         state.displayText += '.';
         state.pointEntered = true;
     }
-    host.RepaintNow();
+    host.repaintNow();
 }
 
 void Calculator::backspace() {
-    host.Beeper(Clip::Backspace, 0);
+    host.play(Clip::Backspace, Wait::None);
     if (!state.displayText.empty()) state.displayText.pop_back();
-    host.RequestRepaint();
+    host.requestRepaint();
 }

@@ -7,10 +7,10 @@
 // that the error box shows.
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message) : Message(std::move(message)) {}
-    const char* what() const noexcept override { return Message.c_str(); }
+    explicit Exception(std::string text) : message(std::move(text)) {}
+    const char* what() const noexcept override { return message.c_str(); }
 
-    std::string Message;
+    std::string message;
 };
 
 // The display (or a pasted text) is not a number.

@@ -9,66 +9,66 @@ namespace {
 // Whole exponents up to this magnitude are multiplied out exactly.
 constexpr long double LargestWholeExponent = 2147483647.0L;
 
-long double Checked(long double result) {
+long double checked(long double result) {
     if (std::isnan(result)) throw InvalidOperationError();
     if (std::isinf(result)) throw OverflowError();
     return result;
 }
 
-long double WholePower(long double base, long double exponent) {
+long double wholePower(long double base, long double exponent) {
     auto n = static_cast<unsigned long>(std::fabs(exponent));
     long double result = 1;
     long double x = base;
     while (n != 0) {
-        if (n & 1) result = Checked(result * x);
+        if (n & 1) result = checked(result * x);
         n >>= 1;
-        if (n != 0) x = Checked(x * x);
+        if (n != 0) x = checked(x * x);
     }
-    return exponent < 0 ? Divide(1, result) : result;
+    return exponent < 0 ? checkedDivide(1, result) : result;
 }
 
 } // namespace
 
-double StoreToDouble(long double value) {
+double roundToDouble(long double value) {
     const double stored = static_cast<double>(value);
     if (std::isinf(stored) && !std::isinf(value)) throw OverflowError();
     return stored;
 }
 
-long double Divide(long double a, long double b) {
+long double checkedDivide(long double a, long double b) {
     if (b == 0) {
         if (a == 0 || std::isnan(a)) throw InvalidOperationError();
         throw DivisionByZeroError();
     }
-    return Checked(a / b);
+    return checked(a / b);
 }
 
-long double SquareRoot(long double x) {
+long double checkedSquareRoot(long double x) {
     if (x < 0) throw InvalidOperationError();
     return std::sqrt(x);
 }
 
-long double Power(long double a, long double b) {
+long double checkedPower(long double a, long double b) {
     if (b == 0) return 1;
     if (a == 0 && b > 0) return 0;
-    if (std::trunc(b) == b && std::fabs(b) <= LargestWholeExponent) return WholePower(a, b);
+    if (std::trunc(b) == b && std::fabs(b) <= LargestWholeExponent) return wholePower(a, b);
     if (a < 0) throw InvalidOperationError();
     if (a == 0) throw DivisionByZeroError(); // the logarithm of zero
-    return Checked(std::exp(b * std::log(a)));
+    return checked(std::exp(b * std::log(a)));
 }
 
-long double Operate(char op, long double a, long double b) {
+long double operate(char op, long double a, long double b) {
     switch (op) {
     case '+':
-        return Checked(a + b);
+        return checked(a + b);
     case '-':
-        return Checked(a - b);
+        return checked(a - b);
     case '*':
-        return Checked(a * b);
+        return checked(a * b);
     case '/':
-        return Divide(a, b);
+        return checkedDivide(a, b);
     case '^':
-        return Power(a, b);
+        return checkedPower(a, b);
     }
     throw InvalidOperationError();
 }

@@ -10,10 +10,10 @@
 // The result stays in extended precision, so it may lie beyond the double range; only an
 // operator storing it later overflows.
 void Calculator::replaceDisplay(int clip, long double (*function)(long double)) {
-    host.Beeper(clip, 0);
-    const long double x = TextToNumber(state.displayText);
-    state.displayText = NumberToText(function(x));
-    host.RepaintNow();
+    host.play(clip, Wait::None);
+    const long double x = textToNumber(state.displayText);
+    state.displayText = numberToText(function(x));
+    host.repaintNow();
 }
 
 void Calculator::signChange() {
@@ -25,49 +25,49 @@ void Calculator::percent() {
 }
 
 void Calculator::reciprocal() {
-    replaceDisplay(Clip::Reciprocal, [](long double x) { return Divide(1, x); });
+    replaceDisplay(Clip::Reciprocal, [](long double x) { return checkedDivide(1, x); });
 }
 
 void Calculator::squareRoot() {
-    replaceDisplay(Clip::SquareRoot, SquareRoot);
+    replaceDisplay(Clip::SquareRoot, checkedSquareRoot);
 }
 
 void Calculator::store() {
     state.memoryText = state.displayText;
-    host.SetStoreIndicator(true);
-    host.Beeper(Clip::Store, 0);
+    host.showMemoryInUse(true);
+    host.play(Clip::Store, Wait::None);
     state.resultShown = true;
 }
 
 void Calculator::recall() {
     state.displayText = state.memoryText;
-    host.RepaintNow();
-    host.Beeper(Clip::Recall, 0);
+    host.repaintNow();
+    host.play(Clip::Recall, Wait::None);
 }
 
 void Calculator::memoryClear() {
-    host.SetStoreIndicator(false);
+    host.showMemoryInUse(false);
     state.memoryText = "0";
-    host.Beeper(Clip::MemoryClear, 0);
+    host.play(Clip::MemoryClear, Wait::None);
 }
 
 // The menu forms, silent.
 void Calculator::copyDisplay() {
-    host.SetClipboardText(state.displayText);
+    host.setClipboardText(state.displayText);
 }
 
 void Calculator::pasteIntoDisplay() {
-    if (host.ClipboardHasText()) state.displayText = host.ClipboardText();
-    host.RepaintNow();
+    if (host.clipboardHasText()) state.displayText = host.clipboardText();
+    host.repaintNow();
 }
 
 // The button and key forms: as the menu forms, then their clips.
 void Calculator::copyKey() {
     copyDisplay();
-    host.Beeper(Clip::Copy, 0);
+    host.play(Clip::Copy, Wait::None);
 }
 
 void Calculator::pasteKey() {
     pasteIntoDisplay();
-    host.Beeper(Clip::Paste, 0);
+    host.play(Clip::Paste, Wait::None);
 }

@@ -24,7 +24,7 @@ inline constexpr std::pair<char, Command> KeyNotation[] = {
     {'V', Command::PasteButton}, {'x', Command::CopyMenu},    {'v', Command::PasteMenu},
 };
 
-inline Command CommandFor(char key) {
+inline Command commandFor(char key) {
     if (key >= '0' && key <= '9')
         return static_cast<Command>(static_cast<int>(Command::Digit0) + (key - '0'));
     for (const auto& [notation, command] : KeyNotation)
@@ -32,11 +32,11 @@ inline Command CommandFor(char key) {
     throw std::invalid_argument(std::string("no command for key ") + key);
 }
 
-inline void Press(Calculator& calculator, char key) {
-    calculator.runCommand(CommandFor(key));
+inline void press(Calculator& calculator, char key) {
+    calculator.runCommand(commandFor(key));
 }
 
-inline void PressAll(Calculator& calculator, const std::string& keys) {
+inline void pressAll(Calculator& calculator, const std::string& keys) {
     for (char key : keys)
-        Press(calculator, key);
+        press(calculator, key);
 }

@@ -8,25 +8,25 @@
 #include "engine/FloatingPoint.h"
 
 double Calculator::displayValue() const {
-    return StoreToDouble(TextToNumber(state.displayText));
+    return roundToDouble(textToNumber(state.displayText));
 }
 
 // accumulator := left pendingOp secondOperand; with no pending operation nothing changes.
 void Calculator::compute(double left) {
     if (state.pendingOp == 'N') return;
-    state.accumulator = StoreToDouble(Operate(state.pendingOp, left, state.secondOperand));
+    state.accumulator = roundToDouble(operate(state.pendingOp, left, state.secondOperand));
     state.resultShown = true;
 }
 
 void Calculator::showAccumulator() {
-    state.displayText = NumberToText(state.accumulator);
+    state.displayText = numberToText(state.accumulator);
     state.pointEntered = false;
-    host.RepaintNow();
+    host.repaintNow();
 }
 
 // An operator key: its clip, then op becomes the pending operation and is applied.
 void Calculator::operatorKey(char op, int clip) {
-    host.Beeper(clip, 0);
+    host.play(clip, Wait::None);
     state.pendingOp = op;
     applyOperator();
 }
@@ -50,11 +50,11 @@ void Calculator::applyOperator() {
             state.secondOperand = displayValue();
             state.displayText = "0";
             compute(state.firstOperand);
-            state.displayText = NumberToText(state.accumulator);
+            state.displayText = numberToText(state.accumulator);
         }
     }
     state.pointEntered = false;
-    host.RepaintNow();
+    host.repaintNow();
     ++state.opCount;
 }
 
@@ -65,16 +65,16 @@ void Calculator::equals() {
         state.secondOperand = displayValue();
         compute(state.accumulator);
         showAccumulator();
-        host.Beeper(Clip::Equals, 1);
-        host.SpeakDisplay();
+        host.play(Clip::Equals, Wait::UntilEnd);
+        host.readOutDisplay();
     } else if (state.resultShown && state.awaitingFirst) {
         // A repeated equals repeats the last operation with the last number.
         compute(state.accumulator);
         showAccumulator();
-        host.Beeper(Clip::RepeatedEquals, 0);
+        host.play(Clip::RepeatedEquals, Wait::None);
     } else {
-        host.Beeper(Clip::Equals, 1);
+        host.play(Clip::Equals, Wait::UntilEnd);
         applyOperator();
-        host.SpeakDisplay();
+        host.readOutDisplay();
     }
 }

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-std::string DescribeRegisters(const Registers& r) {
+std::string describeRegisters(const Registers& r) {
     std::ostringstream out;
     out << "{display '" << r.displayText << "' memory '" << r.memoryText << "' op " << r.pendingOp
         << " first " << r.firstOperand << " second " << r.secondOperand << " acc " << r.accumulator

@@ -27,4 +27,4 @@ struct Registers {
 };
 
 // The registers on one line, for a failure report.
-std::string DescribeRegisters(const Registers& registers);
+std::string describeRegisters(const Registers& registers);

@@ -75,7 +75,7 @@ bool IsOneOf(Command command, std::initializer_list<Command> commands) {
 
 bool Converts(const std::string& text) {
     try {
-        TextToNumber(text);
+        textToNumber(text);
         return true;
     } catch (const ConversionError&) {
         return false;
@@ -92,24 +92,24 @@ class FuzzHost final : public EngineHost {
 public:
     explicit FuzzHost(const std::string& input) : Input(input) {}
 
-    void Beeper(int clip, int wait) override {
+    void play(int clip, Wait wait) override {
         FUZZ_CHECK(clip >= 0 && clip < ClipCount, Input);
-        FUZZ_CHECK(wait == 0 || clip == Clip::Equals,
+        FUZZ_CHECK(wait == Wait::None || clip == Clip::Equals,
                    Input); // only equals waits, before its result
     }
-    void SpeakDisplay() override {}
-    void RepaintNow() override {}
-    void RequestRepaint() override {}
-    void SetStoreIndicator(bool) override {}
-    bool ClipboardHasText() override {
+    void readOutDisplay() override {}
+    void repaintNow() override {}
+    void requestRepaint() override {}
+    void showMemoryInUse(bool) override {}
+    bool clipboardHasText() override {
         if (Busy) throw ClipboardError();
         return Offered.has_value();
     }
-    std::string ClipboardText() override {
+    std::string clipboardText() override {
         if (Busy) throw ClipboardError();
         return Offered.value_or("");
     }
-    void SetClipboardText(const std::string& text) override {
+    void setClipboardText(const std::string& text) override {
         if (Busy) throw ClipboardError();
         Copied = text;
     }
@@ -127,20 +127,20 @@ unsigned Run(Calculator& calculator, Command command, const std::string& display
         calculator.runCommand(command);
         return 0;
     } catch (const ConversionError& error) {
-        FUZZ_CHECK(error.Message == ConversionError(displayBefore).Message, input);
+        FUZZ_CHECK(error.message == ConversionError(displayBefore).message, input);
         FUZZ_CHECK(!Converts(displayBefore), input);
         return Conversion;
     } catch (const DivisionByZeroError& error) {
-        FUZZ_CHECK(error.Message == DivisionByZeroError().Message, input);
+        FUZZ_CHECK(error.message == DivisionByZeroError().message, input);
         return DivisionByZero;
     } catch (const InvalidOperationError& error) {
-        FUZZ_CHECK(error.Message == InvalidOperationError().Message, input);
+        FUZZ_CHECK(error.message == InvalidOperationError().message, input);
         return Invalid;
     } catch (const OverflowError& error) {
-        FUZZ_CHECK(error.Message == OverflowError().Message, input);
+        FUZZ_CHECK(error.message == OverflowError().message, input);
         return Overflow;
     } catch (const ClipboardError& error) {
-        FUZZ_CHECK(error.Message == ClipboardError().Message, input);
+        FUZZ_CHECK(error.message == ClipboardError().message, input);
         return Clipboard;
     }
 }
@@ -174,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (key == '#') host.Busy = !host.Busy;
         if (Keys.find(key) == std::string_view::npos) continue;
 
-        const Command command = CommandFor(key);
+        const Command command = commandFor(key);
         const std::string before = calculator.displayText();
         host.Copied.reset();
         const unsigned error = Run(calculator, command, before, input);

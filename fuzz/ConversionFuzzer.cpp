@@ -1,5 +1,5 @@
-// Any bytes as a display text through TextToNumber, and every number it reads through
-// NumberToText and back.
+// Any bytes as a display text through textToNumber, and every number it reads through
+// numberToText and back.
 //
 // Checked: a text is read exactly when it follows the display's grammar and its value lies
 // within the extended range, and then to the correctly rounded value (the C library's strtold
@@ -107,15 +107,15 @@ std::string ExpectedText(long double value) {
 }
 
 void CheckWritten(long double value, const std::string& input) {
-    const std::string text = NumberToText(value);
+    const std::string text = numberToText(value);
     FUZZ_CHECK(text == ExpectedText(value), input);
     long double back = 0;
     try {
-        back = TextToNumber(text);
+        back = textToNumber(text);
     } catch (const ConversionError&) {
         FUZZ_CHECK(!"a written number reads back", input);
     }
-    if (std::fabs(value) >= LDBL_MIN) FUZZ_CHECK(NumberToText(back) == text, input);
+    if (std::fabs(value) >= LDBL_MIN) FUZZ_CHECK(numberToText(back) == text, input);
 }
 
 } // namespace
@@ -124,13 +124,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::optional<long double> expected = ExpectedValue(text);
     try {
-        const long double value = TextToNumber(text);
+        const long double value = textToNumber(text);
         FUZZ_CHECK(expected.has_value(), text);
         FUZZ_CHECK(value == *expected, text); // a zero's sign is never shown
         CheckWritten(value, text);
     } catch (const ConversionError& error) {
         FUZZ_CHECK(!expected.has_value(), text);
-        FUZZ_CHECK(error.Message == ConversionError(text).Message, text);
+        FUZZ_CHECK(error.message == ConversionError(text).message, text);
     }
     return 0;
 }

@@ -15,13 +15,13 @@ namespace {
 constexpr char Enter = 13;
 constexpr char Escape = 27;
 
-void AddKey(QStringList& keys, const QString& key) {
+void addKey(QStringList& keys, const QString& key) {
     if (!keys.contains(key, Qt::CaseInsensitive)) keys.append(key);
 }
 
 // Where each character of the display shows on the window: the text the keypad panel covers
 // does not show.
-std::vector<QRect> DisplayBoxes(const QWidget& window, const std::string& displayText,
+std::vector<QRect> displayBoxes(const QWidget& window, const std::string& displayText,
                                 const QWidget& keypadPanel) {
     std::vector<QRect> boxes;
     for (const TextRect& box :
@@ -32,65 +32,65 @@ std::vector<QRect> DisplayBoxes(const QWidget& window, const std::string& displa
     return boxes;
 }
 
-QString KeysDescription(const QStringList& keys) {
+QString keysDescription(const QStringList& keys) {
     return (keys.size() == 1 ? QStringLiteral("Key: ") : QStringLiteral("Keys: ")) +
            keys.join(QStringLiteral(" or "));
 }
 
 // The commands that type into the display: their change is the key itself.
-bool TypesIntoDisplay(Command command) {
+bool typesIntoDisplay(Command command) {
     return (command >= Command::Digit0 && command <= Command::Digit9) || command == Command::Point;
 }
 
 } // namespace
 
-QStringList ButtonKeys(int number) {
+QStringList buttonKeys(int number) {
     QStringList keys;
     if (const char letter = CaptionLetterOf(ButtonLayouts[number - 1].Caption))
-        AddKey(keys, QString(QLatin1Char(letter)).toUpper());
+        addKey(keys, QString(QLatin1Char(letter)).toUpper());
     for (char key = ' '; key < 127; ++key)
-        if (ButtonForKey(key) == number) AddKey(keys, QString(QLatin1Char(key)));
-    if (ButtonForKey(Enter) == number) AddKey(keys, QStringLiteral("Enter"));
-    if (ButtonForKey(Escape) == number) AddKey(keys, QStringLiteral("Escape"));
+        if (buttonForKey(key) == number) addKey(keys, QString(QLatin1Char(key)));
+    if (buttonForKey(Enter) == number) addKey(keys, QStringLiteral("Enter"));
+    if (buttonForKey(Escape) == number) addKey(keys, QStringLiteral("Escape"));
     return keys;
 }
 
-void DescribeMainWindow(QWidget& window, const Calculator& calculator, QWidget& display,
+void describeMainWindow(QWidget& window, const Calculator& calculator, QWidget& display,
                         const QWidget& keypadPanel, std::span<KeypadButton* const> buttons) {
     // The strip frames the display that the window paints.
     SetAccessibleText(
-        display, DisplayName(false),
+        display, displayName(false),
         [&calculator] { return QString::fromLatin1(calculator.displayText().c_str()); },
         [&window, &calculator, &keypadPanel] {
-            return DisplayBoxes(window, calculator.displayText(), keypadPanel);
+            return displayBoxes(window, calculator.displayText(), keypadPanel);
         });
-    SetAccessibleExpanded(*buttons[RollButtonNumber() - 1], KeypadShows(window));
+    SetAccessibleExpanded(*buttons[rollButtonNumber() - 1], keypadShows(window));
     TrackShowingControls(window);
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
         const ButtonLayout& layout = ButtonLayouts[number - 1];
         KeypadButton* button = buttons[number - 1];
-        const QStringList keys = ButtonKeys(number);
+        const QStringList keys = buttonKeys(number);
         // The keys first: they make the button known as one before its name is announced.
         SetAccessibleKeys(*button, keys);
         button->setAccessibleName(QString::fromLatin1(layout.AccessibleName));
-        SetAccessibleDescription(*button, KeysDescription(keys));
+        SetAccessibleDescription(*button, keysDescription(keys));
     }
 }
 
-QString DisplayName(bool memoryInUse) {
+QString displayName(bool memoryInUse) {
     return memoryInUse ? QStringLiteral("Display, memory in use")
                        : QStringLiteral("Display, memory empty");
 }
 
-void DescribeStoreIndicator(KeypadButton& store, QWidget& display, bool on) {
-    QString description = KeysDescription(AccessibleKeys(store));
+void describeMemoryInUse(KeypadButton& store, QWidget& display, bool on) {
+    QString description = keysDescription(AccessibleKeys(store));
     if (on) description += QStringLiteral(", memory in use");
     SetAccessibleDescription(store, description);
-    SetAccessibleName(display, DisplayName(on));
+    SetAccessibleName(display, displayName(on));
 }
 
-void DisplayAnnouncer::RunCommandAloud(QWidget& display, Command command) {
-    if (!AccessibilityListens() || TypesIntoDisplay(command)) {
+void DisplayAnnouncer::runAndAnnounce(QWidget& display, Command command) {
+    if (!AccessibilityListens() || typesIntoDisplay(command)) {
         calculator.runCommand(command);
         return;
     }
@@ -102,15 +102,15 @@ void DisplayAnnouncer::RunCommandAloud(QWidget& display, Command command) {
         announcing.reset();
         throw;
     }
-    AnnounceDisplayChange();
+    announceDisplayChange();
     announcing.reset();
 }
 
-void DisplayAnnouncer::NoteDisplayShown() {
+void DisplayAnnouncer::noteDisplayShown() {
     if (announcing) announcing->Shown = true;
 }
 
-void DisplayAnnouncer::AnnounceDisplayChange() {
+void DisplayAnnouncer::announceDisplayChange() {
     if (!announcing || !announcing->Shown) return;
     announcing->Shown = false;
     const std::string& shown = calculator.displayText();
@@ -122,8 +122,8 @@ void DisplayAnnouncer::AnnounceDisplayChange() {
                            QString::fromLatin1(VisibleDisplayText(shown).c_str()));
 }
 
-void DescribeKeypadRoll(const QWidget& window, KeypadButton& rollButton, QWidget& display) {
-    const bool shows = KeypadShows(window);
+void describeKeypadRoll(const QWidget& window, KeypadButton& rollButton, QWidget& display) {
+    const bool shows = keypadShows(window);
     SetAccessibleExpanded(rollButton, shows);
     AnnounceAccessibleText(display, shows ? QStringLiteral("Keypad rolled down")
                                           : QStringLiteral("Keypad rolled up"));

@@ -33,7 +33,7 @@ constexpr int WheelNotch = 120;
 
 // The numpad's decimal key types a comma in most European layouts (KP_Separator); on the
 // keypad it is the calculator's point whatever the layout says.
-bool IsKeypadDecimal(const QKeyEvent& event) {
+bool isKeypadDecimal(const QKeyEvent& event) {
     const int key = event.key();
     return (event.modifiers() & Qt::KeypadModifier) &&
            (key == Qt::Key_Comma || key == Qt::Key_Period);
@@ -41,8 +41,8 @@ bool IsKeypadDecimal(const QKeyEvent& event) {
 
 // The 8-bit character a key event types, if any. With Alt held some platforms send no
 // text, so letters and digits come from the key code.
-char TypedCharacter(const QKeyEvent& event) {
-    if (IsKeypadDecimal(event)) return '.';
+char typedCharacter(const QKeyEvent& event) {
+    if (isKeypadDecimal(event)) return '.';
     const QString text = event.text();
     if (!text.isEmpty())
         return text.at(0).unicode() < 256 ? static_cast<char>(text.at(0).unicode()) : 0;
@@ -57,13 +57,13 @@ char TypedCharacter(const QKeyEvent& event) {
     return 0;
 }
 
-char LowerCase(char c) {
+char lowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Black letters with a white edge, as engraved in the face; on a face too dark for black, white
 // letters with a black edge.
-DisplayInk DisplayInkOn(const QColor& face) {
+DisplayInk displayInkOn(const QColor& face) {
     const QColor letters = ReadableOn(DisplayInk().Text, {face});
     return {letters, FarthestExtreme(letters)};
 }
@@ -72,10 +72,10 @@ DisplayInk DisplayInkOn(const QColor& face) {
 
 CalculatorWindow::CalculatorWindow() {
     ApplyWindowSettings(*this, MainWindow);
-    setWindowIcon(MainIcon());
+    setWindowIcon(mainIcon());
     createControls();
     createMenuActions();
-    DescribeMainWindow(*this, engine, *displayStrip, *keypadPanel, keys);
+    describeMainWindow(*this, engine, *displayStrip, *keypadPanel, keys);
     Dispatch([this] { startUp(); });
 }
 
@@ -102,7 +102,7 @@ void CalculatorWindow::createControls() {
         key->setObjectName(QStringLiteral("key%1").arg(keys.size() + 1));
         key->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
         key->setCaption(layout.Caption);
-        const LayoutFont font = ButtonFont(layout.Look);
+        const LayoutFont font = buttonFont(layout.Look);
         key->setFont(font.ToQFont());
         key->setCaptionColor(ToQColor(font.Color));
         connect(key, &QAbstractButton::clicked, this,
@@ -113,9 +113,9 @@ void CalculatorWindow::createControls() {
 
 void CalculatorWindow::createMenuActions() {
     copyAction = addMenuAction(
-        "Copy", [this] { announcer.RunCommandAloud(*displayStrip, Command::CopyMenu); });
+        "Copy", [this] { announcer.runAndAnnounce(*displayStrip, Command::CopyMenu); });
     pasteAction = addMenuAction(
-        "Paste", [this] { announcer.RunCommandAloud(*displayStrip, Command::PasteMenu); });
+        "Paste", [this] { announcer.runAndAnnounce(*displayStrip, Command::PasteMenu); });
     addAction(NewSeparator(this));
     helpAction = addMenuAction("Help", [this] { showHelp(); });
     aboutAction = addMenuAction("About", [this] { showAbout(); });
@@ -161,7 +161,7 @@ void CalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
 void CalculatorWindow::startUp() {
     markVoiceSwitch();
     engine.reset();
-    Beeper(Clip::Greeting, 0);
+    play(Clip::Greeting, Wait::None);
 }
 
 void CalculatorWindow::paintEvent(QPaintEvent*) {
@@ -169,14 +169,14 @@ void CalculatorWindow::paintEvent(QPaintEvent*) {
     Dispatch([&] {
         const QColor face = palette().color(QPalette::Window);
         PainterDeviceContext dc(painter, face);
-        PaintDisplay(dc, engine.displayText(), width(), height(), DisplayInkOn(face));
+        PaintDisplay(dc, engine.displayText(), width(), height(), displayInkOn(face));
     });
 }
 
 KeypadButton* CalculatorWindow::keyForCaptionLetter(char character) const {
     if (character == 0) return nullptr;
     for (KeypadButton* key : keys)
-        if (key->isVisible() && key->isEnabled() && key->captionLetter() == LowerCase(character))
+        if (key->isVisible() && key->isEnabled() && key->captionLetter() == lowerCase(character))
             return key;
     return nullptr;
 }
@@ -195,7 +195,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
         QCoreApplication::sendEvent(this, &request);
     }
 
-    const char character = TypedCharacter(*event);
+    const char character = typedCharacter(*event);
     if (character == 0) return;
     if (KeypadButton* key = keyForCaptionLetter(character)) {
         Dispatch([key] { key->click(); });
@@ -207,7 +207,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void CalculatorWindow::keyTyped(char key) {
-    if (const int number = ButtonForKey(key)) runKey(ButtonLayouts[number - 1].Runs);
+    if (const int number = buttonForKey(key)) runKey(ButtonLayouts[number - 1].Runs);
 }
 
 void CalculatorWindow::wheelEvent(QWheelEvent* event) {
@@ -221,49 +221,49 @@ void CalculatorWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void CalculatorWindow::wheelTurned(bool towardUser) {
-    Beeper(Clip::KeypadRoll, 0);
+    play(Clip::KeypadRoll, Wait::None);
     roll.roll(towardUser);
     keypadRolled();
 }
 
 void CalculatorWindow::runKey(std::optional<Command> runs) {
     if (runs) {
-        announcer.RunCommandAloud(*displayStrip, *runs);
+        announcer.runAndAnnounce(*displayStrip, *runs);
     } else {
-        Beeper(Clip::KeypadRoll, 0);
+        play(Clip::KeypadRoll, Wait::None);
         roll.toggle();
         keypadRolled();
     }
 }
 
 void CalculatorWindow::keypadRolled() {
-    DescribeKeypadRoll(*this, *keyOfRow(RollButtonNumber()), *displayStrip);
+    describeKeypadRoll(*this, *keyOfRow(rollButtonNumber()), *displayStrip);
 }
 
 void CalculatorWindow::showHelp() {
     emit helpWanted();
-    Beeper(Clip::Help, 0);
+    play(Clip::Help, Wait::None);
 }
 
 void CalculatorWindow::showAbout() {
     emit aboutWanted();
-    Beeper(Clip::Greeting, 0);
+    play(Clip::Greeting, Wait::None);
 }
 
-void CalculatorWindow::Beeper(int clip, int wait) {
-    if (wait != 0) announcer.AnnounceDisplayChange();
-    voiceOutput.play(clip, wait != 0 ? Wait::UntilEnd : Wait::None);
+void CalculatorWindow::play(int clip, Wait wait) {
+    if (wait == Wait::UntilEnd) announcer.announceDisplayChange();
+    voiceOutput.play(clip, wait);
 }
 
-void CalculatorWindow::SpeakDisplay() {
-    announcer.AnnounceDisplayChange();
+void CalculatorWindow::readOutDisplay() {
+    announcer.announceDisplayChange();
     voiceOutput.readOut(engine.displayText());
 }
 
 // Qt paints only inside paint events: repaint all the display can cover now, erasing it
 // first so that no character of a longer earlier text, nor its edge, stays behind.
-void CalculatorWindow::RepaintNow() {
-    announcer.NoteDisplayShown();
+void CalculatorWindow::repaintNow() {
+    announcer.noteDisplayShown();
     const TextRect area = DisplayPaintedArea(width(), height());
     // Text below the strip lies under the keypad panel, which hides it: repainting only the
     // strip spares the keypad's buttons on every key.
@@ -271,28 +271,28 @@ void CalculatorWindow::RepaintNow() {
     repaint(area.Left, area.Top, area.Width(), bottom - area.Top);
 }
 
-void CalculatorWindow::RequestRepaint() {
-    announcer.NoteDisplayShown();
+void CalculatorWindow::requestRepaint() {
+    announcer.noteDisplayShown();
     update();
 }
 
-void CalculatorWindow::SetStoreIndicator(bool on) {
-    const int number = ButtonNumberOf(Command::Store);
+void CalculatorWindow::showMemoryInUse(bool on) {
+    const int number = buttonNumberOf(Command::Store);
     KeypadButton* store = keyOfRow(number);
-    const LayoutFont look = on ? MemoryInUseFont : ButtonFont(ButtonLayouts[number - 1].Look);
+    const LayoutFont look = on ? MemoryInUseFont : buttonFont(ButtonLayouts[number - 1].Look);
     store->setFont(look.ToQFont());
     store->setCaptionColor(ToQColor(look.Color));
-    DescribeStoreIndicator(*store, *displayStrip, on);
+    describeMemoryInUse(*store, *displayStrip, on);
 }
 
-bool CalculatorWindow::ClipboardHasText() {
+bool CalculatorWindow::clipboardHasText() {
     return ClipboardHoldsText();
 }
 
-std::string CalculatorWindow::ClipboardText() {
+std::string CalculatorWindow::clipboardText() {
     return ClipboardLatin1Text();
 }
 
-void CalculatorWindow::SetClipboardText(const std::string& text) {
+void CalculatorWindow::setClipboardText(const std::string& text) {
     PutOnClipboard(text);
 }

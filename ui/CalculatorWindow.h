@@ -60,14 +60,14 @@ public:
     void showAbout();
 
     // The engine's host.
-    void Beeper(int clip, int wait) override;
-    void SpeakDisplay() override;
-    void RepaintNow() override;
-    void RequestRepaint() override;
-    void SetStoreIndicator(bool on) override;
-    bool ClipboardHasText() override;
-    std::string ClipboardText() override;
-    void SetClipboardText(const std::string& text) override;
+    void play(int clip, Wait wait) override;
+    void readOutDisplay() override;
+    void repaintNow() override;
+    void requestRepaint() override;
+    void showMemoryInUse(bool on) override;
+    bool clipboardHasText() override;
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
 
 signals:
     // The user asked for Help or About.

@@ -9,35 +9,35 @@
 
 namespace {
 
-char UpperCase(char c) {
+char upperCase(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // Every character a key is typed as. Its caption letter is one of them, though the button
 // takes that letter first.
-std::string TypedAs(const ButtonLayout& layout) {
+std::string typedAs(const ButtonLayout& layout) {
     std::string keys = layout.ExtraKeys;
     if (std::strlen(layout.Caption) == 1) keys += layout.Caption;
     if (const char letter = CaptionLetterOf(layout.Caption)) {
         keys += letter;
-        keys += UpperCase(letter);
+        keys += upperCase(letter);
     }
     return keys;
 }
 
 using KeyTable = std::array<int, 256>;
 
-KeyTable MakeKeyTable() {
+KeyTable makeKeyTable() {
     KeyTable table{};
     for (std::size_t row = 0; row < ButtonLayouts.size(); ++row)
-        for (const char key : TypedAs(ButtonLayouts[row]))
+        for (const char key : typedAs(ButtonLayouts[row]))
             table[static_cast<unsigned char>(key)] = int(row) + 1;
     return table;
 }
 
 } // namespace
 
-int ButtonForKey(char key) {
-    static const KeyTable table = MakeKeyTable();
+int buttonForKey(char key) {
+    static const KeyTable table = makeKeyTable();
     return table[static_cast<unsigned char>(key)];
 }

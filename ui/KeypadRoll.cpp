@@ -15,7 +15,7 @@ constexpr std::chrono::milliseconds StepPause{20}; // before each step
 
 } // namespace
 
-std::vector<int> RollHeights(int start, bool down) {
+std::vector<int> rollHeights(int start, bool down) {
     std::vector<int> heights;
     if (down) {
         for (int h = start; h <= HighestHeight; h += Step)
@@ -27,17 +27,17 @@ std::vector<int> RollHeights(int start, bool down) {
     return heights;
 }
 
-bool KeypadShows(const QWidget& window) {
+bool keypadShows(const QWidget& window) {
     return window.height() > RollDownBelow;
 }
 
 void KeypadRoll::toggle() {
-    roll(!KeypadShows(window));
+    roll(!keypadShows(window));
 }
 
 void KeypadRoll::roll(bool down) {
     inProgress = true;
-    for (int height : RollHeights(window.height(), down)) {
+    for (int height : rollHeights(window.height(), down)) {
         WaitServing(StepPause);
         SetClientHeight(window, height);
         // Each step is seen, not only the end.

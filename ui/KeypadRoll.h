@@ -6,10 +6,10 @@ class QWidget;
 
 // Client heights a roll sets, in order, from the current height: steps of 4 pixels,
 // down to just above 44 or up to at most 196.
-std::vector<int> RollHeights(int start, bool down);
+std::vector<int> rollHeights(int start, bool down);
 
 // The keypad shows (mostly): the roll button would roll it up.
-bool KeypadShows(const QWidget& window);
+bool keypadShows(const QWidget& window);
 
 // The keypad's roll: the window's height changes in steps, each one painted. Input waits
 // while it runs (platform/widgets/HeldInput), so no roll starts inside another.

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-QImage PaintMainIcon(int size) {
+QImage paintMainIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -34,9 +34,9 @@ QImage PaintMainIcon(int size) {
     return image;
 }
 
-QIcon MainIcon() {
+QIcon mainIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(PaintMainIcon(size)));
+        icon.addPixmap(QPixmap::fromImage(paintMainIcon(size)));
     return icon;
 }

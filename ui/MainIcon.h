@@ -4,6 +4,6 @@
 #include <QImage>
 
 // The calculator's icon, drawn at any size so that it stays sharp.
-QImage PaintMainIcon(int size);
+QImage paintMainIcon(int size);
 // The icon at 16, 32, 48 and 64 pixels.
-QIcon MainIcon();
+QIcon mainIcon();

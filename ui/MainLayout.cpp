@@ -28,7 +28,7 @@ const WindowSettings MainWindow = {
 
 // Fixed hues on the desktop's button face: where a face is too dark or too light for one, the
 // key draws it lighter or darker (KeypadButton).
-LayoutFont ButtonFont(ButtonLook look) {
+LayoutFont buttonFont(ButtonLook look) {
     // Indexed by ButtonLook.
     static const std::array<LayoutFont, 4> fonts = {{
         {"Arial", -13, true, QColor(0, 0, 164)},
@@ -82,7 +82,7 @@ const std::span<const ButtonLayout> ButtonLayouts = Rows;
 
 namespace {
 
-int ButtonNumberRunning(std::optional<Command> runs) {
+int buttonNumberRunning(std::optional<Command> runs) {
     const auto row =
         std::find_if(ButtonLayouts.begin(), ButtonLayouts.end(),
                      [runs](const ButtonLayout& layout) { return layout.Runs == runs; });
@@ -91,10 +91,10 @@ int ButtonNumberRunning(std::optional<Command> runs) {
 
 } // namespace
 
-int ButtonNumberOf(Command command) {
-    return ButtonNumberRunning(command);
+int buttonNumberOf(Command command) {
+    return buttonNumberRunning(command);
 }
 
-int RollButtonNumber() {
-    return ButtonNumberRunning(std::nullopt);
+int rollButtonNumber() {
+    return buttonNumberRunning(std::nullopt);
 }

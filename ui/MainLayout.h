@@ -15,7 +15,7 @@ extern const WindowSettings MainWindow;
 // The four looks of the keypad's captions.
 enum class ButtonLook { Digit, Operator, Plain, Column };
 
-LayoutFont ButtonFont(ButtonLook look);
+LayoutFont buttonFont(ButtonLook look);
 
 // The Store key's look while memory is in use: bold, in a hue no other caption has, so that it
 // stands out by its shape as well as by its colour.
@@ -38,6 +38,6 @@ struct ButtonLayout {
 extern const std::span<const ButtonLayout> ButtonLayouts;
 
 // The number of the key that runs the command; 0 when no key does.
-int ButtonNumberOf(Command command);
+int buttonNumberOf(Command command);
 // The number of the key that rolls the keypad.
-int RollButtonNumber();
+int rollButtonNumber();

@@ -14,9 +14,9 @@
 namespace {
 
 // An engine failure's whole message: its what() would end at a NUL of a refused paste.
-std::string EngineFailureMessage(const std::exception& error) {
+std::string engineFailureMessage(const std::exception& error) {
     const auto* failure = dynamic_cast<const Exception*>(&error);
-    return failure ? failure->Message : std::string(error.what());
+    return failure ? failure->message : std::string(error.what());
 }
 
 } // namespace
@@ -25,7 +25,7 @@ ProgramWindows::ProgramWindows() {
     // Only the calculator's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     SetFailureHandler([this](const std::exception& error) {
-        ShowFailure(Calculator.get(), EngineFailureMessage(error));
+        ShowFailure(Calculator.get(), engineFailureMessage(error));
     });
     Calculator = std::make_unique<CalculatorWindow>();
     Calculator->installEventFilter(this);

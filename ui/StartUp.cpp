@@ -28,7 +28,7 @@ public:
     }
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !Painted) {
-            Fonts.Wait();
+            Fonts.wait();
             Painted = true;
         }
         return false;
@@ -41,13 +41,13 @@ private:
 
 } // namespace
 
-FontConfigWarmUp::FontConfigWarmUp() : Loader([] { FcInit(); }) {}
+FontConfigWarmUp::FontConfigWarmUp() : loader([] { FcInit(); }) {}
 
-void FontConfigWarmUp::Wait() {
-    if (Loader.joinable()) Loader.join();
+void FontConfigWarmUp::wait() {
+    if (loader.joinable()) loader.join();
 }
 
-void ShowFirstFrame(QWidget& window, FontConfigWarmUp& fonts) {
+void showFirstFrame(QWidget& window, FontConfigWarmUp& fonts) {
     PaintWatcher watcher(window, fonts);
     bool late = false;
     QTimer deadline;
@@ -59,7 +59,7 @@ void ShowFirstFrame(QWidget& window, FontConfigWarmUp& fonts) {
     while (!watcher.Painted && !late)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
-    fonts.Wait();
+    fonts.wait();
     // Input held back meanwhile would otherwise wait for the next event from the display.
     QMetaObject::invokeMethod(
         qApp, [] {}, Qt::QueuedConnection);
@@ -69,7 +69,7 @@ namespace {
 
 // Runs connect with standard error going to a pipe, and returns what it wrote there: libxcb
 // writes the reason an X server gives for refusing a connection straight to standard error.
-template <class Connect> std::string Captured(Connect connect) {
+template <class Connect> std::string captured(Connect connect) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
         connect();
@@ -93,11 +93,11 @@ template <class Connect> std::string Captured(Connect connect) {
 
 } // namespace
 
-std::string XDisplayProblem() {
+std::string xDisplayProblem() {
     const char* display = std::getenv("DISPLAY");
     const std::string named = std::string("DISPLAY=") + (display ? display : "");
     int screen = 0, error = 0;
-    const std::string reason = Captured([&] {
+    const std::string reason = captured([&] {
         xcb_connection_t* connection = xcb_connect(display, &screen);
         error = xcb_connection_has_error(connection);
         // The connection is made to the server whatever screen the name asks for.

@@ -11,24 +11,24 @@ class QWidget;
 class FontConfigWarmUp {
 public:
     FontConfigWarmUp();
-    ~FontConfigWarmUp() { Wait(); }
+    ~FontConfigWarmUp() { wait(); }
     FontConfigWarmUp(const FontConfigWarmUp&) = delete;
     FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
 
     // Returns once the configuration is loaded, so that nothing loads it twice.
-    void Wait();
+    void wait();
 
 private:
-    std::thread Loader;
+    std::thread loader;
 };
 
 // Shows the window and runs the event loop, holding user input back, until its first frame
 // is out or a second has passed. The windows built after it stay hidden until asked for;
 // building them first, their fonts above all, would only delay the first frame. The first
 // font is needed when the window first paints: only then does it wait for fonts.
-void ShowFirstFrame(QWidget& window, FontConfigWarmUp& fonts);
+void showFirstFrame(QWidget& window, FontConfigWarmUp& fonts);
 
 // Why the X server that DISPLAY names cannot be used (none answers there, it refuses the
 // connection, the name or the screen is wrong), as the end of one line; empty when it can.
 // Qt would abort with a message that says none of this.
-std::string XDisplayProblem();
+std::string xDisplayProblem();

@@ -15,12 +15,12 @@
 namespace {
 
 // The monotonic clock in microseconds, as every line of the trace gives it.
-long long Microseconds(std::chrono::steady_clock::time_point at) {
+long long microseconds(std::chrono::steady_clock::time_point at) {
     return std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count();
 }
 
-long long Microseconds() {
-    return Microseconds(std::chrono::steady_clock::now());
+long long microseconds() {
+    return microseconds(std::chrono::steady_clock::now());
 }
 
 class TracingApplication : public InputRoutingApplication {
@@ -34,9 +34,9 @@ public:
         const QEvent::Type type = event->type();
         // A key reaches the window first; the window hands it on to the widget that takes it.
         if (type == QEvent::KeyPress && receiver->isWindowType()) {
-            const long long start = Microseconds();
+            const long long start = microseconds();
             const bool handled = InputRoutingApplication::notify(receiver, event);
-            std::fprintf(stderr, "ostavin-trace key %lld %lld\n", start, Microseconds());
+            std::fprintf(stderr, "ostavin-trace key %lld %lld\n", start, microseconds());
             return handled;
         }
         if (type == QEvent::Paint && receiver->isWidgetType() &&
@@ -48,7 +48,7 @@ public:
             const bool handled = InputRoutingApplication::notify(receiver, event);
             if (WindowPainted) {
                 FrameReported = true;
-                std::fprintf(stderr, "ostavin-trace first-frame %lld\n", Microseconds());
+                std::fprintf(stderr, "ostavin-trace first-frame %lld\n", microseconds());
             }
             return handled;
         }
@@ -62,13 +62,13 @@ private:
 
 } // namespace
 
-std::unique_ptr<QApplication> CreateQtApplication(int& argc, char** argv) {
-    const long long started = Microseconds();
+std::unique_ptr<QApplication> createQtApplication(int& argc, char** argv) {
+    const long long started = microseconds();
     const char* trace = std::getenv("OSTAVIN_TRACE");
     if (trace && std::strcmp(trace, "1") == 0) {
         TraceSoundDevice([](const std::vector<CallbackLog::Call>& calls) {
             for (const CallbackLog::Call& call : calls)
-                std::fprintf(stderr, "ostavin-trace fill %lld %d\n", Microseconds(call.At),
+                std::fprintf(stderr, "ostavin-trace fill %lld %d\n", microseconds(call.At),
                              call.Bytes);
             std::fputs("ostavin-trace device-closed\n", stderr);
         });

@@ -12,4 +12,4 @@ class QApplication;
 // its handling, repaints included, and "ostavin-trace fill T BYTES" for each time the sound
 // device asked for data, written once the device has closed, followed by
 // "ostavin-trace device-closed". Without it nothing is reported and nothing is measured.
-std::unique_ptr<QApplication> CreateQtApplication(int& argc, char** argv);
+std::unique_ptr<QApplication> createQtApplication(int& argc, char** argv);

@@ -16,14 +16,14 @@
 
 namespace {
 
-bool IsSet(const char* variable) {
+bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
 }
 
 // Qt ends the program with an abort when the X server cannot be used.
-bool XDisplayAnswers() {
-    const std::string problem = XDisplayProblem();
+bool xDisplayAnswers() {
+    const std::string problem = xDisplayProblem();
     if (problem.empty()) return true;
     std::fprintf(stderr,
                  "ostavin: no display to show the calculator on: %s; start it from a desktop "
@@ -36,16 +36,16 @@ bool XDisplayAnswers() {
 // abort and a message that does not say what is missing. Stay-on-top needs an X11 window
 // manager that honours it; under Wayland that means XWayland, so X11 wins where both are
 // there. A platform the user names is taken as it is; X11 only once its server answers.
-bool ChooseWindowSystem() {
+bool chooseWindowSystem() {
     if (const char* named = std::getenv("QT_QPA_PLATFORM"))
-        return std::strcmp(named, "xcb") != 0 || XDisplayAnswers();
-    if (IsSet("DISPLAY")) {
-        if (!IsSet("WAYLAND_DISPLAY")) return XDisplayAnswers();
+        return std::strcmp(named, "xcb") != 0 || xDisplayAnswers();
+    if (isSet("DISPLAY")) {
+        if (!isSet("WAYLAND_DISPLAY")) return xDisplayAnswers();
         // An X server that cannot be used leaves Wayland.
-        setenv("QT_QPA_PLATFORM", XDisplayProblem().empty() ? "xcb" : "wayland", 1);
+        setenv("QT_QPA_PLATFORM", xDisplayProblem().empty() ? "xcb" : "wayland", 1);
         return true;
     }
-    if (IsSet("WAYLAND_DISPLAY")) {
+    if (isSet("WAYLAND_DISPLAY")) {
         setenv("QT_QPA_PLATFORM", "wayland", 1);
         return true;
     }
@@ -56,7 +56,7 @@ bool ChooseWindowSystem() {
 }
 
 // Wayland lets no program keep its window above the others.
-void TellWhatTheDesktopLacks() {
+void tellWhatTheDesktopLacks() {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         std::fputs("ostavin: this Wayland desktop does not let the calculator stay on top of "
                    "other windows\n",
@@ -68,10 +68,10 @@ void TellWhatTheDesktopLacks() {
 int main(int argc, char** argv) {
     AskForServerLatency();
     NameStreamsForPulseAudioMixers();
-    if (!ChooseWindowSystem()) return EXIT_FAILURE;
+    if (!chooseWindowSystem()) return EXIT_FAILURE;
     FontConfigWarmUp fonts;
-    const auto qtApplication = CreateQtApplication(argc, argv);
-    TellWhatTheDesktopLacks();
+    const auto qtApplication = createQtApplication(argc, argv);
+    tellWhatTheDesktopLacks();
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OSTAVIN_APP_ID));
     // The main window asks for the greeting as it is built, but the device opens and the clip
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
             quitting = true;
             QCoreApplication::quit();
         });
-        ShowFirstFrame(windows.calculator(), fonts);
+        showFirstFrame(windows.calculator(), fonts);
         StartSound();
         windows.createDialogs();
         if (!quitting) {

@@ -5,4 +5,4 @@
 #include <string>
 
 // The resource name of a clip, "R00" onwards; empty for a number that names no clip.
-std::string ClipName(int clip);
+std::string clipName(int clip);

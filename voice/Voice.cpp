@@ -21,7 +21,7 @@ constexpr unsigned Found = SoundResource | SoundNoDefault;
 
 } // namespace
 
-std::optional<int> ReadOutClip(char character) {
+std::optional<int> readOutClip(char character) {
     if (character >= '0' && character <= '9') return Clip::Digit(character - '0');
     for (const ReadOutEntry& entry : Signs)
         if (entry.Character == character) return entry.Clip;
@@ -30,7 +30,7 @@ std::optional<int> ReadOutClip(char character) {
 
 void Voice::play(int clip, Wait wait) const {
     if (!on) return;
-    const std::string name = ClipName(clip);
+    const std::string name = clipName(clip);
     if (wait == Wait::None) {
         PlaySound(name, Found | SoundAsync);
         return;
@@ -44,7 +44,7 @@ void Voice::readOut(const std::string& display) const {
     // A copy, so that the walk never depends on what happens while a clip is waited for.
     const std::string text = display.substr(0, ReadOutLength);
     for (char character : text)
-        if (const std::optional<int> clip = ReadOutClip(character)) play(*clip, Wait::UntilEnd);
+        if (const std::optional<int> clip = readOutClip(character)) play(*clip, Wait::UntilEnd);
 }
 
 void Voice::switchOn() {

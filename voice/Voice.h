@@ -7,7 +7,7 @@
 
 // The clip that reads a display character aloud: digits their own, '-' sign change, '.' point;
 // other characters (an exponent's E) have none and are skipped without a pause.
-std::optional<int> ReadOutClip(char character);
+std::optional<int> readOutClip(char character);
 
 // The program's voice: the clips of the catalogue, the read-out of the display, and the
 // menu's switch. The main window owns it.

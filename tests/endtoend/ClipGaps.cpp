@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
     std::stringstream list(argv[4]);
     for (std::string item; std::getline(list, item, ',');) {
         const int number = std::atoi(item.c_str());
-        const auto decoded = DecodeClip(FindSoundResource(ClipName(number)), format);
+        const auto decoded = DecodeClip(FindSoundResource(clipName(number)), format);
         if (number < 0 || number >= ClipCount || !decoded) {
             std::fprintf(stderr, "no clip %s\n", item.c_str());
             return 2;

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
 
     std::vector<Frames> clips;
     for (int clip = 0; clip < ClipCount; ++clip) {
-        const std::string name = ClipName(clip);
+        const std::string name = clipName(clip);
         const std::shared_ptr<const AudioClip> decoded =
             DecodeClip(FindSoundResource(name), *format);
         if (!decoded) {

@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
     format.channels = 1;
     std::vector<Clip> clips;
     for (int number = 0; number < ClipCount; ++number) {
-        const std::string name = ClipName(number);
+        const std::string name = clipName(number);
         const std::shared_ptr<const AudioClip> decoded =
             DecodeClip(FindSoundResource(name), format);
         if (!decoded) {

@@ -89,7 +89,7 @@ Bytes Record(const std::vector<Piece>& pieces, const SDL_AudioSpec& format) {
         }
         SDL_AudioSpec clipFormat = format;
         clipFormat.freq = int(format.freq / piece.Speed);
-        const auto clip = DecodeClip(FindSoundResource(ClipName(piece.Clip)), clipFormat);
+        const auto clip = DecodeClip(FindSoundResource(clipName(piece.Clip)), clipFormat);
         EXPECT_TRUE(clip) << "clip " << piece.Clip;
         if (!clip) continue;
         const std::size_t played = std::size_t(clip->Samples.size() / frame * piece.Share) * frame;
@@ -216,7 +216,7 @@ double PlantedLoss(const std::vector<Piece>& pieces, const SDL_AudioSpec& format
     double lost = 0;
     for (const Piece& piece : pieces) {
         if (!piece.Replaces) continue;
-        const auto clip = DecodeClip(FindSoundResource(ClipName(piece.Clip)), format);
+        const auto clip = DecodeClip(FindSoundResource(clipName(piece.Clip)), format);
         const std::size_t frames = clip->Samples.size() / FrameBytes(format);
         const std::size_t from = std::size_t(frames * piece.GapAt);
         const std::size_t to = std::min(frames, from + Frames(piece.Seconds, format));

@@ -22,14 +22,14 @@ class TextToNumberTest : public testing::TestWithParam<TextCase> {};
 TEST_P(TextToNumberTest, ReadsByTheGrammar) {
     const TextCase& c = GetParam();
     if (c.Value) {
-        EXPECT_EQ(TextToNumber(c.Text), *c.Value) << '"' << c.Text << '"';
+        EXPECT_EQ(textToNumber(c.Text), *c.Value) << '"' << c.Text << '"';
         return;
     }
     try {
-        TextToNumber(c.Text);
+        textToNumber(c.Text);
         ADD_FAILURE() << '"' << c.Text << "\" was accepted";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.Message, ConversionError(c.Text).Message);
+        EXPECT_EQ(error.message, ConversionError(c.Text).message);
     }
 }
 
@@ -51,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{std::string("5\0", 2), std::nullopt}, TextCase{"1E5000000000", std::nullopt}));
 
 TEST(TextToNumber, IsCorrectlyRoundedInExtendedPrecision) {
-    EXPECT_EQ(TextToNumber("0.1"), 0.1L);
-    EXPECT_EQ(TextToNumber("1.18973149535723176502e4932"), LDBL_MAX);
-    EXPECT_EQ(TextToNumber("1E-310"), 1e-310L);
-    EXPECT_TRUE(std::signbit(TextToNumber("-0")));
+    EXPECT_EQ(textToNumber("0.1"), 0.1L);
+    EXPECT_EQ(textToNumber("1.18973149535723176502e4932"), LDBL_MAX);
+    EXPECT_EQ(textToNumber("1E-310"), 1e-310L);
+    EXPECT_TRUE(std::signbit(textToNumber("-0")));
 }
 
 // Qt sets the process locale from the environment, and many locales write a decimal comma.
@@ -67,9 +67,9 @@ TEST(Conversions, UseAPointWhateverTheProcessLocale) {
     setenv("LOCPATH", folder.c_str(), 1);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
 
-    EXPECT_EQ(TextToNumber("2.5"), 2.5L);
-    EXPECT_THROW(TextToNumber("2,5"), ConversionError);
-    EXPECT_EQ(NumberToText(2.5L), "2.5");
+    EXPECT_EQ(textToNumber("2.5"), 2.5L);
+    EXPECT_THROW(textToNumber("2,5"), ConversionError);
+    EXPECT_EQ(numberToText(2.5L), "2.5");
 
     std::setlocale(LC_ALL, "C");
     unsetenv("LOCPATH");
@@ -83,7 +83,7 @@ struct NumberCase {
 class NumberToTextTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberToTextTest, WritesFifteenSignificantDigits) {
-    EXPECT_EQ(NumberToText(GetParam().Value), GetParam().Text);
+    EXPECT_EQ(numberToText(GetParam().Value), GetParam().Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Conversions, ShownTextsReadBackToTheSameText) {
     for (long double value : {1.0L / 3, 1e-300L, -2.5e300L, 123.456L, 1e-4940L, 7e4000L}) {
-        const std::string text = NumberToText(value);
-        EXPECT_EQ(NumberToText(TextToNumber(text)), text);
+        const std::string text = numberToText(value);
+        EXPECT_EQ(numberToText(textToNumber(text)), text);
     }
 }
 

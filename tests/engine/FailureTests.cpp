@@ -9,18 +9,18 @@
 
 // Everything a failing command could leave changed, shown when a test fails.
 void PrintTo(const Registers& registers, std::ostream* out) {
-    *out << DescribeRegisters(registers);
+    *out << describeRegisters(registers);
 }
 
 namespace {
 
 std::string Conversion(const std::string& text) {
-    return ConversionError(text).Message;
+    return ConversionError(text).message;
 }
-const std::string DivisionByZero = DivisionByZeroError().Message;
-const std::string Invalid = InvalidOperationError().Message;
-const std::string Overflow = OverflowError().Message;
-const std::string Clipboard = ClipboardError().Message;
+const std::string DivisionByZero = DivisionByZeroError().message;
+const std::string Invalid = InvalidOperationError().message;
+const std::string Overflow = OverflowError().message;
+const std::string Clipboard = ClipboardError().message;
 
 // The texts the user reads in the error box; every other expectation builds them from the
 // error types.
@@ -53,16 +53,16 @@ class FailureTest : public testing::TestWithParam<FailureCase>, protected Record
 TEST_P(FailureTest, StopsAtTheFailingStepAndKeepsWhatWasDone) {
     const FailureCase& c = GetParam();
     Recorder.Clipboard = c.Clipboard;
-    PressAll(Engine, c.Setup);
+    pressAll(Engine, c.Setup);
     Registers expected = Engine.registers();
     c.Changes(expected);
     Recorder.ClipboardBusy = c.ClipboardBusy;
     Recorder.TakeLog();
     try {
-        Press(Engine, c.Key);
+        press(Engine, c.Key);
         ADD_FAILURE() << "no error";
     } catch (const Exception& error) {
-        EXPECT_EQ(error.Message, c.Message);
+        EXPECT_EQ(error.message, c.Message);
     }
     EXPECT_EQ(Recorder.TakeLog(), c.Log);
     EXPECT_EQ(Engine.registers(), expected);
@@ -165,9 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Failures, CalculatorGoesOnWithTheStateLeftBehind) {
     RecordedCalculator c;
-    PressAll(c.Engine, "5/");
-    EXPECT_THROW(Press(c.Engine, '='), DivisionByZeroError);
-    PressAll(c.Engine, "6+2=");
+    pressAll(c.Engine, "5/");
+    EXPECT_THROW(press(c.Engine, '='), DivisionByZeroError);
+    pressAll(c.Engine, "6+2=");
     EXPECT_EQ(c.Engine.displayText(), "8");
 }
 

@@ -45,7 +45,7 @@ protected:
     void Restart() { C = std::make_unique<RecordedCalculator>(); }
     void Paste(const std::string& text) {
         C->Recorder.Clipboard = text;
-        Press(C->Engine, 'V');
+        press(C->Engine, 'V');
     }
 };
 
@@ -55,12 +55,12 @@ TEST_F(HostilePaste, TheDisplayTakesTheTextAndCopyGivesItBackExactly) {
         Restart();
         Paste(pasted.Text);
         EXPECT_TRUE(C->Engine.displayText() == pasted.Text);
-        Press(C->Engine, '3'); // a typed entry holds 25 characters at most: the digit is refused
+        press(C->Engine, '3'); // a typed entry holds 25 characters at most: the digit is refused
         EXPECT_EQ(C->Engine.displayText().size(), MiB);
         C->Recorder.Clipboard.reset();
-        Press(C->Engine, 'X');
+        press(C->Engine, 'X');
         EXPECT_TRUE(C->Recorder.Clipboard == pasted.Text);
-        PressAll(C->Engine, "SCR"); // store, clear, recall
+        pressAll(C->Engine, "SCR"); // store, clear, recall
         EXPECT_TRUE(C->Engine.displayText() == pasted.Text);
     }
 }
@@ -75,13 +75,13 @@ TEST_F(HostilePaste, EveryComputingKeyRaisesTheConversionErrorWithTheWholeText) 
         for (const auto& [before, key] : keys) {
             SCOPED_TRACE(pasted.Name + ": " + before + " paste " + key);
             Restart();
-            PressAll(C->Engine, before);
+            pressAll(C->Engine, before);
             Paste(pasted.Text);
             try {
-                Press(C->Engine, key);
+                press(C->Engine, key);
                 ADD_FAILURE() << "no error";
             } catch (const ConversionError& error) {
-                EXPECT_TRUE(error.Message == ConversionError(pasted.Text).Message);
+                EXPECT_TRUE(error.message == ConversionError(pasted.Text).message);
             }
             EXPECT_TRUE(C->Engine.displayText() == pasted.Text);
         }
@@ -91,7 +91,7 @@ TEST_F(HostilePaste, EveryComputingKeyRaisesTheConversionErrorWithTheWholeText) 
 TEST_F(HostilePaste, EqualsWithNoOperatorReadsThePastedTextOutWithoutConverting) {
     Paste(PastedTexts().front().Text);
     C->Recorder.TakeLog();
-    Press(C->Engine, '=');
+    press(C->Engine, '=');
     EXPECT_TRUE(C->Recorder.TakeLog() == "w20 P say:" + PastedTexts().front().Text);
 }
 

@@ -27,7 +27,7 @@ TEST_P(KeySequenceTest, ShowsEachStepAndAsksForItsClips) {
     Recorder.Clipboard = c.Clipboard;
     Recorder.TakeLog();
     for (std::size_t i = 0; i < c.Keys.size(); ++i) {
-        Press(Engine, c.Keys[i]);
+        press(Engine, c.Keys[i]);
         EXPECT_EQ(Engine.displayText(), c.Displays[i])
             << "after key " << i << " '" << c.Keys[i] << "'";
     }
@@ -127,12 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Entry, RefusesTheTwentySixthCharacterButStillRepaints) {
     RecordedCalculator c;
-    PressAll(c.Engine, "1234567890123456789012345");
+    pressAll(c.Engine, "1234567890123456789012345");
     ASSERT_EQ(c.Engine.displayText().size(), 25u);
     c.Recorder.TakeLog();
-    Press(c.Engine, '6');
+    press(c.Engine, '6');
     EXPECT_EQ(c.Recorder.TakeLog(), "P");
-    Press(c.Engine, '.');
+    press(c.Engine, '.');
     EXPECT_EQ(c.Recorder.TakeLog(), "c11 P");
     EXPECT_EQ(c.Engine.displayText(), "1234567890123456789012345");
     EXPECT_FALSE(c.Engine.registers().pointEntered);
@@ -141,31 +141,31 @@ TEST(Entry, RefusesTheTwentySixthCharacterButStillRepaints) {
 TEST(Entry, PastedTextLongerThanAnEntryTakesNoMoreDigits) {
     RecordedCalculator c;
     c.Recorder.Clipboard = std::string(40, '7');
-    Press(c.Engine, 'V');
-    Press(c.Engine, '1');
+    press(c.Engine, 'V');
+    press(c.Engine, '1');
     EXPECT_EQ(c.Engine.displayText(), std::string(40, '7'));
 }
 
 TEST(ChainMode, SixtiethOperatorPressCapturesInsteadOfChaining) {
     RecordedCalculator c;
-    PressAll(c.Engine, "1+1+");
+    pressAll(c.Engine, "1+1+");
     for (int pair = 1; pair <= 60; ++pair) {
-        PressAll(c.Engine, "1+");
+        pressAll(c.Engine, "1+");
         const std::string expected = pair < 60 ? std::to_string(pair + 2) : "0";
         ASSERT_EQ(c.Engine.displayText(), expected) << "after pair " << pair;
     }
     EXPECT_TRUE(c.Engine.registers().chainMode);
     EXPECT_EQ(c.Engine.registers().opCount, 0);
-    PressAll(c.Engine, "5=");
+    pressAll(c.Engine, "5=");
     EXPECT_EQ(c.Engine.displayText(), "66");
     EXPECT_FALSE(c.Engine.registers().chainMode);
 }
 
 TEST(Reset, RestoresEveryRegisterButMemory) {
     RecordedCalculator c;
-    PressAll(c.Engine, "1.5S+2+3");
+    pressAll(c.Engine, "1.5S+2+3");
     ASSERT_TRUE(c.Engine.registers().chainMode);
-    Press(c.Engine, 'C');
+    press(c.Engine, 'C');
     const Registers& r = c.Engine.registers();
     EXPECT_EQ(r.displayText, "0");
     EXPECT_EQ(r.memoryText, "1.5");
@@ -183,8 +183,8 @@ TEST(Reset, RestoresEveryRegisterButMemory) {
 TEST(Calculators, SideBySideShareNothing) {
     RecordedCalculator first;
     RecordedCalculator second;
-    PressAll(first.Engine, "12S+3=");
-    PressAll(second.Engine, "7*");
+    pressAll(first.Engine, "12S+3=");
+    pressAll(second.Engine, "7*");
     EXPECT_EQ(first.Engine.displayText(), "15");
     EXPECT_EQ(first.Engine.memoryText(), "12");
     EXPECT_EQ(first.Recorder.TakeLog(), "c1 P c2 P M+ c26 c12 P c3 P w20 P say:15");
@@ -192,12 +192,12 @@ TEST(Calculators, SideBySideShareNothing) {
     EXPECT_EQ(second.Engine.memoryText(), "0");
     EXPECT_EQ(second.Engine.registers().pendingOp, '*');
     EXPECT_EQ(second.Recorder.TakeLog(), "c7 P c14 P");
-    PressAll(second.Engine, "2=C");
+    pressAll(second.Engine, "2=C");
     EXPECT_EQ(second.Engine.displayText(), "0");
     EXPECT_EQ(second.Recorder.TakeLog(), "c2 P w20 P say:14 R c21");
     EXPECT_EQ(first.Engine.displayText(), "15");
     EXPECT_EQ(first.Recorder.TakeLog(), "");
-    Press(first.Engine, 'R');
+    press(first.Engine, 'R');
     EXPECT_EQ(first.Engine.displayText(), "12");
 }
 
@@ -224,7 +224,7 @@ TEST(Commands, EachCommandMakesItsOwnRequests) {
     ASSERT_EQ(requests.size(), static_cast<std::size_t>(CommandCount));
     for (const auto& [command, expected] : requests) {
         RecordedCalculator c;
-        Press(c.Engine, '2');
+        press(c.Engine, '2');
         c.Recorder.TakeLog();
         c.Engine.runCommand(command);
         EXPECT_EQ(c.Recorder.TakeLog(), expected) << "command " << static_cast<int>(command);

@@ -2,37 +2,37 @@
 
 #include "engine/Exceptions.h"
 
-void RecordingHost::Beeper(int clip, int wait) {
-    Log.push_back((wait ? "w" : "c") + std::to_string(clip));
+void RecordingHost::play(int clip, Wait wait) {
+    Log.push_back((wait == Wait::UntilEnd ? "w" : "c") + std::to_string(clip));
 }
 
-void RecordingHost::SpeakDisplay() {
+void RecordingHost::readOutDisplay() {
     Log.push_back("say:" + (Reads ? Reads->displayText() : std::string()));
 }
 
-void RecordingHost::RepaintNow() {
+void RecordingHost::repaintNow() {
     Log.push_back("P");
 }
 
-void RecordingHost::RequestRepaint() {
+void RecordingHost::requestRepaint() {
     Log.push_back("R");
 }
 
-void RecordingHost::SetStoreIndicator(bool on) {
+void RecordingHost::showMemoryInUse(bool on) {
     Log.push_back(on ? "M+" : "M-");
 }
 
-bool RecordingHost::ClipboardHasText() {
+bool RecordingHost::clipboardHasText() {
     if (ClipboardBusy) throw ClipboardError();
     return Clipboard.has_value();
 }
 
-std::string RecordingHost::ClipboardText() {
+std::string RecordingHost::clipboardText() {
     if (ClipboardBusy) throw ClipboardError();
     return Clipboard.value_or("");
 }
 
-void RecordingHost::SetClipboardText(const std::string& text) {
+void RecordingHost::setClipboardText(const std::string& text) {
     if (ClipboardBusy) throw ClipboardError();
     Clipboard = text;
     Log.push_back("copy:" + text);

@@ -15,14 +15,14 @@
 //   copy:TEXT   text put on the clipboard
 class RecordingHost : public EngineHost {
 public:
-    void Beeper(int clip, int wait) override;
-    void SpeakDisplay() override;
-    void RepaintNow() override;
-    void RequestRepaint() override;
-    void SetStoreIndicator(bool on) override;
-    bool ClipboardHasText() override;
-    std::string ClipboardText() override;
-    void SetClipboardText(const std::string& text) override;
+    void play(int clip, Wait wait) override;
+    void readOutDisplay() override;
+    void repaintNow() override;
+    void requestRepaint() override;
+    void showMemoryInUse(bool on) override;
+    bool clipboardHasText() override;
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
 
     // The tokens recorded since the last call, joined by spaces.
     std::string TakeLog();

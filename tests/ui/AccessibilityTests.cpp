@@ -235,7 +235,7 @@ TEST_F(AccessibilityFixture, ButtonsSayWhatTheyDoAndWhichKeysClickThem) {
             << button->text(QAccessible::Description).toStdString();
     }
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number)
-        EXPECT_FALSE(ButtonKeys(number).isEmpty())
+        EXPECT_FALSE(buttonKeys(number).isEmpty())
             << ButtonLayouts[number - 1].AccessibleName << " has no key";
 }
 
@@ -471,7 +471,7 @@ TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKey
 
     QTest::keyClick(mainWindow(), Qt::Key_Escape);
     ASSERT_TRUE(Eventually(
-        [] { return !mainWindow()->keypadRoll().running() && !KeypadShows(*mainWindow()); }));
+        [] { return !mainWindow()->keypadRoll().running() && !keypadShows(*mainWindow()); }));
     EXPECT_FALSE(roll->state().expanded);
     EXPECT_TRUE(roll->state().collapsed);
     EXPECT_TRUE(zero->state().invisible);
@@ -491,7 +491,7 @@ TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKey
 
     QTest::keyClick(mainWindow(), Qt::Key_Escape);
     ASSERT_TRUE(Eventually(
-        [] { return !mainWindow()->keypadRoll().running() && KeypadShows(*mainWindow()); }));
+        [] { return !mainWindow()->keypadRoll().running() && keypadShows(*mainWindow()); }));
     EXPECT_TRUE(roll->state().expanded);
     EXPECT_FALSE(zero->state().invisible);
     EXPECT_EQ(DisplayAnnouncements, (QStringList{"Keypad rolled up", "Keypad rolled down"}));

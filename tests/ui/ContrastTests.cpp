@@ -147,7 +147,7 @@ TEST_P(ColourContrast, EveryCaptionAndTheDisplayReadWithMemoryInUse) {
     Click(Command::Store);
     expectReadable(*mainWindow(), *display(), FrameInset, "the display");
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number)
-        if (number != RollButtonNumber())
+        if (number != rollButtonNumber())
             expectReadable(*mainWindow(), *keyOfRow(number), ButtonInset,
                            Caption(*keyOfRow(number)));
 }
@@ -162,7 +162,7 @@ TEST_P(ColourContrast, MemoryInUseStandsOutFromEveryOtherCaption) {
     EXPECT_GT(storeText.hsvSaturationF(), 0.3) << storeText.name().toStdString();
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
         const KeypadButton& other = *keyOfRow(number);
-        if (&other == &store || number == RollButtonNumber()) continue;
+        if (&other == &store || number == rollButtonNumber()) continue;
         const QColor otherText = MeasureIn(*mainWindow(), other, ButtonInset).Text;
         if (otherText.hsvSaturationF() < 0.3) continue; // no hue to mistake it for
         const int apart = std::abs(storeText.hsvHue() - otherText.hsvHue());

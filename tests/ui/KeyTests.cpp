@@ -188,7 +188,7 @@ TEST(KeypadRoll, SetsTheHeightsOfEachStart) {
         {44, false, 0, 0, 0},      {200, true, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const std::vector<int> heights = RollHeights(c.Start, c.Down);
+        const std::vector<int> heights = rollHeights(c.Start, c.Down);
         ASSERT_EQ(int(heights.size()), c.Count) << c.Start << (c.Down ? " down" : " up");
         if (c.Count == 0) continue;
         EXPECT_EQ(heights.front(), c.First);

@@ -53,10 +53,10 @@ inline KeypadButton* keyOfRow(int number) {
     return mainWindow()->keyOfRow(number);
 }
 inline KeypadButton* key(Command command) {
-    return keyOfRow(ButtonNumberOf(command));
+    return keyOfRow(buttonNumberOf(command));
 }
 inline KeypadButton* rollKey() {
-    return keyOfRow(RollButtonNumber());
+    return keyOfRow(rollButtonNumber());
 }
 // The right-click menu while it is open, and opening it at a screen position.
 inline QMenu* contextMenu() {

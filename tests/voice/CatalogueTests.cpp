@@ -69,8 +69,8 @@ TEST_P(ClipFile, MatchesItsCatalogueEntry) {
     const ClipEntry& entry = Catalogue()[clip];
     ASSERT_EQ(entry.Number, clip);
     const ClipFormat& format = entry.Format;
-    const QByteArray file = FindSoundResource(ClipName(clip));
-    ASSERT_FALSE(file.isEmpty()) << "no embedded resource " << ClipName(clip);
+    const QByteArray file = FindSoundResource(clipName(clip));
+    ASSERT_FALSE(file.isEmpty()) << "no embedded resource " << clipName(clip);
 
     const std::vector<Chunk> chunks = Chunks(file);
     std::vector<std::string> ids, expected{"fmt "};
@@ -131,7 +131,7 @@ TEST_P(ClipFile, MatchesItsCatalogueEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ClipFile, testing::Range(0, ClipCount),
                          [](const testing::TestParamInfo<int>& info) {
-                             return ClipName(info.param);
+                             return clipName(info.param);
                          });
 
 TEST(ClipCatalogue, HasOneEntryForEachClipTheBuildEmbeds) {
@@ -144,8 +144,8 @@ TEST(SoundResources, OnlyTheCatalogueNamesAreFound) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(FindSoundResource(name).isEmpty());
     }
-    EXPECT_EQ(ClipName(ClipCount), "");
-    EXPECT_EQ(ClipName(-1), "");
+    EXPECT_EQ(clipName(ClipCount), "");
+    EXPECT_EQ(clipName(-1), "");
 }
 
 } // namespace

@@ -47,7 +47,7 @@ QImage Client(QWidget& window, int ratio) {
 }
 
 QImage Icon(int size, int ratio) {
-    QImage icon = PaintMainIcon(size * ratio);
+    QImage icon = paintMainIcon(size * ratio);
     icon.setDevicePixelRatio(ratio);
     return icon;
 }
