@@ -15,28 +15,28 @@ QByteArray ResourceText(const char* resource) {
 } // namespace
 
 AboutWindow::AboutWindow() {
-    ApplyWindowSettings(*this, AboutWindowSettings);
+    applyWindowSettings(*this, AboutWindowSettings);
 
     for (const AboutImageLayout& layout : AboutImages)
-        this->*layout.Control = CreatePicture(*this, layout.Name, layout.Place, layout.Picture,
+        this->*layout.Control = createPicture(*this, layout.Name, layout.Place, layout.Picture,
                                               /*centred=*/false);
     for (const AboutTextLayout& layout : AboutTexts)
-        this->*layout.Control = CreateText(*this, layout.Name, layout.Place, layout.Caption,
+        this->*layout.Control = createText(*this, layout.Name, layout.Place, layout.Caption,
                                            AboutTextFont, /*wrapped=*/false, /*fitted=*/true);
-    CreateButtons(*this, AboutButtons);
+    createButtons(*this, AboutButtons);
 
     agreement = new AgreementText(this);
     agreement->setObjectName(QStringLiteral("agreement"));
     agreement->setGeometry(AboutAgreement.Place);
-    agreement->setFont(AboutAgreement.Font.ToQFont());
+    agreement->setFont(AboutAgreement.Font.toQFont());
     QPalette palette = agreement->palette();
-    palette.setColor(QPalette::Text, ReadableOn(ToQColor(AboutAgreement.Font.Color),
+    palette.setColor(QPalette::Text, readableOn(toQColor(AboutAgreement.Font.Color),
                                                 {palette.color(QPalette::Base)}));
     agreement->setPalette(palette);
     agreement->setLatin1Text(ResourceText(AboutAgreement.Text));
     agreement->setToolTip(QString::fromLatin1(AboutAgreement.Hint));
 
-    DescribeAboutWindow(*this, *agreement);
+    describeAboutWindow(*this, *agreement);
 
     // The answer to the agreement first, then the agreement, then the refusal.
     setTabOrder(agreeButton, agreement);

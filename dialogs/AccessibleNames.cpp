@@ -37,15 +37,15 @@ const PointingText HelpReading[] = {
 
 } // namespace
 
-void DescribeAboutWindow(QWidget& window, QWidget& agreement) {
-    SetControlAccessibleNames(window, AboutNames);
+void describeAboutWindow(QWidget& window, QWidget& agreement) {
+    setControlAccessibleNames(window, AboutNames);
     // Its product lines are read from the top down as it opens, as they stand.
-    ReadAsDialog(window);
+    readAsDialog(window);
     // The agreement is named by the hint that names it on hover.
     agreement.setAccessibleName(QString::fromLatin1(AboutAgreement.Hint));
 }
 
-void DescribeHelpWindow(QWidget& window, QLabel& picture) {
-    SetControlAccessibleNames(window, HelpNames);
-    ReadTextsOnOpening(window, picture, HelpReading);
+void describeHelpWindow(QWidget& window, QLabel& picture) {
+    setControlAccessibleNames(window, HelpNames);
+    readTextsOnOpening(window, picture, HelpReading);
 }

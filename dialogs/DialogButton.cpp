@@ -30,8 +30,8 @@ DialogButton::DialogButton(QWidget* window, std::function<void()> action)
     setAutoFillBackground(true);
     // A screen reader's press clicks it after a pause of Qt's, which may fall in a wait.
     connect(this, &QPushButton::clicked, this, [this] {
-        RunWhenFree([button = QPointer<DialogButton>(this)] {
-            if (button && button->Action) Dispatch(button->Action);
+        runWhenFree([button = QPointer<DialogButton>(this)] {
+            if (button && button->Action) dispatch(button->Action);
         });
     });
     if (window) window->installEventFilter(this);

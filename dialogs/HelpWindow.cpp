@@ -19,7 +19,7 @@ struct CreateControl {
     }
 
     void operator()(const HelpLabelLayout& layout) const {
-        QLabel* label = CreateText(*Window, layout.Name, layout.Place, layout.Caption, layout.Font,
+        QLabel* label = createText(*Window, layout.Name, layout.Place, layout.Caption, layout.Font,
                                    layout.Wrapped, /*fitted=*/false);
         // A label that does not wrap is as wide as its text's advance and one line high.
         if (!layout.Wrapped) {
@@ -33,17 +33,17 @@ struct CreateControl {
 } // namespace
 
 HelpWindow::HelpWindow(AboutWindow& about) : About(about) {
-    ApplyWindowSettings(*this, HelpWindowSettings);
+    applyWindowSettings(*this, HelpWindowSettings);
 
-    calculatorPicture = CreatePicture(*this, HelpPicture.Name, HelpPicture.Place,
+    calculatorPicture = createPicture(*this, HelpPicture.Name, HelpPicture.Place,
                                       HelpPicture.Picture, /*centred=*/true);
 
     for (const HelpControlLayout& layout : HelpControls)
         std::visit(CreateControl{this}, layout);
 
-    CreateButtons(*this, HelpButtons);
+    createButtons(*this, HelpButtons);
 
-    DescribeHelpWindow(*this, *calculatorPicture);
+    describeHelpWindow(*this, *calculatorPicture);
 }
 
 void HelpWindow::closeHelp() {
@@ -52,5 +52,5 @@ void HelpWindow::closeHelp() {
 
 void HelpWindow::showAbout() {
     hide();
-    ShowActive(About);
+    showActive(About);
 }

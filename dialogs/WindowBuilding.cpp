@@ -22,7 +22,7 @@ class ShownPicture : public QLabel {
 public:
     ShownPicture(QWidget& window, const char* resource)
         : QLabel(&window), Resource(QString::fromLatin1(resource)) {
-        DescribeAsPicture(*this);
+        describeAsPicture(*this);
     }
 
 protected:
@@ -37,7 +37,7 @@ private:
 
 } // namespace
 
-QLabel* CreatePicture(QWidget& window, const char* name, const QRect& place, const char* resource,
+QLabel* createPicture(QWidget& window, const char* name, const QRect& place, const char* resource,
                       bool centred) {
     auto* picture = new ShownPicture(window, resource);
     picture->setObjectName(QString::fromLatin1(name));
@@ -47,7 +47,7 @@ QLabel* CreatePicture(QWidget& window, const char* name, const QRect& place, con
     return picture;
 }
 
-QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const char* text,
+QLabel* createText(QWidget& window, const char* name, const QRect& place, const char* text,
                    const LayoutFont& font, bool wrapped, bool fitted) {
     auto* label = new QLabel(&window);
     label->setObjectName(QString::fromLatin1(name));
@@ -57,10 +57,10 @@ QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const 
     label->setWordWrap(wrapped);
     // Painted over its whole box on the window's colour, over what was made before it.
     label->setAutoFillBackground(true);
-    label->setFont(font.ToQFont());
+    label->setFont(font.toQFont());
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText,
-                     ReadableOn(ToQColor(font.Color), {palette.color(QPalette::Window)}));
+                     readableOn(toQColor(font.Color), {palette.color(QPalette::Window)}));
     label->setPalette(palette);
     label->setText(QString::fromLatin1(text));
     label->setGeometry(place);
@@ -68,7 +68,7 @@ QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const 
     return label;
 }
 
-DialogButton* CreateButton(QWidget& window, const char* name, const QRect& place,
+DialogButton* createButton(QWidget& window, const char* name, const QRect& place,
                            const char* caption, const QFont& font, bool isDefault,
                            std::function<void()> click) {
     auto* button = new DialogButton(&window, std::move(click));

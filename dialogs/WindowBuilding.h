@@ -24,7 +24,7 @@ template <typename Controls> struct WindowButtonLayout {
     void (Controls::*Click)();
 };
 
-DialogButton* CreateButton(QWidget& window, const char* name, const QRect& place,
+DialogButton* createButton(QWidget& window, const char* name, const QRect& place,
                            const char* caption, const QFont& font, bool isDefault,
                            std::function<void()> click);
 
@@ -32,21 +32,21 @@ DialogButton* CreateButton(QWidget& window, const char* name, const QRect& place
 // label at its natural size from the box's top-left corner, or centred in the box. On a screen
 // of two or more device pixels per pixel it comes from its double-resolution version
 // ":/dialogs/Banner@2x.png" where there is one. It is decoded when the window first shows.
-QLabel* CreatePicture(QWidget& window, const char* name, const QRect& place, const char* resource,
+QLabel* createPicture(QWidget& window, const char* name, const QRect& place, const char* resource,
                       bool centred);
 
 // A line of text on the window's colour that never takes the focus; text is Latin-1. Its
-// colour is the font's, made readable on the window's colour where it is not (ReadableOn).
+// colour is the font's, made readable on the window's colour where it is not (readableOn).
 // fitted: the label takes the size of its text, keeping its width when the text wraps.
-QLabel* CreateText(QWidget& window, const char* name, const QRect& place, const char* text,
+QLabel* createText(QWidget& window, const char* name, const QRect& place, const char* text,
                    const LayoutFont& font, bool wrapped, bool fitted);
 
 // Creates the buttons of a row of WindowButtonLayouts in its order, each clicking its handler on
 // window.
-template <typename Window, typename Row> void CreateButtons(Window& window, const Row& row) {
+template <typename Window, typename Row> void createButtons(Window& window, const Row& row) {
     for (const auto& layout : row)
         window.*layout.Control =
-            CreateButton(window, layout.Name, layout.Place, layout.Caption,
-                         layout.Font ? layout.Font->ToQFont() : window.font(), layout.Default,
+            createButton(window, layout.Name, layout.Place, layout.Caption,
+                         layout.Font ? layout.Font->toQFont() : window.font(), layout.Default,
                          [&window, click = layout.Click] { (window.*click)(); });
 }

@@ -39,8 +39,8 @@ bool IsLineBreak(char c) {
 
 } // namespace
 
-std::string VisibleDisplayText(std::string_view text) {
-    text = DrawnPart(text);
+std::string visibleDisplayText(std::string_view text) {
+    text = drawnPart(text);
     std::string visible;
     std::size_t lines = 1;
     for (std::size_t i = 0; i < text.size() && visible.size() < VisibleCharacters;) {
@@ -63,15 +63,15 @@ std::string VisibleDisplayText(std::string_view text) {
     return visible;
 }
 
-TextRect DisplayRectangle(int clientWidth, int clientHeight) {
+TextRect displayRectangle(int clientWidth, int clientHeight) {
     return {TextLeft, TextTop, clientWidth - RightMargin, clientHeight - BottomMargin};
 }
 
-TextRect DisplayPaintedArea(int clientWidth, int clientHeight) {
-    const TextRect area = DisplayRectangle(clientWidth, clientHeight);
+TextRect displayPaintedArea(int clientWidth, int clientHeight) {
+    const TextRect area = displayRectangle(clientWidth, clientHeight);
     TextRect painted = area;
     // The main copy lies in the rectangle itself; the display's effect has no rings.
-    for (const CopyOffset offset : EffectPlanFor(OpaqueBlanksAndShadow).ShadowCopies) {
+    for (const CopyOffset offset : effectPlanFor(OpaqueBlanksAndShadow).ShadowCopies) {
         painted.Left = std::min(painted.Left, area.Left + offset.Dx);
         painted.Top = std::min(painted.Top, area.Top + offset.Dy);
         painted.Right = std::max(painted.Right, area.Right + offset.Dx);
@@ -80,15 +80,15 @@ TextRect DisplayPaintedArea(int clientWidth, int clientHeight) {
     return painted;
 }
 
-void PaintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, int clientHeight,
+void paintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, int clientHeight,
                   const DisplayInk& ink) {
-    PaintDisplayText(dc, VisibleDisplayText(text), clientWidth, clientHeight, ink);
+    paintDisplayText(dc, visibleDisplayText(text), clientWidth, clientHeight, ink);
 }
 
-void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight,
+void paintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight,
                       const DisplayInk& ink) {
-    const TextRect area = DisplayRectangle(clientWidth, clientHeight);
-    DrawEffectText(dc, {.Text = text,
+    const TextRect area = displayRectangle(clientWidth, clientHeight);
+    drawEffectText(dc, {.Text = text,
                         .Effect = OpaqueBlanksAndShadow,
                         .X = RectangleMode,
                         .Y = -1,
@@ -108,16 +108,16 @@ void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth,
                         .FaceName = DisplayFace});
 }
 
-std::vector<TextRect> DisplayCharacterBoxes(std::string_view text, int clientWidth,
+std::vector<TextRect> displayCharacterBoxes(std::string_view text, int clientWidth,
                                             int clientHeight) {
-    const TextRect area = DisplayRectangle(clientWidth, clientHeight);
-    // The font DrawEffectText makes of the display's parameters.
-    const QFont font = PainterFont(
+    const TextRect area = displayRectangle(clientWidth, clientHeight);
+    // The font drawEffectText makes of the display's parameters.
+    const QFont font = painterFont(
         {.Face = DisplayFace, .Weight = HeaviestWeight, .Quality = FontQuality::AntiAliased});
-    const std::string visible = VisibleDisplayText(text);
+    const std::string visible = visibleDisplayText(text);
     const PainterTextBlock block =
-        LayOutText(QString::fromLatin1(visible.data(), qsizetype(visible.size())), font,
-                   area.Width(), area.Height(), RectangleAlignment(WordBreakRight));
+        layOutText(QString::fromLatin1(visible.data(), qsizetype(visible.size())), font,
+                   area.width(), area.height(), rectangleAlignment(WordBreakRight));
     const QFontMetricsF metrics(font);
     std::vector<TextRect> boxes(text.size());
     // Each line is a piece of the text, in order: what lies between them (breaks, spaces at

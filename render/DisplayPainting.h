@@ -7,11 +7,11 @@
 #include <vector>
 
 // Where the display text is laid out in a client area of the given size.
-TextRect DisplayRectangle(int clientWidth, int clientHeight);
+TextRect displayRectangle(int clientWidth, int clientHeight);
 
 // All that painting the display can change: its rectangle, and the same rectangle under each
 // copy of the text drawn moved off it (the white edge reaches a pixel further right and down).
-TextRect DisplayPaintedArea(int clientWidth, int clientHeight);
+TextRect displayPaintedArea(int clientWidth, int clientHeight);
 
 // The colours of the display's letters and of their edge.
 struct DisplayInk {
@@ -23,20 +23,20 @@ struct DisplayInk {
 // told) with an edge to their lower right (white unless told), over opaque blanks in the
 // surface's background colour. Only the part of the text that can show is laid out, so a
 // pasted text of megabytes paints as fast as a short one.
-void PaintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, int clientHeight,
+void paintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, int clientHeight,
                   const DisplayInk& ink = {});
 
 // The part of a display text that can show, which paints as the whole text does: its first
 // lines, with each run of characters or of spaces cut to its last few dozen. (Characters that
 // take no room, such as soft hyphens, are counted as if they did.)
-std::string VisibleDisplayText(std::string_view text);
+std::string visibleDisplayText(std::string_view text);
 
 // Paints the display strip with the whole text laid out.
-void PaintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight,
+void paintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight,
                       const DisplayInk& ink = {});
 
 // Where each character of a display text shows in a client area of the given size, as
-// PaintDisplay lays it out: one box per character of text, an empty box for a character
+// paintDisplay lays it out: one box per character of text, an empty box for a character
 // that does not show (a line break, a part cut off).
-std::vector<TextRect> DisplayCharacterBoxes(std::string_view text, int clientWidth,
+std::vector<TextRect> displayCharacterBoxes(std::string_view text, int clientWidth,
                                             int clientHeight);

@@ -34,8 +34,8 @@ int TenthsOfDegree(float angle) {
 
 FontRequest FontFor(int style, int width, int height, float angle, int weight,
                     std::string_view face) {
-    const FontStyle look = FontStyleFor(style);
-    face = DrawnPart(face);
+    const FontStyle look = fontStyleFor(style);
+    face = drawnPart(face);
     const int tenths = TenthsOfDegree(angle);
     return {.Face = std::string(face.empty() ? DefaultFace : face),
             .Height = height,
@@ -91,24 +91,24 @@ int RunEffect(DeviceContext& DC, const EffectPlan& plan, int depth, const Rgb& m
               const Rgb& shadow, const CopyDrawer& drawCopy, const CopyDrawer& drawBlanks) {
     int result = 0;
     if (!plan.ShadowCopies.empty()) {
-        if (plan.OpaqueBlanks) DC.SetBackgroundMode(BackgroundMode::Opaque);
-        DC.SetTextColor(ColourOf(shadow));
+        if (plan.OpaqueBlanks) DC.setBackgroundMode(BackgroundMode::Opaque);
+        DC.setTextColor(ColourOf(shadow));
         for (const CopyOffset offset : plan.ShadowCopies) {
             if (plan.OpaqueBlanks) drawBlanks(offset);
             drawCopy(offset);
         }
-        if (plan.OpaqueBlanks) DC.SetBackgroundMode(BackgroundMode::Transparent);
+        if (plan.OpaqueBlanks) DC.setBackgroundMode(BackgroundMode::Transparent);
     }
     if (!plan.RingCopies.empty() && depth >= 0) {
         SteppedColour colour(main, shadow, depth);
         for (int ring = depth; ring >= 0; --ring) {
-            DC.SetTextColor(colour.Next());
+            DC.setTextColor(colour.Next());
             for (const CopyOffset offset : plan.RingCopies)
                 result = drawCopy({offset.Dx * ring, offset.Dy * ring});
         }
     }
     if (plan.MainCopy) {
-        DC.SetTextColor(ColourOf(main));
+        DC.setTextColor(ColourOf(main));
         result = drawCopy({});
     }
     return result;
@@ -116,21 +116,21 @@ int RunEffect(DeviceContext& DC, const EffectPlan& plan, int depth, const Rgb& m
 
 } // namespace
 
-int DrawEffectText(DeviceContext& DC, const EffectTextParameters& Call) {
-    const std::string_view text = DrawnPart(Call.Text);
-    const EffectPlan plan = EffectPlanFor(Call.Effect);
+int drawEffectText(DeviceContext& DC, const EffectTextParameters& Call) {
+    const std::string_view text = drawnPart(Call.Text);
+    const EffectPlan plan = effectPlanFor(Call.Effect);
     const Rgb main{Call.Red, Call.Green, Call.Blue};
     const Rgb shadow{Call.ShadowRed, Call.ShadowGreen, Call.ShadowBlue};
 
-    DC.SetBackgroundMode(BackgroundMode::Transparent);
-    if (Call.CharExtra != 0) DC.SetCharacterExtra(Call.CharExtra);
+    DC.setBackgroundMode(BackgroundMode::Transparent);
+    if (Call.CharExtra != 0) DC.setCharacterExtra(Call.CharExtra);
 
     FontHandle madeFont = NoFont;
     FontHandle previousFont = NoFont;
     if (Call.FontStyle >= 0) {
-        madeFont = DC.MakeFont(FontFor(Call.FontStyle, Call.FontWidth, Call.FontHeight, Call.Angle,
+        madeFont = DC.makeFont(FontFor(Call.FontStyle, Call.FontWidth, Call.FontHeight, Call.Angle,
                                        Call.Weight, Call.FaceName));
-        if (madeFont != NoFont) previousFont = DC.SelectFont(madeFont);
+        if (madeFont != NoFont) previousFont = DC.selectFont(madeFont);
     }
 
     int result = 0;
@@ -138,11 +138,11 @@ int DrawEffectText(DeviceContext& DC, const EffectTextParameters& Call) {
         const TextRect rectangle = Call.Left < 0
                                        ? DefaultRectangle
                                        : TextRect{Call.Left, Call.Top, Call.Right, Call.Bottom};
-        const TextFormatFlags flags = RectangleAlignment(Call.Alignment);
+        const TextFormatFlags flags = rectangleAlignment(Call.Alignment);
         auto drawIn = [&](std::string_view what, TextFormatFlags how) {
             return [&DC, &rectangle, what, how](CopyOffset offset) {
                 TextRect moved = MovedBy(rectangle, offset);
-                return DC.DrawTextInRect(what, moved, how);
+                return DC.drawTextInRect(what, moved, how);
             };
         };
         if (plan.MeasureOnly)
@@ -151,13 +151,13 @@ int DrawEffectText(DeviceContext& DC, const EffectTextParameters& Call) {
             result = RunEffect(DC, plan, Call.Depth, main, shadow, drawIn(text, flags),
                                drawIn(OpaqueBlanks, flags));
     } else {
-        if (const std::optional<TextAnchor> anchor = PointAlignment(Call.Alignment))
-            DC.SetTextAnchor(*anchor);
+        if (const std::optional<TextAnchor> anchor = pointAlignment(Call.Alignment))
+            DC.setTextAnchor(*anchor);
         const std::optional<TextRect> clip =
             Call.Left >= 0 ? std::optional(TextRect{Call.Left, Call.Top, Call.Right, Call.Bottom})
                            : std::nullopt;
         auto drawAt = [&](CopyOffset offset) {
-            DC.DrawTextAt(Shifted(Call.X, offset.Dx), Shifted(Call.Y, offset.Dy), text, clip);
+            DC.drawTextAt(Shifted(Call.X, offset.Dx), Shifted(Call.Y, offset.Dy), text, clip);
             return 0;
         };
         if (!plan.RectangleOnly && !plan.MeasureOnly)
@@ -165,8 +165,8 @@ int DrawEffectText(DeviceContext& DC, const EffectTextParameters& Call) {
     }
 
     if (madeFont != NoFont) {
-        DC.SelectFont(previousFont);
-        DC.DeleteFont(madeFont);
+        DC.selectFont(previousFont);
+        DC.deleteFont(madeFont);
     }
     return result;
 }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-// What DrawEffectText draws and how, by name. The defaults draw plain black text laid out in
+// What drawEffectText draws and how, by name. The defaults draw plain black text laid out in
 // the default rectangle with the surface's own font.
 struct EffectTextParameters {
     std::string_view Text;
@@ -38,4 +38,4 @@ struct EffectTextParameters {
 // Returns, in rectangle mode, the text height reported for the last copy in the main or
 // stepped colour (or the measured height), 0 when no such copy is drawn; in point mode 0.
 // DC is left in transparent mode with the font it had.
-int DrawEffectText(DeviceContext& DC, const EffectTextParameters& Call);
+int drawEffectText(DeviceContext& DC, const EffectTextParameters& Call);

@@ -103,11 +103,11 @@ const std::array<EffectPlan, 12> Effects = {{
 
 } // namespace
 
-FontStyle FontStyleFor(int code) {
+FontStyle fontStyleFor(int code) {
     return FontStyles[code >= 0 && code < int(FontStyles.size()) ? code : 0];
 }
 
-TextFormatFlags RectangleAlignment(int code) {
+TextFormatFlags rectangleAlignment(int code) {
     TextFormatFlags extra = 0;
     if (code >= 20 && code <= 28) {
         code -= UnclippedOffset;
@@ -118,12 +118,12 @@ TextFormatFlags RectangleAlignment(int code) {
     return Literal;
 }
 
-std::optional<TextAnchor> PointAlignment(int code) {
+std::optional<TextAnchor> pointAlignment(int code) {
     if (code < 0) return std::nullopt;
     return PointAlignments[code < int(PointAlignments.size()) ? code : 0];
 }
 
-EffectPlan EffectPlanFor(int code) {
+EffectPlan effectPlanFor(int code) {
     if (code < FirstEffect || code >= FirstEffect + int(Effects.size())) return {};
     return Effects[code - FirstEffect];
 }

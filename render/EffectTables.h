@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-// The small integer codes that select how DrawEffectText draws, and what each one means.
+// The small integer codes that select how drawEffectText draws, and what each one means.
 
 struct FontStyle {
     bool Italic = false;
@@ -15,14 +15,14 @@ struct FontStyle {
 };
 
 // Codes 0 to 9; any greater code acts as 0.
-FontStyle FontStyleFor(int code);
+FontStyle fontStyleFor(int code);
 
 // Layout flags of a rectangle-mode alignment code.
-TextFormatFlags RectangleAlignment(int code);
+TextFormatFlags rectangleAlignment(int code);
 
 // Anchor of a point-mode alignment code; none for a negative code, which keeps the
 // surface's own anchor.
-std::optional<TextAnchor> PointAlignment(int code);
+std::optional<TextAnchor> pointAlignment(int code);
 
 struct CopyOffset {
     int Dx = 0;
@@ -43,7 +43,7 @@ struct EffectPlan {
 };
 
 // Codes -1 to 10; any other code draws nothing.
-EffectPlan EffectPlanFor(int code);
+EffectPlan effectPlanFor(int code);
 
 // The run drawn before an opaque shadow copy.
 constexpr std::string_view OpaqueBlanks = "                        ";

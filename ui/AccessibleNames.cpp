@@ -25,9 +25,9 @@ std::vector<QRect> displayBoxes(const QWidget& window, const std::string& displa
                                 const QWidget& keypadPanel) {
     std::vector<QRect> boxes;
     for (const TextRect& box :
-         DisplayCharacterBoxes(displayText, window.width(), window.height())) {
-        const bool shows = box.Width() > 0 && box.Bottom <= keypadPanel.y();
-        boxes.push_back(shows ? QRect(box.Left, box.Top, box.Width(), box.Height()) : QRect());
+         displayCharacterBoxes(displayText, window.width(), window.height())) {
+        const bool shows = box.width() > 0 && box.Bottom <= keypadPanel.y();
+        boxes.push_back(shows ? QRect(box.Left, box.Top, box.width(), box.height()) : QRect());
     }
     return boxes;
 }
@@ -46,7 +46,7 @@ bool typesIntoDisplay(Command command) {
 
 QStringList buttonKeys(int number) {
     QStringList keys;
-    if (const char letter = CaptionLetterOf(ButtonLayouts[number - 1].Caption))
+    if (const char letter = captionLetterOf(ButtonLayouts[number - 1].Caption))
         addKey(keys, QString(QLatin1Char(letter)).toUpper());
     for (char key = ' '; key < 127; ++key)
         if (buttonForKey(key) == number) addKey(keys, QString(QLatin1Char(key)));
@@ -58,22 +58,22 @@ QStringList buttonKeys(int number) {
 void describeMainWindow(QWidget& window, const Calculator& calculator, QWidget& display,
                         const QWidget& keypadPanel, std::span<KeypadButton* const> buttons) {
     // The strip frames the display that the window paints.
-    SetAccessibleText(
+    setAccessibleText(
         display, displayName(false),
         [&calculator] { return QString::fromLatin1(calculator.displayText().c_str()); },
         [&window, &calculator, &keypadPanel] {
             return displayBoxes(window, calculator.displayText(), keypadPanel);
         });
-    SetAccessibleExpanded(*buttons[rollButtonNumber() - 1], keypadShows(window));
-    TrackShowingControls(window);
+    setAccessibleExpanded(*buttons[rollButtonNumber() - 1], keypadShows(window));
+    trackShowingControls(window);
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
         const ButtonLayout& layout = ButtonLayouts[number - 1];
         KeypadButton* button = buttons[number - 1];
         const QStringList keys = buttonKeys(number);
         // The keys first: they make the button known as one before its name is announced.
-        SetAccessibleKeys(*button, keys);
+        setAccessibleKeys(*button, keys);
         button->setAccessibleName(QString::fromLatin1(layout.AccessibleName));
-        SetAccessibleDescription(*button, keysDescription(keys));
+        setAccessibleDescription(*button, keysDescription(keys));
     }
 }
 
@@ -83,14 +83,14 @@ QString displayName(bool memoryInUse) {
 }
 
 void describeMemoryInUse(KeypadButton& store, QWidget& display, bool on) {
-    QString description = keysDescription(AccessibleKeys(store));
+    QString description = keysDescription(accessibleKeys(store));
     if (on) description += QStringLiteral(", memory in use");
-    SetAccessibleDescription(store, description);
-    SetAccessibleName(display, displayName(on));
+    setAccessibleDescription(store, description);
+    setAccessibleName(display, displayName(on));
 }
 
 void DisplayAnnouncer::runAndAnnounce(QWidget& display, Command command) {
-    if (!AccessibilityListens() || typesIntoDisplay(command)) {
+    if (!accessibilityListens() || typesIntoDisplay(command)) {
         calculator.runCommand(command);
         return;
     }
@@ -118,13 +118,13 @@ void DisplayAnnouncer::announceDisplayChange() {
     if (announcing->Told == shown) return;
     announcing->Told = shown;
     // What shows of it: a pasted text of megabytes is not read out whole.
-    AnnounceAccessibleText(*announcing->Display,
-                           QString::fromLatin1(VisibleDisplayText(shown).c_str()));
+    announceAccessibleText(*announcing->Display,
+                           QString::fromLatin1(visibleDisplayText(shown).c_str()));
 }
 
 void describeKeypadRoll(const QWidget& window, KeypadButton& rollButton, QWidget& display) {
     const bool shows = keypadShows(window);
-    SetAccessibleExpanded(rollButton, shows);
-    AnnounceAccessibleText(display, shows ? QStringLiteral("Keypad rolled down")
+    setAccessibleExpanded(rollButton, shows);
+    announceAccessibleText(display, shows ? QStringLiteral("Keypad rolled down")
                                           : QStringLiteral("Keypad rolled up"));
 }

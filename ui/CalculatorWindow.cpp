@@ -64,19 +64,19 @@ char lowerCase(char c) {
 // Black letters with a white edge, as engraved in the face; on a face too dark for black, white
 // letters with a black edge.
 DisplayInk displayInkOn(const QColor& face) {
-    const QColor letters = ReadableOn(DisplayInk().Text, {face});
-    return {letters, FarthestExtreme(letters)};
+    const QColor letters = readableOn(DisplayInk().Text, {face});
+    return {letters, farthestExtreme(letters)};
 }
 
 } // namespace
 
 CalculatorWindow::CalculatorWindow() {
-    ApplyWindowSettings(*this, MainWindow);
+    applyWindowSettings(*this, MainWindow);
     setWindowIcon(mainIcon());
     createControls();
     createMenuActions();
     describeMainWindow(*this, engine, *displayStrip, *keypadPanel, keys);
-    Dispatch([this] { startUp(); });
+    dispatch([this] { startUp(); });
 }
 
 CalculatorWindow::~CalculatorWindow() {
@@ -90,7 +90,7 @@ void CalculatorWindow::createControls() {
     keypadPanel->setGeometry(0, 46, 293, 151);
     keypadPanel->setAutoFillBackground(true);
     QPalette panelColours = keypadPanel->palette();
-    panelColours.setColor(QPalette::Window, ToQColor(QPalette::Light));
+    panelColours.setColor(QPalette::Window, toQColor(QPalette::Light));
     keypadPanel->setPalette(panelColours);
 
     displayStrip = new SunkenFrame(this);
@@ -103,10 +103,10 @@ void CalculatorWindow::createControls() {
         key->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
         key->setCaption(layout.Caption);
         const LayoutFont font = buttonFont(layout.Look);
-        key->setFont(font.ToQFont());
-        key->setCaptionColor(ToQColor(font.Color));
+        key->setFont(font.toQFont());
+        key->setCaptionColor(toQColor(font.Color));
         connect(key, &QAbstractButton::clicked, this,
-                [this, runs = layout.Runs] { Dispatch([&] { runKey(runs); }); });
+                [this, runs = layout.Runs] { dispatch([&] { runKey(runs); }); });
         keys.push_back(key);
     }
 }
@@ -116,10 +116,10 @@ void CalculatorWindow::createMenuActions() {
         "Copy", [this] { announcer.runAndAnnounce(*displayStrip, Command::CopyMenu); });
     pasteAction = addMenuAction(
         "Paste", [this] { announcer.runAndAnnounce(*displayStrip, Command::PasteMenu); });
-    addAction(NewSeparator(this));
+    addAction(newSeparator(this));
     helpAction = addMenuAction("Help", [this] { showHelp(); });
     aboutAction = addMenuAction("About", [this] { showAbout(); });
-    addAction(NewSeparator(this));
+    addAction(newSeparator(this));
     voiceOnAction = addMenuAction("MakeNoise", [this] {
         voiceOutput.switchOn();
         markVoiceSwitch();
@@ -128,7 +128,7 @@ void CalculatorWindow::createMenuActions() {
         voiceOutput.switchOff();
         markVoiceSwitch();
     });
-    addAction(NewSeparator(this));
+    addAction(newSeparator(this));
     voiceSwitches = new QActionGroup(this);
     for (QAction* voiceSwitch : {voiceOnAction, voiceOffAction}) {
         voiceSwitch->setCheckable(true);
@@ -138,7 +138,7 @@ void CalculatorWindow::createMenuActions() {
 
 QAction* CalculatorWindow::addMenuAction(const char* text, std::function<void()> command) {
     auto* action = new QAction(QString::fromLatin1(text), this);
-    RunWhenChosen(*action, *this, std::move(command));
+    runWhenChosen(*action, *this, std::move(command));
     addAction(action);
     return action;
 }
@@ -150,7 +150,7 @@ void CalculatorWindow::markVoiceSwitch() {
 void CalculatorWindow::popupContextMenu(const QPoint& at, bool fromKeyboard) {
     if (contextMenu) contextMenu->close();
     contextMenu =
-        PopupActionMenu(actions(), at, QString::fromLatin1(ContextMenuName), fromKeyboard);
+        popupActionMenu(actions(), at, QString::fromLatin1(ContextMenuName), fromKeyboard);
 }
 
 void CalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -166,10 +166,10 @@ void CalculatorWindow::startUp() {
 
 void CalculatorWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Dispatch([&] {
+    dispatch([&] {
         const QColor face = palette().color(QPalette::Window);
         PainterDeviceContext dc(painter, face);
-        PaintDisplay(dc, engine.displayText(), width(), height(), displayInkOn(face));
+        paintDisplay(dc, engine.displayText(), width(), height(), displayInkOn(face));
     });
 }
 
@@ -184,7 +184,7 @@ KeypadButton* CalculatorWindow::keyForCaptionLetter(char character) const {
 void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool alt = modifiers & Qt::AltModifier;
-    if (event->key() == Qt::Key_F1) Dispatch([this] { showHelp(); });
+    if (event->key() == Qt::Key_F1) dispatch([this] { showHelp(); });
     // The keyboard's way to the right-click menu, where the window manager keeps Alt+Space.
     const bool shiftOnly =
         (modifiers & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)) ==
@@ -198,12 +198,12 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
     const char character = typedCharacter(*event);
     if (character == 0) return;
     if (KeypadButton* key = keyForCaptionLetter(character)) {
-        Dispatch([key] { key->click(); });
+        dispatch([key] { key->click(); });
         return;
     }
     // A character typed with Alt is meant for a caption letter only.
     if (alt) return;
-    Dispatch([&] { keyTyped(character); });
+    dispatch([&] { keyTyped(character); });
 }
 
 void CalculatorWindow::keyTyped(char key) {
@@ -216,7 +216,7 @@ void CalculatorWindow::wheelEvent(QWheelEvent* event) {
     while (wheelRotation >= WheelNotch || wheelRotation <= -WheelNotch) {
         const bool towardUser = wheelRotation < 0;
         wheelRotation += towardUser ? WheelNotch : -WheelNotch;
-        Dispatch([&] { wheelTurned(towardUser); });
+        dispatch([&] { wheelTurned(towardUser); });
     }
 }
 
@@ -264,11 +264,11 @@ void CalculatorWindow::readOutDisplay() {
 // first so that no character of a longer earlier text, nor its edge, stays behind.
 void CalculatorWindow::repaintNow() {
     announcer.noteDisplayShown();
-    const TextRect area = DisplayPaintedArea(width(), height());
+    const TextRect area = displayPaintedArea(width(), height());
     // Text below the strip lies under the keypad panel, which hides it: repainting only the
     // strip spares the keypad's buttons on every key.
     const int bottom = std::min(area.Bottom, keypadPanel->y());
-    repaint(area.Left, area.Top, area.Width(), bottom - area.Top);
+    repaint(area.Left, area.Top, area.width(), bottom - area.Top);
 }
 
 void CalculatorWindow::requestRepaint() {
@@ -280,19 +280,19 @@ void CalculatorWindow::showMemoryInUse(bool on) {
     const int number = buttonNumberOf(Command::Store);
     KeypadButton* store = keyOfRow(number);
     const LayoutFont look = on ? MemoryInUseFont : buttonFont(ButtonLayouts[number - 1].Look);
-    store->setFont(look.ToQFont());
-    store->setCaptionColor(ToQColor(look.Color));
+    store->setFont(look.toQFont());
+    store->setCaptionColor(toQColor(look.Color));
     describeMemoryInUse(*store, *displayStrip, on);
 }
 
 bool CalculatorWindow::clipboardHasText() {
-    return ClipboardHoldsText();
+    return clipboardHoldsText();
 }
 
 std::string CalculatorWindow::clipboardText() {
-    return ClipboardLatin1Text();
+    return clipboardLatin1Text();
 }
 
 void CalculatorWindow::setClipboardText(const std::string& text) {
-    PutOnClipboard(text);
+    putOnClipboard(text);
 }

@@ -18,7 +18,7 @@ char upperCase(char c) {
 std::string typedAs(const ButtonLayout& layout) {
     std::string keys = layout.ExtraKeys;
     if (std::strlen(layout.Caption) == 1) keys += layout.Caption;
-    if (const char letter = CaptionLetterOf(layout.Caption)) {
+    if (const char letter = captionLetterOf(layout.Caption)) {
         keys += letter;
         keys += upperCase(letter);
     }

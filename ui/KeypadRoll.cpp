@@ -38,8 +38,8 @@ void KeypadRoll::toggle() {
 void KeypadRoll::roll(bool down) {
     inProgress = true;
     for (int height : rollHeights(window.height(), down)) {
-        WaitServing(StepPause);
-        SetClientHeight(window, height);
+        waitServing(StepPause);
+        setClientHeight(window, height);
         // Each step is seen, not only the end.
         window.repaint();
     }

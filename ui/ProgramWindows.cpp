@@ -24,12 +24,12 @@ std::string engineFailureMessage(const std::exception& error) {
 ProgramWindows::ProgramWindows() {
     // Only the calculator's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    SetFailureHandler([this](const std::exception& error) {
-        ShowFailure(Calculator.get(), engineFailureMessage(error));
+    setFailureHandler([this](const std::exception& error) {
+        showFailure(Calculator.get(), engineFailureMessage(error));
     });
     Calculator = std::make_unique<CalculatorWindow>();
     Calculator->installEventFilter(this);
-    InstallWindowMenu(*Calculator, TrayIcon::Shown);
+    installWindowMenu(*Calculator, TrayIcon::Shown);
 }
 
 ProgramWindows::~ProgramWindows() {
@@ -37,19 +37,19 @@ ProgramWindows::~ProgramWindows() {
     Help.reset();
     About.reset();
     Calculator.reset();
-    SetFailureHandler(nullptr);
+    setFailureHandler(nullptr);
 }
 
 void ProgramWindows::createDialogs() {
     About = std::make_unique<AboutWindow>();
-    InstallWindowMenu(*About);
+    installWindowMenu(*About);
     Help = std::make_unique<HelpWindow>(*About);
-    InstallWindowMenu(*Help);
+    installWindowMenu(*Help);
     connect(About.get(), &AboutWindow::refused, this, &ProgramWindows::quitRequested);
     connect(Calculator.get(), &CalculatorWindow::helpWanted, Help.get(),
-            [help = Help.get()] { ShowActive(*help); });
+            [help = Help.get()] { showActive(*help); });
     connect(Calculator.get(), &CalculatorWindow::aboutWanted, About.get(),
-            [about = About.get()] { ShowActive(*about); });
+            [about = About.get()] { showActive(*about); });
 }
 
 bool ProgramWindows::eventFilter(QObject* watched, QEvent* event) {

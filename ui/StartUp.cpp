@@ -54,7 +54,7 @@ void showFirstFrame(QWidget& window, FontConfigWarmUp& fonts) {
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, [&late] { late = true; });
     deadline.start(1000);
-    ShowActive(window);
+    showActive(window);
     // The frame is handed to the window system in the same turn of the loop that paints it.
     while (!watcher.Painted && !late)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |

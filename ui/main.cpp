@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         StartSound();
         windows.createDialogs();
         if (!quitting) {
-            ShowActive(windows.calculator());
+            showActive(windows.calculator());
             QApplication::exec();
         }
     }

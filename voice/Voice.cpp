@@ -37,7 +37,7 @@ void Voice::play(int clip, Wait wait) const {
     }
     // The clip holds the command that waits for it, not the window; a window that closes
     // meanwhile ends the program without waiting for the clip's end.
-    WaitServing([&] { PlaySound(name, Found); }, [] { SilenceSound(); });
+    waitServing([&] { PlaySound(name, Found); }, [] { SilenceSound(); });
 }
 
 void Voice::readOut(const std::string& display) const {

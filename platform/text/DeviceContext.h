@@ -13,8 +13,8 @@ struct TextRect {
     int Right = 0;
     int Bottom = 0;
 
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
+    int width() const { return Right - Left; }
+    int height() const { return Bottom - Top; }
     bool operator==(const TextRect&) const = default;
 };
 
@@ -23,7 +23,7 @@ enum class BackgroundMode {
     Opaque,      // each drawn text's cells are filled with the background colour first
 };
 
-// How DrawTextInRect lays text out; combine with |. No flag means left, top, clipped,
+// How drawTextInRect lays text out; combine with |. No flag means left, top, clipped,
 // ampersands as mnemonic prefixes, lines broken only at line breaks.
 enum TextFormat : unsigned {
     TextCenter = 1u << 0,             // centred horizontally
@@ -41,7 +41,7 @@ enum TextFormat : unsigned {
 };
 using TextFormatFlags = unsigned;
 
-// Which point of a text DrawTextAt's reference point stands for.
+// Which point of a text drawTextAt's reference point stands for.
 enum class AnchorX { Left, Center, Right };
 enum class AnchorY { Top, Baseline, Bottom };
 struct TextAnchor {
@@ -77,31 +77,31 @@ class DeviceContext {
 public:
     virtual ~DeviceContext() = default;
 
-    virtual void SetBackgroundMode(BackgroundMode mode) = 0;
-    virtual void SetBackgroundColor(QColor color) = 0;
-    virtual void SetTextColor(QColor color) = 0;
+    virtual void setBackgroundMode(BackgroundMode mode) = 0;
+    virtual void setBackgroundColor(QColor color) = 0;
+    virtual void setTextColor(QColor color) = 0;
     // Extra space added after each character, in pixels.
-    virtual void SetCharacterExtra(int extra) = 0;
+    virtual void setCharacterExtra(int extra) = 0;
 
     // Returns NoFont when the font cannot be made.
-    virtual FontHandle MakeFont(const FontRequest& request) = 0;
+    virtual FontHandle makeFont(const FontRequest& request) = 0;
     // Returns the font selected before, or NoFont (and changes nothing) for an unknown handle.
-    virtual FontHandle SelectFont(FontHandle font) = 0;
+    virtual FontHandle selectFont(FontHandle font) = 0;
     // The selected font and the surface's own font are not deleted.
-    virtual void DeleteFont(FontHandle font) = 0;
+    virtual void deleteFont(FontHandle font) = 0;
 
     // Lays the text out in rect by flags and draws it; returns the distance from rect's top
     // to the bottom of the text. With TextMeasureOnly draws nothing and fits rect's Right
     // and Bottom to the text.
-    virtual int DrawTextInRect(std::string_view text, TextRect& rect, TextFormatFlags flags) = 0;
+    virtual int drawTextInRect(std::string_view text, TextRect& rect, TextFormatFlags flags) = 0;
 
-    virtual void SetTextAnchor(TextAnchor anchor) = 0;
+    virtual void setTextAnchor(TextAnchor anchor) = 0;
     // Draws one line with its anchor at (x, y), clipped to clip when one is given.
-    virtual void DrawTextAt(int x, int y, std::string_view text,
+    virtual void drawTextAt(int x, int y, std::string_view text,
                             const std::optional<TextRect>& clip) = 0;
 };
 
 // The part of an 8-bit text that is drawn: everything before the first NUL.
-inline std::string_view DrawnPart(std::string_view text) {
+inline std::string_view drawnPart(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }

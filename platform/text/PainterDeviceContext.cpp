@@ -10,12 +10,12 @@
 namespace {
 
 QString ToQString(std::string_view text) {
-    text = DrawnPart(text);
+    text = drawnPart(text);
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QRect ToQRect(const TextRect& rect) {
-    return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
+    return QRect(rect.Left, rect.Top, rect.width(), rect.height());
 }
 
 } // namespace
@@ -25,29 +25,29 @@ PainterDeviceContext::PainterDeviceContext(QPainter& painter, QColor background)
     Fonts[OwnFont] = {painter.font(), 0};
 }
 
-FontHandle PainterDeviceContext::MakeFont(const FontRequest& request) {
+FontHandle PainterDeviceContext::makeFont(const FontRequest& request) {
     const FontHandle handle = NextFont++;
-    Fonts[handle] = {PainterFont(request), request.Escapement};
+    Fonts[handle] = {painterFont(request), request.Escapement};
     return handle;
 }
 
-FontHandle PainterDeviceContext::SelectFont(FontHandle font) {
+FontHandle PainterDeviceContext::selectFont(FontHandle font) {
     if (!Fonts.contains(font)) return NoFont;
     return std::exchange(Selected, font);
 }
 
-void PainterDeviceContext::DeleteFont(FontHandle font) {
+void PainterDeviceContext::deleteFont(FontHandle font) {
     if (font != OwnFont && font != Selected) Fonts.erase(font);
 }
 
-QFont PainterDeviceContext::DrawingFont() const {
+QFont PainterDeviceContext::drawingFont() const {
     QFont font = Fonts.at(Selected).Font;
     if (CharacterExtra != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, CharacterExtra);
     return font;
 }
 
 // Saves the painter, clips it and turns it by the font's escapement about pivot.
-void PainterDeviceContext::BeginDrawing(const std::optional<TextRect>& clip, QPointF pivot) {
+void PainterDeviceContext::beginDrawing(const std::optional<TextRect>& clip, QPointF pivot) {
     Painter.save();
     if (clip)
         Painter.setClipRect(ToQRect(*clip),
@@ -57,22 +57,22 @@ void PainterDeviceContext::BeginDrawing(const std::optional<TextRect>& clip, QPo
         Painter.rotate(-escapement / 10.0); // counter-clockwise on a y-down surface
         Painter.translate(-pivot);
     }
-    Painter.setFont(DrawingFont());
+    Painter.setFont(drawingFont());
     Painter.setPen(Foreground);
 }
 
-int PainterDeviceContext::DrawTextInRect(std::string_view text, TextRect& rect,
+int PainterDeviceContext::drawTextInRect(std::string_view text, TextRect& rect,
                                          TextFormatFlags flags) {
-    const QFont font = DrawingFont();
+    const QFont font = drawingFont();
     const PainterTextBlock block =
-        LayOutText(ToQString(text), font, rect.Width(), rect.Height(), flags);
+        layOutText(ToQString(text), font, rect.width(), rect.height(), flags);
     if (flags & TextMeasureOnly) {
         rect.Right = rect.Left + qCeil(block.WidestLine);
         rect.Bottom = rect.Top + block.Height;
         return block.Height;
     }
 
-    BeginDrawing((flags & TextNoClip) ? std::nullopt : std::optional(rect),
+    beginDrawing((flags & TextNoClip) ? std::nullopt : std::optional(rect),
                  QPointF(rect.Left, rect.Top));
     const QFontMetricsF metrics(font);
     for (const PainterTextLine& line : block.Lines) {
@@ -95,10 +95,10 @@ int PainterDeviceContext::DrawTextInRect(std::string_view text, TextRect& rect,
     return block.Height;
 }
 
-void PainterDeviceContext::DrawTextAt(int x, int y, std::string_view text,
+void PainterDeviceContext::drawTextAt(int x, int y, std::string_view text,
                                       const std::optional<TextRect>& clip) {
     const QString line = ToQString(text);
-    const QFont font = DrawingFont();
+    const QFont font = drawingFont();
     const QFontMetrics cell(font);
     const qreal width = QFontMetricsF(font).horizontalAdvance(line);
 
@@ -113,7 +113,7 @@ void PainterDeviceContext::DrawTextAt(int x, int y, std::string_view text,
     else if (Anchor.Vertical == AnchorY::Bottom)
         baseline -= cell.descent();
 
-    BeginDrawing(clip, QPointF(x, y));
+    beginDrawing(clip, QPointF(x, y));
     if (Mode == BackgroundMode::Opaque)
         Painter.fillRect(
             QRectF(left, baseline - cell.ascent(), width, cell.height()).toAlignedRect(),

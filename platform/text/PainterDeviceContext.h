@@ -19,23 +19,23 @@ public:
     // The painter's font at construction, always selectable and never deleted.
     static constexpr FontHandle OwnFont = 1;
 
-    void SetBackgroundMode(BackgroundMode mode) override { Mode = mode; }
-    void SetBackgroundColor(QColor color) override { Background = color; }
-    void SetTextColor(QColor color) override { Foreground = color; }
-    void SetCharacterExtra(int extra) override { CharacterExtra = extra; }
+    void setBackgroundMode(BackgroundMode mode) override { Mode = mode; }
+    void setBackgroundColor(QColor color) override { Background = color; }
+    void setTextColor(QColor color) override { Foreground = color; }
+    void setCharacterExtra(int extra) override { CharacterExtra = extra; }
 
-    FontHandle MakeFont(const FontRequest& request) override;
-    FontHandle SelectFont(FontHandle font) override;
-    void DeleteFont(FontHandle font) override;
+    FontHandle makeFont(const FontRequest& request) override;
+    FontHandle selectFont(FontHandle font) override;
+    void deleteFont(FontHandle font) override;
 
-    int DrawTextInRect(std::string_view text, TextRect& rect, TextFormatFlags flags) override;
+    int drawTextInRect(std::string_view text, TextRect& rect, TextFormatFlags flags) override;
 
-    void SetTextAnchor(TextAnchor anchor) override { Anchor = anchor; }
-    void DrawTextAt(int x, int y, std::string_view text,
+    void setTextAnchor(TextAnchor anchor) override { Anchor = anchor; }
+    void drawTextAt(int x, int y, std::string_view text,
                     const std::optional<TextRect>& clip) override;
 
     // The Qt font that text is drawn in now: the selected font with the character spacing.
-    QFont DrawingFont() const;
+    QFont drawingFont() const;
 
 private:
     struct MadeFont {
@@ -43,7 +43,7 @@ private:
         int Escapement = 0;
     };
 
-    void BeginDrawing(const std::optional<TextRect>& clip, QPointF pivot);
+    void beginDrawing(const std::optional<TextRect>& clip, QPointF pivot);
 
     QPainter& Painter;
     BackgroundMode Mode = BackgroundMode::Opaque;

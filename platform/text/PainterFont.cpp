@@ -41,8 +41,8 @@ int PixelSizeForCell(QFont font, int cellHeight) {
 
 } // namespace
 
-QFont PainterFont(const FontRequest& request) {
-    const QString face = QString::fromLatin1(DrawnPart(request.Face));
+QFont painterFont(const FontRequest& request) {
+    const QString face = QString::fromLatin1(drawnPart(request.Face));
     QFont font;
     if (!face.isEmpty()) font.setFamily(face);
     font.setStyleHint(IsMonospacedFace(face) ? QFont::TypeWriter : QFont::AnyStyle);

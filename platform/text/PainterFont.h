@@ -9,4 +9,4 @@
 constexpr int DefaultCharacterHeight = 16;
 
 // The Qt font nearest to a logical font request (the escapement is not part of it).
-QFont PainterFont(const FontRequest& request);
+QFont painterFont(const FontRequest& request);

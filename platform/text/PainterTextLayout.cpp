@@ -136,7 +136,7 @@ Run PathEllipsis(const Run& line, const QFontMetricsF& metrics, int width) {
 
 } // namespace
 
-PainterTextBlock LayOutText(const QString& text, const QFont& font, int width, int height,
+PainterTextBlock layOutText(const QString& text, const QFont& font, int width, int height,
                             TextFormatFlags flags) {
     const QFontMetricsF metrics(font);
     const QFontMetrics cellMetrics(font);

@@ -26,5 +26,5 @@ struct PainterTextBlock {
 
 // Lays text out in a width by height rectangle by the TextFormat flags, in the given font
 // (which carries the character spacing).
-PainterTextBlock LayOutText(const QString& text, const QFont& font, int width, int height,
+PainterTextBlock layOutText(const QString& text, const QFont& font, int width, int height,
                             TextFormatFlags flags);

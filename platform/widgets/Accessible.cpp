@@ -31,7 +31,7 @@ AccessibleUpdateSink UpdateSink = nullptr;
 
 } // namespace
 
-bool AccessibilityListens() {
+bool accessibilityListens() {
     return UpdateSink || QAccessible::isActive();
 }
 
@@ -67,7 +67,7 @@ void ReportPropertyChange(QWidget& control, QAccessible::Event kind, const QStri
     const char* property =
         kind == QAccessible::NameChanged ? "accessible-name" : "accessible-description";
     ReportOnBus(control, changed, !qtReported, [&](QAccessibleInterface& described) {
-        return SendPropertyChange(described, property, value);
+        return sendPropertyChange(described, property, value);
     });
 }
 
@@ -79,7 +79,7 @@ void ReportStateChange(QWidget& control, QAccessible::State changes,
     ReportOnBus(control, changed, true, [&](QAccessibleInterface& described) {
         bool sent = true;
         for (const auto& [name, set] : states)
-            sent = sent && SendStateChange(described, name, set);
+            sent = sent && sendStateChange(described, name, set);
         return sent;
     });
 }
@@ -142,7 +142,7 @@ private:
     void Painted(QObject* control) {
         QString now = Text();
         if (now == Told) return;
-        if (AccessibilityListens()) {
+        if (accessibilityListens()) {
             QAccessibleTextUpdateEvent update(control, 0, Told, now);
             Report(update);
         }
@@ -159,7 +159,7 @@ private:
 
     void Focused() {
         FocusPending = false;
-        if (!AccessibilityListens() || !Control.window()->isActiveWindow()) return;
+        if (!accessibilityListens() || !Control.window()->isActiveWindow()) return;
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             const int item = int(menu->actions().indexOf(menu->activeAction()));
             if (item < 0) return;
@@ -201,12 +201,12 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
         if (action != pressAction()) return;
-        QueueCommand([button = QPointer<KeypadButton>(Button())] {
+        queueCommand([button = QPointer<KeypadButton>(Button())] {
             if (button) button->click();
         });
     }
     QStringList keyBindingsForAction(const QString& action) const override {
-        return action == pressAction() ? AccessibleKeys(*widget()) : QStringList();
+        return action == pressAction() ? accessibleKeys(*widget()) : QStringList();
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -358,7 +358,7 @@ private:
             places.push_back(control->geometry());
         }
         std::vector<QWidget*> controls;
-        for (int index : ReadingOrder(places))
+        for (int index : readingOrder(places))
             controls.push_back(made[index]);
         std::stable_partition(controls.begin(), controls.end(),
                               [](const QWidget* control) { return WatcherOf(control); });
@@ -378,7 +378,7 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::Show || type == QEvent::Hide) && AccessibilityListens() && !Pending) {
+        if ((type == QEvent::Show || type == QEvent::Hide) && accessibilityListens() && !Pending) {
             Pending = true;
             QMetaObject::invokeMethod(this, &VisibilityWatcher::Report, Qt::QueuedConnection);
         }
@@ -431,24 +431,24 @@ void InstallDescriptions() {
 
 } // namespace
 
-void ReadControlsInReadingOrder(QWidget& window) {
+void readControlsInReadingOrder(QWidget& window) {
     InstallDescriptions();
     window.setProperty(ReadingOrderProperty, true);
     new VisibilityWatcher(window);
 }
 
-void DescribeAsPicture(QWidget& control) {
+void describeAsPicture(QWidget& control) {
     InstallDescriptions();
     control.setProperty(PictureProperty, true);
 }
 
-void ReadAsDialog(QWidget& window) {
+void readAsDialog(QWidget& window) {
     InstallDescriptions();
     window.setProperty(DialogProperty, true);
 }
 
-void ReadTextsOnOpening(QWidget& window, QLabel& picture, std::span<const PointingText> texts) {
-    ReadAsDialog(window);
+void readTextsOnOpening(QWidget& window, QLabel& picture, std::span<const PointingText> texts) {
+    readAsDialog(window);
     QStringList reading;
     for (const PointingText& entry : texts) {
         auto* text = window.findChild<QLabel*>(QString::fromLatin1(entry.Control),
@@ -468,7 +468,7 @@ void ReadTextsOnOpening(QWidget& window, QLabel& picture, std::span<const Pointi
     window.setAccessibleDescription(reading.join(QLatin1Char(' ')));
 }
 
-void SetControlAccessibleNames(QWidget& window, std::span<const AccessibleName> names) {
+void setControlAccessibleNames(QWidget& window, std::span<const AccessibleName> names) {
     InstallDescriptions();
     for (const AccessibleName& entry : names) {
         auto* control = window.findChild<QWidget*>(QString::fromLatin1(entry.Control),
@@ -480,23 +480,23 @@ void SetControlAccessibleNames(QWidget& window, std::span<const AccessibleName> 
     }
 }
 
-void SetAccessibleKeys(QWidget& control, const QStringList& keys) {
+void setAccessibleKeys(QWidget& control, const QStringList& keys) {
     InstallDescriptions();
     control.setProperty(KeysProperty, keys);
 }
 
-QStringList AccessibleKeys(const QWidget& control) {
+QStringList accessibleKeys(const QWidget& control) {
     return control.property(KeysProperty).toStringList();
 }
 
-void SetAccessibleText(QWidget& control, const QString& name, std::function<QString()> text,
+void setAccessibleText(QWidget& control, const QString& name, std::function<QString()> text,
                        CharacterBoxes boxes) {
     InstallDescriptions();
     new TextWatcher(control, std::move(text), std::move(boxes));
     control.setAccessibleName(name);
 }
 
-void AnnounceAccessibleText(QWidget& control, const QString& message) {
+void announceAccessibleText(QWidget& control, const QString& message) {
     TextWatcher* watcher = WatcherOf(&control);
     if (!watcher) return;
     watcher->Announcement = message;
@@ -506,14 +506,14 @@ void AnnounceAccessibleText(QWidget& control, const QString& message) {
     ReportPropertyChange(control, QAccessible::DescriptionChanged, QString(), false);
 }
 
-void SetAccessibleName(QWidget& control, const QString& name) {
+void setAccessibleName(QWidget& control, const QString& name) {
     // Qt reports every setting, a change or not.
     if (control.accessibleName() == name) return;
     control.setAccessibleName(name);
     ReportPropertyChange(control, QAccessible::NameChanged, name, true);
 }
 
-void SetAccessibleExpanded(QWidget& control, bool expanded) {
+void setAccessibleExpanded(QWidget& control, bool expanded) {
     const QVariant was = control.property(ExpandedProperty);
     control.setProperty(ExpandedProperty, expanded);
     if (was.isValid() && was.toBool() == expanded) return;
@@ -535,7 +535,7 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize) Resized(AccessibilityListens());
+        if (event->type() == QEvent::Resize) Resized(accessibilityListens());
         return false;
     }
 
@@ -560,18 +560,18 @@ private:
 
 } // namespace
 
-void TrackShowingControls(QWidget& window) {
+void trackShowingControls(QWidget& window) {
     InstallDescriptions();
     new ShowingWatcher(window);
 }
 
-void SetAccessibleDescription(QWidget& control, const QString& description) {
+void setAccessibleDescription(QWidget& control, const QString& description) {
     // Qt reports every setting, a change or not.
     if (control.accessibleDescription() == description) return;
     control.setAccessibleDescription(description);
     ReportPropertyChange(control, QAccessible::DescriptionChanged, description, true);
 }
 
-AccessibleUpdateSink SetAccessibleUpdateSink(AccessibleUpdateSink sink) {
+AccessibleUpdateSink setAccessibleUpdateSink(AccessibleUpdateSink sink) {
     return std::exchange(UpdateSink, sink);
 }

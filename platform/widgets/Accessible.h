@@ -21,13 +21,13 @@ class QWidget;
 // Makes window a window (a frame, on the desktop's accessibility bus) whose controls come in
 // reading order: the text it paints first, then row by row as they stand. Each time it shows
 // or hides, it and its controls are reported visible or not.
-void ReadControlsInReadingOrder(QWidget& window);
+void readControlsInReadingOrder(QWidget& window);
 
 // Makes window (one that reads its controls in reading order) a dialog to assistive
 // technology. As a dialog opens, a screen reader reads what it says of itself: Orca 43 reads
 // its labels that label nothing, those of three words or more, by their places on the screen
 // from the top down, or where it has none, its description.
-void ReadAsDialog(QWidget& window);
+void readAsDialog(QWidget& window);
 
 // A text of a window, by its object name, and what it points at in plain words (nullptr for a
 // text that says itself what it is about).
@@ -41,13 +41,13 @@ struct PointingText {
 // text is described by what it points at and becomes a label of picture, the picture they
 // stand around, and window's description reads them in order. Their captions stay their
 // names.
-void ReadTextsOnOpening(QWidget& window, QLabel& picture, std::span<const PointingText> texts);
+void readTextsOnOpening(QWidget& window, QLabel& picture, std::span<const PointingText> texts);
 
 // Makes control (a label that shows a picture) an image to assistive technology from its
 // making, whether it shows its picture yet or not: one decoded as its window first shows was
 // a text until then, and a screen reader keeps what it learnt of a control's kind. Call it as
 // control is made, before anything asks for its description.
-void DescribeAsPicture(QWidget& control);
+void describeAsPicture(QWidget& control);
 
 // A name, and optionally a description, for the window's control of that object name.
 struct AccessibleName {
@@ -57,11 +57,11 @@ struct AccessibleName {
 };
 
 // Names the controls of window, each found by its object name.
-void SetControlAccessibleNames(QWidget& window, std::span<const AccessibleName> names);
+void setControlAccessibleNames(QWidget& window, std::span<const AccessibleName> names);
 
 // The keys that click a control, as a screen reader announces them: "Q", "Enter".
-void SetAccessibleKeys(QWidget& control, const QStringList& keys);
-QStringList AccessibleKeys(const QWidget& control);
+void setAccessibleKeys(QWidget& control, const QStringList& keys);
+QStringList accessibleKeys(const QWidget& control);
 
 // Exposes, under name, a text that a window paints itself over the area of control: read-only
 // text, the accessible focus of its window whenever the window is active (the window keeps
@@ -72,36 +72,36 @@ QStringList AccessibleKeys(const QWidget& control);
 // it before anything else names control: Qt keeps the first description it makes of a
 // control.
 using CharacterBoxes = std::function<std::vector<QRect>()>;
-void SetAccessibleText(QWidget& control, const QString& name, std::function<QString()> text,
+void setAccessibleText(QWidget& control, const QString& name, std::function<QString()> text,
                        CharacterBoxes boxes);
 
 // Whether assistive technology (or a test's recorder) listens: what it alone would hear need
 // not be worked out.
-bool AccessibilityListens();
+bool accessibilityListens();
 
 // Has assistive technology present message as news of control, such as a result that
 // replaced the text: it becomes control's description and its change is reported each time,
 // also when the message is the same as the last, for a screen reader speaks a changed
 // description of its focus.
-void AnnounceAccessibleText(QWidget& control, const QString& message);
+void announceAccessibleText(QWidget& control, const QString& message);
 
 // Renames control for assistive technology, which hears of the change (a screen reader
 // speaks a new name of its focus); the name it has already changes nothing.
-void SetAccessibleName(QWidget& control, const QString& name);
+void setAccessibleName(QWidget& control, const QString& name);
 
 // Makes control (a button) expandable, expanded or not, and reports a change of that state.
-void SetAccessibleExpanded(QWidget& control, bool expanded);
+void setAccessibleExpanded(QWidget& control, bool expanded);
 
 // Controls of window that lie wholly outside its client area (under a window rolled up)
 // are not showing; each change of that as window is resized is reported.
-void TrackShowingControls(QWidget& window);
+void trackShowingControls(QWidget& window);
 
 // Sets control's description for assistive technology, which hears of the change; setting
 // the description it has already changes nothing and reports nothing.
-void SetAccessibleDescription(QWidget& control, const QString& description);
+void setAccessibleDescription(QWidget& control, const QString& description);
 
-// Where the reports of SetAccessibleText and SetAccessibleDescription go: to Qt's
+// Where the reports of setAccessibleText and setAccessibleDescription go: to Qt's
 // accessibility while assistive technology listens (QAccessible::updateAccessibility), or to
 // a recorder that tests install. Returns the sink it replaces; nullptr restores Qt's.
 using AccessibleUpdateSink = void (*)(QAccessibleEvent* event);
-AccessibleUpdateSink SetAccessibleUpdateSink(AccessibleUpdateSink sink);
+AccessibleUpdateSink setAccessibleUpdateSink(AccessibleUpdateSink sink);

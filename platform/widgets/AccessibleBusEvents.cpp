@@ -16,7 +16,7 @@ constexpr const char* ObjectEvents = "org.a11y.atspi.Event.Object";
 
 } // namespace
 
-QDBusConnection AccessibilityBridgeBus() {
+QDBusConnection accessibilityBridgeBus() {
     return QDBusConnection(QString::fromLatin1(BridgeConnection));
 }
 
@@ -26,7 +26,7 @@ namespace {
 // value, and no further properties.
 bool SendObjectEvent(QAccessibleInterface& object, const QString& member, const QString& detail,
                      int first, const QVariant& value) {
-    QDBusConnection bus = AccessibilityBridgeBus();
+    QDBusConnection bus = accessibilityBridgeBus();
     if (!bus.isConnected()) return false;
     const QString path =
         QString::fromLatin1(ObjectPathPrefix) + QString::number(QAccessible::uniqueId(&object));
@@ -38,12 +38,12 @@ bool SendObjectEvent(QAccessibleInterface& object, const QString& member, const 
 
 } // namespace
 
-bool SendPropertyChange(QAccessibleInterface& object, const char* property, const QString& value) {
+bool sendPropertyChange(QAccessibleInterface& object, const char* property, const QString& value) {
     return SendObjectEvent(object, QStringLiteral("PropertyChange"), QString::fromLatin1(property),
                            0, value);
 }
 
-bool SendStateChange(QAccessibleInterface& object, const char* state, bool set) {
+bool sendStateChange(QAccessibleInterface& object, const char* state, bool set) {
     return SendObjectEvent(object, QStringLiteral("StateChanged"), QString::fromLatin1(state),
                            set ? 1 : 0, 0);
 }

@@ -10,12 +10,12 @@ class QAccessibleInterface;
 // false, sending nothing, while the bridge has no such connection.
 
 // The connection Qt's bridge has to the accessibility bus; not connected while it has none.
-QDBusConnection AccessibilityBridgeBus();
+QDBusConnection accessibilityBridgeBus();
 
 // A property of an object ("accessible-name", "accessible-description") now has value, with
 // the value itself in the event: Qt sends the object in its place, so a screen reader has
 // nothing to speak.
-bool SendPropertyChange(QAccessibleInterface& object, const char* property, const QString& value);
+bool sendPropertyChange(QAccessibleInterface& object, const char* property, const QString& value);
 
 // A state of an object ("expanded", "showing") was set or cleared: Qt tells of neither.
-bool SendStateChange(QAccessibleInterface& object, const char* state, bool set);
+bool sendStateChange(QAccessibleInterface& object, const char* state, bool set);

@@ -4,15 +4,15 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-bool ClipboardHoldsText() {
+bool clipboardHoldsText() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasText();
 }
 
-std::string ClipboardLatin1Text() {
+std::string clipboardLatin1Text() {
     return QGuiApplication::clipboard()->text().toLatin1().toStdString();
 }
 
-void PutOnClipboard(const std::string& text) {
+void putOnClipboard(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
 }

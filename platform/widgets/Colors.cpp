@@ -28,7 +28,7 @@ double LinearChannel(int value) {
 double LeastContrast(const QColor& color, std::span<const QColor> faces) {
     double least = std::numeric_limits<double>::infinity();
     for (const QColor& face : faces)
-        least = std::min(least, ContrastRatio(color, face));
+        least = std::min(least, contrastRatio(color, face));
     return least;
 }
 
@@ -44,25 +44,25 @@ constexpr int LightnessSteps = 16;
 
 } // namespace
 
-QColor ToQColor(const LayoutColor& color) {
+QColor toQColor(const LayoutColor& color) {
     if (const auto* role = std::get_if<QPalette::ColorRole>(&color))
         return QApplication::palette().color(QPalette::Active, *role);
     return std::get<QColor>(color);
 }
 
-double RelativeLuminance(const QColor& color) {
+double relativeLuminance(const QColor& color) {
     const QColor rgb = color.toRgb();
     return 0.2126 * LinearChannel(rgb.red()) + 0.7152 * LinearChannel(rgb.green()) +
            0.0722 * LinearChannel(rgb.blue());
 }
 
-double ContrastRatio(const QColor& first, const QColor& second) {
-    const double a = RelativeLuminance(first);
-    const double b = RelativeLuminance(second);
+double contrastRatio(const QColor& first, const QColor& second) {
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor ReadableOn(const QColor& color, std::span<const QColor> faces) {
+QColor readableOn(const QColor& color, std::span<const QColor> faces) {
     const QColor opaque(color.rgb());
     if (faces.empty() || LeastContrast(opaque, faces) >= TextContrast) return opaque;
     // Toward white or toward black: the end that reads better decides the way.
@@ -84,11 +84,11 @@ QColor ReadableOn(const QColor& color, std::span<const QColor> faces) {
     return AtLightness(opaque, to);
 }
 
-QColor ReadableOn(const QColor& color, std::initializer_list<QColor> faces) {
-    return ReadableOn(color, std::span<const QColor>(faces.begin(), faces.size()));
+QColor readableOn(const QColor& color, std::initializer_list<QColor> faces) {
+    return readableOn(color, std::span<const QColor>(faces.begin(), faces.size()));
 }
 
-QColor FarthestExtreme(const QColor& color) {
-    return ContrastRatio(color, Qt::white) >= ContrastRatio(color, Qt::black) ? QColor(Qt::white)
+QColor farthestExtreme(const QColor& color) {
+    return contrastRatio(color, Qt::white) >= contrastRatio(color, Qt::black) ? QColor(Qt::white)
                                                                               : QColor(Qt::black);
 }

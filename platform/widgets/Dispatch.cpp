@@ -15,11 +15,11 @@ void Fail(const std::exception& error) {
 
 } // namespace
 
-void SetFailureHandler(FailureHandler handler) {
+void setFailureHandler(FailureHandler handler) {
     InstalledHandler() = std::move(handler);
 }
 
-void Dispatch(const std::function<void()>& action) {
+void dispatch(const std::function<void()>& action) {
     try {
         action();
     } catch (const std::exception& error) {

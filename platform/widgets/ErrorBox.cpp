@@ -16,9 +16,9 @@ constexpr unsigned char Delete = 0x7F;
 
 class ModalErrorBox final : public ErrorBox {
 public:
-    void Show(QWidget* parent, const std::string& title, const std::string& message) override {
+    void show(QWidget* parent, const std::string& title, const std::string& message) override {
         QMessageBox box(QMessageBox::Critical, QString::fromLatin1(title.c_str()),
-                        VisibleMessage(message), QMessageBox::Ok, parent);
+                        visibleMessage(message), QMessageBox::Ok, parent);
         // A pasted text quoted in a message is shown as it is, never read as markup.
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);
@@ -31,15 +31,15 @@ ErrorBox* Current = &Modal;
 
 } // namespace
 
-ErrorBox& CurrentErrorBox() {
+ErrorBox& currentErrorBox() {
     return *Current;
 }
 
-void SetErrorBox(ErrorBox* box) {
+void setErrorBox(ErrorBox* box) {
     Current = box ? box : &Modal;
 }
 
-QString VisibleMessage(const std::string& message) {
+QString visibleMessage(const std::string& message) {
     QString shown;
     shown.reserve(qsizetype(message.size()));
     for (std::size_t i = 0; i < message.size(); ++i) {
@@ -54,7 +54,7 @@ QString VisibleMessage(const std::string& message) {
     return shown;
 }
 
-std::string ApplicationTitle(const std::string& programPath) {
+std::string applicationTitle(const std::string& programPath) {
     std::string name =
         QFileInfo(QString::fromLocal8Bit(programPath.c_str())).fileName().toStdString();
     name = name.substr(0, name.find('.'));
@@ -107,15 +107,15 @@ std::string ShortenedForScreen(const std::string& message) {
 
 } // namespace
 
-std::string ErrorBoxText(const std::string& message) {
+std::string errorBoxText(const std::string& message) {
     // The end of the message is kept whole, so the full stop depends on it alone.
     std::string shown = ShortenedForScreen(message);
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') shown += ".";
     return shown;
 }
 
-void ShowFailure(QWidget* parent, const std::string& message) {
-    CurrentErrorBox().Show(parent,
-                           ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()),
-                           ErrorBoxText(message));
+void showFailure(QWidget* parent, const std::string& message) {
+    currentErrorBox().show(parent,
+                           applicationTitle(QCoreApplication::applicationFilePath().toStdString()),
+                           errorBoxText(message));
 }

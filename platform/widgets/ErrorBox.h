@@ -11,26 +11,26 @@ class QWidget;
 class ErrorBox {
 public:
     virtual ~ErrorBox() = default;
-    virtual void Show(QWidget* parent, const std::string& title, const std::string& message) = 0;
+    virtual void show(QWidget* parent, const std::string& title, const std::string& message) = 0;
 };
 
 // The box in use; nullptr restores the real one.
-ErrorBox& CurrentErrorBox();
-void SetErrorBox(ErrorBox* box);
+ErrorBox& currentErrorBox();
+void setErrorBox(ErrorBox* box);
 
 // An 8-bit message as the real box shows it: every character of a refused text can be seen,
 // each control character other than a line break standing as its picture (NUL as U+2400,
 // DEL as U+2421). A line break is a line feed, with or without a carriage return before it.
-QString VisibleMessage(const std::string& message);
+QString visibleMessage(const std::string& message);
 
 // Title of a program file by the rule the error box is titled by: its name up to its first
 // ".", every character after the first in lower case ("/usr/bin/OSTAVIN.bin" gives "Ostavin").
-std::string ApplicationTitle(const std::string& programPath);
+std::string applicationTitle(const std::string& programPath);
 // A message as the error box shows it: a full stop is added unless the text ends in a
 // character that sorts at or before ".". A message longer than a screen is shortened to its
 // start and its end, with "..." between them.
-std::string ErrorBoxText(const std::string& message);
+std::string errorBoxText(const std::string& message);
 
 // Shows a failed command's message in the error box over parent, titled with the program's
 // name; the program then carries on.
-void ShowFailure(QWidget* parent, const std::string& message);
+void showFailure(QWidget* parent, const std::string& message);

@@ -22,7 +22,7 @@ QString FaceFor(const std::string& name) {
 
 } // namespace
 
-QFont LayoutFont::ToQFont() const {
+QFont LayoutFont::toQFont() const {
     QFont font(FaceFor(Name));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(Bold);

@@ -14,5 +14,5 @@ struct LayoutFont {
     bool Bold = false;
     LayoutColor Color = QPalette::WindowText;
 
-    QFont ToQFont() const;
+    QFont toQFont() const;
 };

@@ -85,7 +85,7 @@ std::optional<QMargins> AwaitExtents(xcb_connection_t* connection, xcb_window_t 
 
 } // namespace
 
-std::optional<QMarginsF> RequestFrameExtents(QWidget& window) {
+std::optional<QMarginsF> requestFrameExtents(QWidget& window) {
     // Other platforms may offer an X connection too (offscreen does, for OpenGL), but only on
     // xcb is the window an X window.
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();

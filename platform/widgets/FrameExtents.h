@@ -10,4 +10,4 @@ class QWidget;
 // the window's own (device-independent, so maybe fractional) pixels, asked for before the
 // window is mapped. Known only on X11 under a window manager that answers the question;
 // otherwise nothing.
-std::optional<QMarginsF> RequestFrameExtents(QWidget& window);
+std::optional<QMarginsF> requestFrameExtents(QWidget& window);

@@ -94,7 +94,7 @@ void Release() {
     for (HeldItem& item : items) {
         if (item.Action)
             QMetaObject::invokeMethod(
-                qApp, [action = std::move(item.Action)] { RunWhenFree(action); },
+                qApp, [action = std::move(item.Action)] { runWhenFree(action); },
                 Qt::QueuedConnection);
         else if (item.Receiver)
             QCoreApplication::postEvent(item.Receiver, item.Event.release());
@@ -109,13 +109,13 @@ void Serve(QEventLoop& loop) {
 
 } // namespace
 
-void WaitServing(std::chrono::milliseconds duration) {
+void waitServing(std::chrono::milliseconds duration) {
     QEventLoop loop;
     QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     Serve(loop);
 }
 
-void WaitServing(const std::function<void()>& work, const std::function<void()>& interrupt) {
+void waitServing(const std::function<void()>& work, const std::function<void()>& interrupt) {
     QEventLoop loop;
     std::atomic<bool> done = false;
     std::exception_ptr failure;
@@ -140,11 +140,11 @@ void WaitServing(const std::function<void()>& work, const std::function<void()>&
     if (failure) std::rethrow_exception(failure);
 }
 
-bool Waiting() {
+bool waiting() {
     return WaitDepth > 0;
 }
 
-void RunWhenFree(std::function<void()> action) {
+void runWhenFree(std::function<void()> action) {
     if (WaitDepth == 0) {
         action();
         return;
@@ -152,14 +152,14 @@ void RunWhenFree(std::function<void()> action) {
     HeldItems().push_back({nullptr, nullptr, std::move(action)});
 }
 
-void QueueCommand(std::function<void()> command, QObject* context) {
+void queueCommand(std::function<void()> command, QObject* context) {
     QMetaObject::invokeMethod(
         context ? context : qApp,
-        [command = std::move(command)] { RunWhenFree([command] { Dispatch(command); }); },
+        [command = std::move(command)] { runWhenFree([command] { dispatch(command); }); },
         Qt::QueuedConnection);
 }
 
-bool HoldIfWaiting(QObject* receiver, QEvent* event) {
+bool holdIfWaiting(QObject* receiver, QEvent* event) {
     if (WaitDepth == 0 || !IsInput(event->type())) return false;
     std::unique_ptr<QEvent> copy = Copied(*event);
     if (!copy) return false;

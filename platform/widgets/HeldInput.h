@@ -14,25 +14,25 @@ class QObject;
 // they came once the wait is over.
 
 // Waits for duration, serving events.
-void WaitServing(std::chrono::milliseconds duration);
+void waitServing(std::chrono::milliseconds duration);
 
 // Runs work, which blocks, on a thread of its own, serving events until it returns. Should the
 // application quit meanwhile, interrupt is called on the calling thread to have work return
 // soon; a wait begun while the application quits runs no work at all.
-void WaitServing(const std::function<void()>& work, const std::function<void()>& interrupt);
+void waitServing(const std::function<void()>& work, const std::function<void()>& interrupt);
 
 // Whether a wait is in progress.
-bool Waiting();
+bool waiting();
 
 // Runs action now, or once the wait in progress is over.
-void RunWhenFree(std::function<void()> action);
+void runWhenFree(std::function<void()> action);
 
-// Runs command behind the failure guard (Dispatch) once the event being handled is done and no
+// Runs command behind the failure guard (dispatch) once the event being handled is done and no
 // wait is in progress: a menu's choice after its menu has closed, a screen reader's press of a
 // key after its call has returned. Nothing runs if context (the application when none) is
 // gone by then.
-void QueueCommand(std::function<void()> command, QObject* context = nullptr);
+void queueCommand(std::function<void()> command, QObject* context = nullptr);
 
 // Holds event for receiver when it is input that arrives during a wait; true when held (the
 // event is then handed on later as a copy). The application calls it for every event.
-bool HoldIfWaiting(QObject* receiver, QEvent* event);
+bool holdIfWaiting(QObject* receiver, QEvent* event);

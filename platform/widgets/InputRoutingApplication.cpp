@@ -7,6 +7,6 @@ InputRoutingApplication::InputRoutingApplication(int& argc, char** argv)
     : QApplication(argc, argv) {}
 
 bool InputRoutingApplication::notify(QObject* receiver, QEvent* event) {
-    if (TakeKeyForScreenReader(receiver, event) || HoldIfWaiting(receiver, event)) return true;
+    if (takeKeyForScreenReader(receiver, event) || holdIfWaiting(receiver, event)) return true;
     return QApplication::notify(receiver, event);
 }

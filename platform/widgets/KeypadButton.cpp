@@ -19,7 +19,7 @@ void AddExtremes(const QImage& image, const QRect& box, std::vector<QColor>& fac
     if (box.isEmpty()) return;
     QRgb lightest = image.pixel(box.topLeft());
     QRgb darkest = lightest;
-    double most = RelativeLuminance(QColor(lightest));
+    double most = relativeLuminance(QColor(lightest));
     double least = most;
     QRgb previous = lightest;
     for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -29,7 +29,7 @@ void AddExtremes(const QImage& image, const QRect& box, std::vector<QColor>& fac
             // A face is mostly runs of one colour.
             if (pixel == previous) continue;
             previous = pixel;
-            const double luminance = RelativeLuminance(QColor(pixel));
+            const double luminance = relativeLuminance(QColor(pixel));
             if (luminance > most) {
                 most = luminance;
                 lightest = pixel;
@@ -46,7 +46,7 @@ void AddExtremes(const QImage& image, const QRect& box, std::vector<QColor>& fac
 
 } // namespace
 
-char CaptionLetterOf(const std::string& caption) {
+char captionLetterOf(const std::string& caption) {
     for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != '&') continue;
         const char next = caption[i + 1];
@@ -115,7 +115,7 @@ QColor KeypadButton::drawnCaptionColor() const {
             AddExtremes(image, moved.translated(0, i * height()), faces);
         }
     }
-    DrawnColor = ReadableOn(CaptionColor, faces);
+    DrawnColor = readableOn(CaptionColor, faces);
     return *DrawnColor;
 }
 

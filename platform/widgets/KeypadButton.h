@@ -8,7 +8,7 @@
 #include <string>
 
 // The lower-case letter that an "&" marks in a caption, or 0 when there is none.
-char CaptionLetterOf(const std::string& caption);
+char captionLetterOf(const std::string& caption);
 
 // A key of a keypad: a raised button that never takes the focus, so that every key of the
 // keyboard goes to its window. An "&" in its caption underlines the next letter, which the
@@ -16,7 +16,7 @@ char CaptionLetterOf(const std::string& caption);
 // button's text: Qt would make the letter an Alt shortcut that clicks only after a pause.
 // It shows itself up again before its click is told, since what the click runs may hold the
 // window. Its caption is drawn in its colour, or where that does not read on the face the
-// style paints, raised or pressed, in the same hue made readable (ReadableOn).
+// style paints, raised or pressed, in the same hue made readable (readableOn).
 class KeypadButton : public QAbstractButton {
 public:
     explicit KeypadButton(QWidget* window);
@@ -24,7 +24,7 @@ public:
     void setCaption(const std::string& caption);
     const std::string& caption() const { return Caption; }
     // The lower-case caption letter, or 0 when the caption has none.
-    char captionLetter() const { return CaptionLetterOf(Caption); }
+    char captionLetter() const { return captionLetterOf(Caption); }
     void setCaptionColor(const QColor& color);
     // The colour asked for, and the one the caption is drawn in.
     QColor captionColor() const { return CaptionColor; }

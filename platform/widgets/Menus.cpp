@@ -26,18 +26,18 @@ void ForgetAccessibleItems(const QList<QPointer<QAction>>& actions, bool onlyInv
 
 } // namespace
 
-void RunWhenChosen(QAction& action, QObject& context, std::function<void()> command) {
+void runWhenChosen(QAction& action, QObject& context, std::function<void()> command) {
     QObject::connect(&action, &QAction::triggered, &context,
-                     [&context, command = std::move(command)] { QueueCommand(command, &context); });
+                     [&context, command = std::move(command)] { queueCommand(command, &context); });
 }
 
-QAction* NewSeparator(QObject* parent) {
+QAction* newSeparator(QObject* parent) {
     auto* separator = new QAction(parent);
     separator->setSeparator(true);
     return separator;
 }
 
-QMenu* PopupActionMenu(const QList<QAction*>& actions, const QPoint& at,
+QMenu* popupActionMenu(const QList<QAction*>& actions, const QPoint& at,
                        const QString& accessibleName, bool fromKeyboard) {
     const QList<QPointer<QAction>> shown(actions.begin(), actions.end());
     ForgetAccessibleItems(shown, false);

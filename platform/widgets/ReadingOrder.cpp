@@ -55,7 +55,7 @@ void AppendInRows(std::span<const QRect> places, const std::vector<int>& bases, 
 
 } // namespace
 
-std::vector<int> ReadingOrder(std::span<const QRect> places) {
+std::vector<int> readingOrder(std::span<const QRect> places) {
     std::vector<int> bases;
     for (int control = 0; control < int(places.size()); ++control)
         bases.push_back(BaseOf(places, control));

@@ -10,4 +10,4 @@
 // control not yet read begins a row, and every control whose middle lies within its height
 // joins it. A control lying wholly on a larger one (a key on its panel) comes right after
 // it, in rows of its own.
-std::vector<int> ReadingOrder(std::span<const QRect> places);
+std::vector<int> readingOrder(std::span<const QRect> places);

@@ -115,7 +115,7 @@ public:
     }
 
     bool Take(QObject* receiver, QKeyEvent& key) {
-        QDBusConnection bus = AccessibilityBridgeBus();
+        QDBusConnection bus = accessibilityBridgeBus();
         const bool listening = QAccessible::isActive() && bus.isConnected();
         // A key typed once the bus has gone still waits for those asked about before it.
         if (!listening && Waiting.empty()) return false;
@@ -200,7 +200,7 @@ private:
 
 } // namespace
 
-bool TakeKeyForScreenReader(QObject* receiver, QEvent* event) {
+bool takeKeyForScreenReader(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !event->spontaneous())
         return false;

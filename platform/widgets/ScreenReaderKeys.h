@@ -17,4 +17,4 @@ class QObject;
 // Takes over a key event that the window system sends while a screen reader listens: true
 // when taken, in which case a copy reaches receiver (or, should it have closed, the window
 // with the keyboard) later unless the screen reader takes the key. Anything else is left alone.
-bool TakeKeyForScreenReader(QObject* receiver, QEvent* event);
+bool takeKeyForScreenReader(QObject* receiver, QEvent* event);

@@ -28,7 +28,7 @@ public:
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &Window && event->type() == QEvent::Show) {
-            CentreOnScreen(Window);
+            centreOnScreen(Window);
             deleteLater();
             Window.removeEventFilter(this);
         }
@@ -41,7 +41,7 @@ private:
 
 } // namespace
 
-void ApplyWindowSettings(QWidget& window, const WindowSettings& settings) {
+void applyWindowSettings(QWidget& window, const WindowSettings& settings) {
     window.setObjectName(QString::fromLatin1(settings.Name));
     window.setWindowFlags(FlagsFor(settings));
     window.setWindowTitle(QString::fromLatin1(settings.Caption));
@@ -50,20 +50,20 @@ void ApplyWindowSettings(QWidget& window, const WindowSettings& settings) {
     window.setAttribute(Qt::WA_KeyCompression, false);
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, ToQColor(settings.Color));
+    palette.setColor(QPalette::Window, toQColor(settings.Color));
     window.setPalette(palette);
-    window.setFont(settings.Font.ToQFont());
-    ReadControlsInReadingOrder(window);
+    window.setFont(settings.Font.toQFont());
+    readControlsInReadingOrder(window);
     if (settings.Centred) new FirstShowCentring(window);
 }
 
-void ShowActive(QWidget& window) {
+void showActive(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
 }
 
-void SetClientHeight(QWidget& window, int height) {
+void setClientHeight(QWidget& window, int height) {
     const QPoint topLeft = window.pos();
     window.setFixedSize(window.width(), height);
     window.move(topLeft);

@@ -35,10 +35,10 @@ struct WindowSettings {
 // Makes window a top-level window of fixed client size as settings say. It keeps the keyboard
 // for its focused control, or for itself while none has the focus: it is no Tab stop of its
 // own. Its controls come to assistive technology in reading order (see Accessible.h).
-void ApplyWindowSettings(QWidget& window, const WindowSettings& settings);
+void applyWindowSettings(QWidget& window, const WindowSettings& settings);
 
 // Shows window, raised above the others and holding the keyboard.
-void ShowActive(QWidget& window);
+void showActive(QWidget& window);
 
 // Gives window a new client height, keeping its top-left corner and width.
-void SetClientHeight(QWidget& window, int height);
+void setClientHeight(QWidget& window, int height);

@@ -68,7 +68,7 @@ private:
 };
 
 void Move(QWidget& window) {
-    BringToFront(window);
+    bringToFront(window);
     // The desktop's own move where it has one; it follows the mouse.
     if (QWindow* handle = window.windowHandle(); handle && handle->startSystemMove()) return;
     if (!window.findChild<QObject*>(KeyboardMove::Name, Qt::FindDirectChildrenOnly))
@@ -84,7 +84,7 @@ const std::array<StandardCommand, 6> Commands = {{
     {"&Restore", [](const QWidget& w) { return !Normal(w); },
      [](QWidget& w) {
          w.showNormal();
-         BringToFront(w);
+         bringToFront(w);
      }},
     {"&Move", Normal, Move},
     {"&Size", [](const QWidget& w) { return Normal(w) && Resizable(w); }, Size},
@@ -105,15 +105,15 @@ const std::array<StandardCommand, 6> Commands = {{
 
 } // namespace
 
-std::span<const StandardCommand> StandardCommands() {
+std::span<const StandardCommand> standardCommands() {
     return Commands;
 }
 
-void RunStandardCommand(QWidget& window, const StandardCommand& command) {
+void runStandardCommand(QWidget& window, const StandardCommand& command) {
     if (command.Applies(window)) command.Run(window);
 }
 
-void BringToFront(QWidget& window) {
+void bringToFront(QWidget& window) {
     if (window.isMinimized()) window.showNormal();
     window.show();
     window.raise();

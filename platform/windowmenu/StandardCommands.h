@@ -16,9 +16,9 @@ struct StandardCommand {
 };
 
 // In the order the window menu shows them.
-std::span<const StandardCommand> StandardCommands();
+std::span<const StandardCommand> standardCommands();
 
 // Runs the command on the window when it applies to the window as it is now.
-void RunStandardCommand(QWidget& window, const StandardCommand& command);
+void runStandardCommand(QWidget& window, const StandardCommand& command);
 // Shows the window, restores it if minimised and gives it the focus.
-void BringToFront(QWidget& window);
+void bringToFront(QWidget& window);

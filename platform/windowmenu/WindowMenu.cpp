@@ -23,11 +23,11 @@ QPointer<QMenu> OpenMenu;
 class WindowMenu : public QObject {
 public:
     WindowMenu(QWidget& window, TrayIcon tray) : QObject(&window), Window(window), Tray(tray) {
-        for (const StandardCommand& command : StandardCommands()) {
-            if (command.SeparatorAbove) Standard.append(NewSeparator(this));
+        for (const StandardCommand& command : standardCommands()) {
+            if (command.SeparatorAbove) Standard.append(newSeparator(this));
             auto* action = new QAction(QString::fromLatin1(command.Text), this);
-            RunWhenChosen(*action, window,
-                          [&window, &command] { RunStandardCommand(window, command); });
+            runWhenChosen(*action, window,
+                          [&window, &command] { runStandardCommand(window, command); });
             Standard.append(action);
             Commands.push_back({action, &command});
         }
@@ -44,10 +44,10 @@ public:
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() != Qt::Key_Space || key->modifiers() != Qt::AltModifier) return false;
-            PopupWindowMenu(Window, Window.mapToGlobal(QPoint(0, 0)));
+            popupWindowMenu(Window, Window.mapToGlobal(QPoint(0, 0)));
             return true;
         }
-        if (event->type() == QEvent::Show && Tray == TrayIcon::Shown) ShowTrayIcon(Window);
+        if (event->type() == QEvent::Show && Tray == TrayIcon::Shown) showTrayIcon(Window);
         return false;
     }
 
@@ -67,25 +67,25 @@ WindowMenu* MenuOf(const QWidget& window) {
 
 } // namespace
 
-void InstallWindowMenu(QWidget& window, TrayIcon tray) {
+void installWindowMenu(QWidget& window, TrayIcon tray) {
     if (!MenuOf(window)) new WindowMenu(window, tray);
 }
 
-QList<QAction*> WindowMenuActions(QWidget& window) {
+QList<QAction*> windowMenuActions(QWidget& window) {
     if (WindowMenu* menu = MenuOf(window)) return menu->Actions();
     return window.actions();
 }
 
-void PopupWindowMenu(QWidget& window, const QPoint& at) {
+void popupWindowMenu(QWidget& window, const QPoint& at) {
     if (OpenMenu) OpenMenu->close();
-    OpenMenu = PopupActionMenu(WindowMenuActions(window), at, QStringLiteral("Window menu"));
+    OpenMenu = popupActionMenu(windowMenuActions(window), at, QStringLiteral("Window menu"));
 }
 
-QMenu* OpenWindowMenu() {
+QMenu* openWindowMenu() {
     return OpenMenu;
 }
 
-void ShowTrayIcon(QWidget& window) {
+void showTrayIcon(QWidget& window) {
     if (!QSystemTrayIcon::isSystemTrayAvailable() || window.findChild<QSystemTrayIcon*>()) return;
     auto* tray = new QSystemTrayIcon(&window);
     const QIcon icon = window.windowIcon();
@@ -93,13 +93,13 @@ void ShowTrayIcon(QWidget& window) {
     tray->setToolTip(window.windowTitle());
     QObject::connect(
         tray, &QSystemTrayIcon::activated, tray,
-        [&window](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(window, reason); });
+        [&window](QSystemTrayIcon::ActivationReason reason) { trayIconActivated(window, reason); });
     tray->show();
 }
 
-void TrayIconActivated(QWidget& window, QSystemTrayIcon::ActivationReason reason) {
+void trayIconActivated(QWidget& window, QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger)
-        BringToFront(window);
+        bringToFront(window);
     else if (reason == QSystemTrayIcon::Context)
-        PopupWindowMenu(window, QCursor::pos());
+        popupWindowMenu(window, QCursor::pos());
 }

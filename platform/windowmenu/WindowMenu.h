@@ -19,16 +19,16 @@ enum class TrayIcon { None, Shown };
 
 // Gives the window its window menu: Alt+Space opens it. With a tray icon, the window puts its
 // icon in the tray where the desktop has one, when first shown.
-void InstallWindowMenu(QWidget& window, TrayIcon tray = TrayIcon::None);
+void installWindowMenu(QWidget& window, TrayIcon tray = TrayIcon::None);
 
 // The window menu's entries as it would show them now.
-QList<QAction*> WindowMenuActions(QWidget& window);
+QList<QAction*> windowMenuActions(QWidget& window);
 // Opens the window menu at a screen position and returns at once.
-void PopupWindowMenu(QWidget& window, const QPoint& at);
+void popupWindowMenu(QWidget& window, const QPoint& at);
 // The open window menu, while one is open.
-QMenu* OpenWindowMenu();
+QMenu* openWindowMenu();
 // Puts the window's icon in the desktop's tray where the desktop has one: a left click brings
 // the window to the front, the context click opens its window menu. Once per window.
-void ShowTrayIcon(QWidget& window);
+void showTrayIcon(QWidget& window);
 // What a click on the window's tray icon does.
-void TrayIconActivated(QWidget& window, QSystemTrayIcon::ActivationReason reason);
+void trayIconActivated(QWidget& window, QSystemTrayIcon::ActivationReason reason);

@@ -12,7 +12,7 @@ namespace {
 struct HiDpi : MainWindowFixture {
     HiDpi() {
         for (QWidget* window : std::initializer_list<QWidget*>{aboutWindow(), helpWindow()}) {
-            ShowActive(*window);
+            showActive(*window);
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         }
     }
@@ -66,8 +66,8 @@ TEST_F(HiDpi, WindowsKeepTheirSizeInPixelsAndHaveTwiceTheDevicePixels) {
 
 TEST_F(HiDpi, OnePixelLinesCoverExactlyTheirTwoDevicePixels) {
     const QImage main = Grab(mainWindow());
-    const QRgb shadow = ToQColor(QPalette::Dark).rgb();
-    const QRgb face = ToQColor(QPalette::Button).rgb();
+    const QRgb shadow = toQColor(QPalette::Dark).rgb();
+    const QRgb face = toQColor(QPalette::Button).rgb();
     // The display strip's frame: its top edge at y 4 and its left edge at x 24.
     EXPECT_EQ(At(main, 100, 4), shadow);
     EXPECT_EQ(At(main, 100, 4, 0, 1), shadow);

@@ -102,7 +102,7 @@ TEST_F(AboutWindowTest, TheAgreementIsTheWholeEmbeddedText) {
 }
 
 TEST_F(AboutWindowTest, TheKeyboardSelectsAndScrollsTheAgreementButCannotChangeIt) {
-    ShowActive(aboutWindow());
+    showActive(aboutWindow());
     AgreementText* memo = agreement();
     ASSERT_EQ(aboutWindow()->focusWidget(), memo);
     const QString before = memo->toPlainText();

@@ -45,11 +45,11 @@ struct DialogWindows {
     }
 
     static void ShowAndWait(QWidget* window) {
-        ::ShowActive(*window);
+        ::showActive(*window);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     }
     // Shown and holding the keyboard, as after the user opened it.
-    static void ShowActive(QWidget* window) {
+    static void showActive(QWidget* window) {
         ShowAndWait(window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }

@@ -44,7 +44,7 @@ TEST_F(DialogKeyboard, TabAndShiftTabRunThroughTheControlsInTheirOrder) {
     for (const TabCase& c : cases) {
         QWidget* dialog = c.Window();
         SCOPED_TRACE(dialog->windowTitle().toStdString());
-        ShowActive(dialog);
+        showActive(dialog);
         const std::size_t stops = c.Stops.size();
         std::vector<std::string> forward, back, expectedBack;
         for (std::size_t i = 0; i <= stops; ++i) {
@@ -105,7 +105,7 @@ TEST(DialogAnswers, KeysPressTheButtonsAsTheFocusSays) {
         SCOPED_TRACE(c.Name);
         DialogWindows windows;
         QWidget* dialog = c.Window();
-        DialogWindows::ShowActive(dialog);
+        DialogWindows::showActive(dialog);
         const QString agreementText = agreement()->toPlainText();
         for (const auto& [key, modifiers] : c.Keys)
             DialogWindows::Press(dialog, key, modifiers);
@@ -120,7 +120,7 @@ TEST_F(DialogKeyboard, ReturnToAWindowWithNoFocusedControlPressesItsDefaultButto
     for (QWidget* dialog :
          {static_cast<QWidget*>(aboutWindow()), static_cast<QWidget*>(helpWindow())}) {
         SCOPED_TRACE(dialog->windowTitle().toStdString());
-        ShowActive(dialog);
+        showActive(dialog);
         if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
         // Return typed in another window presses nothing here.
         QTest::keyClick(&Main, Qt::Key_Return);
@@ -132,7 +132,7 @@ TEST_F(DialogKeyboard, ReturnToAWindowWithNoFocusedControlPressesItsDefaultButto
 }
 
 TEST_F(DialogKeyboard, RepaintingTheAboutWindowLeavesTheFocusWhereItIs) {
-    ShowActive(aboutWindow());
+    showActive(aboutWindow());
     EXPECT_EQ(aboutWindow()->focusWidget(), agreement()) << "it opens on the agreement";
     agreeButton()->setFocus();
     PaintCounter window(aboutWindow());
@@ -142,7 +142,7 @@ TEST_F(DialogKeyboard, RepaintingTheAboutWindowLeavesTheFocusWhereItIs) {
 
     // Opening it again puts the focus back in the agreement.
     aboutWindow()->hide();
-    ShowActive(aboutWindow());
+    showActive(aboutWindow());
     EXPECT_EQ(aboutWindow()->focusWidget(), agreement());
 }
 

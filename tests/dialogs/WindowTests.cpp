@@ -32,7 +32,7 @@ TEST_P(DialogWindow, IsAHiddenStayOnTopToolWindowOfFixedSize) {
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(dialog->palette().color(QPalette::Window), ToQColor(c.Color));
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), toQColor(c.Color));
 }
 
 TEST_P(DialogWindow, TheCloseBoxHidesItAndItComesBackWhereItWas) {

@@ -16,7 +16,7 @@ constexpr int Width = 291;
 constexpr int Height = 194;
 
 QRect AsQRect(const TextRect& box) {
-    return {box.Left, box.Top, box.Width(), box.Height()};
+    return {box.Left, box.Top, box.width(), box.height()};
 }
 
 // The display painted as the window paints it, white where nothing is drawn.
@@ -25,7 +25,7 @@ QImage Painted(const std::string& text) {
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterDeviceContext dc(painter, Qt::white);
-    PaintDisplay(dc, text, Width, Height);
+    paintDisplay(dc, text, Width, Height);
     return image;
 }
 
@@ -44,7 +44,7 @@ TEST(DisplayCharacterBoxes, EachShownCharacterHasTheBoxItIsPaintedIn) {
         {std::string(300, '7'), ""}, // a word too long for a line: only its end shows
     };
     for (const Case& c : cases) {
-        const std::vector<TextRect> boxes = DisplayCharacterBoxes(c.Text, Width, Height);
+        const std::vector<TextRect> boxes = displayCharacterBoxes(c.Text, Width, Height);
         ASSERT_EQ(boxes.size(), c.Text.size()) << c.Text;
         const QImage image = Painted(c.Text);
         int shown = 0;
@@ -63,12 +63,12 @@ TEST(DisplayCharacterBoxes, EachShownCharacterHasTheBoxItIsPaintedIn) {
 }
 
 TEST(DisplayCharacterBoxes, LinesStackAndEndAtTheRightMargin) {
-    const std::vector<TextRect> boxes = DisplayCharacterBoxes("12\n345", Width, Height);
+    const std::vector<TextRect> boxes = displayCharacterBoxes("12\n345", Width, Height);
     EXPECT_EQ(boxes[1].Top, boxes[0].Top);
     EXPECT_GE(boxes[3].Top, boxes[0].Bottom);
     // Right-aligned: both lines end at the same right edge, inside the display rectangle.
     EXPECT_EQ(boxes[1].Right, boxes[5].Right);
-    EXPECT_LE(boxes[5].Right, DisplayRectangle(Width, Height).Right);
+    EXPECT_LE(boxes[5].Right, displayRectangle(Width, Height).Right);
 }
 
 } // namespace

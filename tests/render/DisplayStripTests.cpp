@@ -23,7 +23,7 @@ protected:
     int Paint(const std::string& text, int height = 194, int weight = 1000) {
         QPainter painter(&Image);
         PainterDeviceContext dc(painter, Face);
-        return DrawEffectText(dc, {.Text = text,
+        return drawEffectText(dc, {.Text = text,
                                    .Effect = 10,
                                    .X = -1,
                                    .Y = -1,

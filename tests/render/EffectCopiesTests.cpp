@@ -67,8 +67,8 @@ std::vector<Copy> CopiesInRectangle(const RecordingDeviceContext& dc, const Text
     for (const RecordedText& text : dc.Texts) {
         EXPECT_FALSE(text.AtPoint);
         EXPECT_EQ(text.Text, "12");
-        EXPECT_EQ(text.Rect.Width(), origin.Width());
-        EXPECT_EQ(text.Rect.Height(), origin.Height());
+        EXPECT_EQ(text.Rect.width(), origin.width());
+        EXPECT_EQ(text.Rect.height(), origin.height());
         copies.push_back({text.Rect.Left - origin.Left, text.Rect.Top - origin.Top, text.Color});
     }
     return copies;

@@ -2,7 +2,7 @@
 
 #include "render/DrawEffectText.h"
 
-// DrawEffectText's parameters with the values most tests share: plain black text with a
+// drawEffectText's parameters with the values most tests share: plain black text with a
 // white shadow, left-aligned and word-wrapped in (10, 20, 110, 70), no font of its own.
 struct EffectTextCall : EffectTextParameters {
     EffectTextCall() {
@@ -13,5 +13,5 @@ struct EffectTextCall : EffectTextParameters {
         FaceName = "Arial";
     }
 
-    int DrawOn(DeviceContext& dc) const { return DrawEffectText(dc, *this); }
+    int DrawOn(DeviceContext& dc) const { return drawEffectText(dc, *this); }
 };

@@ -59,13 +59,13 @@ protected:
 TEST_F(HostileDisplay, LongTextsShowWhatTheWholeTextShows) {
     for (const LongText& c : LongTexts(10000)) {
         SCOPED_TRACE(c.Name);
-        EXPECT_LT(VisibleDisplayText(c.Text).size(), c.Text.size()) << "not a long text";
+        EXPECT_LT(visibleDisplayText(c.Text).size(), c.Text.size()) << "not a long text";
         for (const int height : {194, 46}) { // keypad shown and rolled up
             SCOPED_TRACE(height);
             const QImage whole =
-                Painted([&](DeviceContext& dc) { PaintDisplayText(dc, c.Text, 291, height); });
+                Painted([&](DeviceContext& dc) { paintDisplayText(dc, c.Text, 291, height); });
             const QImage shown =
-                Painted([&](DeviceContext& dc) { PaintDisplay(dc, c.Text, 291, height); });
+                Painted([&](DeviceContext& dc) { paintDisplay(dc, c.Text, 291, height); });
             EXPECT_TRUE(shown == whole);
         }
     }
@@ -74,14 +74,14 @@ TEST_F(HostileDisplay, LongTextsShowWhatTheWholeTextShows) {
 TEST_F(HostileDisplay, AMegabyteTextIsLaidOutOnlyAsFarAsItCanShow) {
     for (const LongText& c : LongTexts(1 << 20)) {
         SCOPED_TRACE(c.Name);
-        EXPECT_LE(VisibleDisplayText(c.Text).size(), 4096u + 64u);
+        EXPECT_LE(visibleDisplayText(c.Text).size(), 4096u + 64u);
     }
 }
 
 TEST_F(HostileDisplay, TypedAndComputedTextsAreShownWhole) {
     for (const std::string text :
          {"0", "", ".", "1234567890123456789012345", "-1.23456789012345E-4951", "12 34", "a\nb"})
-        EXPECT_EQ(VisibleDisplayText(text), text);
+        EXPECT_EQ(visibleDisplayText(text), text);
 }
 
 } // namespace

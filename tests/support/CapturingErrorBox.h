@@ -8,10 +8,10 @@
 // Takes the place of the modal error box while it lives and keeps what it was asked to show.
 class CapturingErrorBox : public ErrorBox {
 public:
-    CapturingErrorBox() { SetErrorBox(this); }
-    ~CapturingErrorBox() override { SetErrorBox(nullptr); }
+    CapturingErrorBox() { setErrorBox(this); }
+    ~CapturingErrorBox() override { setErrorBox(nullptr); }
 
-    void Show(QWidget*, const std::string& title, const std::string& message) override {
+    void show(QWidget*, const std::string& title, const std::string& message) override {
         Shown.push_back({title, message});
     }
 

@@ -2,28 +2,28 @@
 
 #include <utility>
 
-void RecordingDeviceContext::SetBackgroundMode(BackgroundMode mode) {
+void RecordingDeviceContext::setBackgroundMode(BackgroundMode mode) {
     Calls.push_back(mode == BackgroundMode::Opaque ? "SetBackgroundMode(Opaque)"
                                                    : "SetBackgroundMode(Transparent)");
     Mode = mode;
 }
 
-void RecordingDeviceContext::SetBackgroundColor(QColor color) {
+void RecordingDeviceContext::setBackgroundColor(QColor color) {
     Calls.push_back("SetBackgroundColor(" + color.name().toStdString() + ")");
     Background = color;
 }
 
-void RecordingDeviceContext::SetTextColor(QColor color) {
+void RecordingDeviceContext::setTextColor(QColor color) {
     Calls.push_back("SetTextColor(" + color.name().toStdString() + ")");
     Foreground = color;
 }
 
-void RecordingDeviceContext::SetCharacterExtra(int extra) {
+void RecordingDeviceContext::setCharacterExtra(int extra) {
     Calls.push_back("SetCharacterExtra(" + std::to_string(extra) + ")");
     CharacterExtra = extra;
 }
 
-FontHandle RecordingDeviceContext::MakeFont(const FontRequest& request) {
+FontHandle RecordingDeviceContext::makeFont(const FontRequest& request) {
     Calls.push_back("MakeFont(" + request.Face + ")");
     if (FailMakeFont) return NoFont;
     const FontHandle handle = NextFont++;
@@ -31,20 +31,20 @@ FontHandle RecordingDeviceContext::MakeFont(const FontRequest& request) {
     return handle;
 }
 
-FontHandle RecordingDeviceContext::SelectFont(FontHandle font) {
+FontHandle RecordingDeviceContext::selectFont(FontHandle font) {
     Calls.push_back("SelectFont(" + std::to_string(font) + ")");
     if (font != OwnFont && !MadeFonts.contains(font)) return NoFont;
     return std::exchange(Selected, font);
 }
 
-void RecordingDeviceContext::DeleteFont(FontHandle font) {
+void RecordingDeviceContext::deleteFont(FontHandle font) {
     Calls.push_back("DeleteFont(" + std::to_string(font) + ")");
     DeletedFonts.push_back(font);
 }
 
 RecordedText RecordingDeviceContext::Record(std::string_view text) {
     RecordedText record;
-    record.Text = DrawnPart(text);
+    record.Text = drawnPart(text);
     record.Color = Foreground;
     record.Mode = Mode;
     record.Font = Selected;
@@ -53,7 +53,7 @@ RecordedText RecordingDeviceContext::Record(std::string_view text) {
     return record;
 }
 
-int RecordingDeviceContext::DrawTextInRect(std::string_view text, TextRect& rect,
+int RecordingDeviceContext::drawTextInRect(std::string_view text, TextRect& rect,
                                            TextFormatFlags flags) {
     RecordedText record = Record(text);
     record.Rect = rect;
@@ -63,12 +63,12 @@ int RecordingDeviceContext::DrawTextInRect(std::string_view text, TextRect& rect
     return int(Texts.size());
 }
 
-void RecordingDeviceContext::SetTextAnchor(TextAnchor anchor) {
+void RecordingDeviceContext::setTextAnchor(TextAnchor anchor) {
     Calls.push_back("SetTextAnchor");
     Anchor = anchor;
 }
 
-void RecordingDeviceContext::DrawTextAt(int x, int y, std::string_view text,
+void RecordingDeviceContext::drawTextAt(int x, int y, std::string_view text,
                                         const std::optional<TextRect>& clip) {
     RecordedText record = Record(text);
     record.AtPoint = true;

@@ -8,11 +8,11 @@
 
 // One text drawn on a RecordingDeviceContext, with the surface's state at that moment.
 struct RecordedText {
-    bool AtPoint = false; // DrawTextAt; otherwise DrawTextInRect
+    bool AtPoint = false; // drawTextAt; otherwise drawTextInRect
     std::string Text;
-    TextRect Rect; // DrawTextInRect: the rectangle as passed
+    TextRect Rect; // drawTextInRect: the rectangle as passed
     TextFormatFlags Flags = 0;
-    int X = 0, Y = 0; // DrawTextAt
+    int X = 0, Y = 0; // drawTextAt
     std::optional<TextRect> Clip;
     QColor Color;
     BackgroundMode Mode = BackgroundMode::Opaque;
@@ -27,18 +27,18 @@ class RecordingDeviceContext : public DeviceContext {
 public:
     static constexpr FontHandle OwnFont = 1;
 
-    void SetBackgroundMode(BackgroundMode mode) override;
-    void SetBackgroundColor(QColor color) override;
-    void SetTextColor(QColor color) override;
-    void SetCharacterExtra(int extra) override;
-    FontHandle MakeFont(const FontRequest& request) override;
-    FontHandle SelectFont(FontHandle font) override;
-    void DeleteFont(FontHandle font) override;
+    void setBackgroundMode(BackgroundMode mode) override;
+    void setBackgroundColor(QColor color) override;
+    void setTextColor(QColor color) override;
+    void setCharacterExtra(int extra) override;
+    FontHandle makeFont(const FontRequest& request) override;
+    FontHandle selectFont(FontHandle font) override;
+    void deleteFont(FontHandle font) override;
     // Returns the draw's number (1 for the first text drawn), so that a result can be
     // traced back to the copy it came from.
-    int DrawTextInRect(std::string_view text, TextRect& rect, TextFormatFlags flags) override;
-    void SetTextAnchor(TextAnchor anchor) override;
-    void DrawTextAt(int x, int y, std::string_view text,
+    int drawTextInRect(std::string_view text, TextRect& rect, TextFormatFlags flags) override;
+    void setTextAnchor(TextAnchor anchor) override;
+    void drawTextAt(int x, int y, std::string_view text,
                     const std::optional<TextRect>& clip) override;
 
     // Every call in order, as "Name" or "Name(argument)", e.g. "SetBackgroundMode(Opaque)",
@@ -56,7 +56,7 @@ public:
     FontHandle Selected = OwnFont;
     TextAnchor Anchor;
 
-    // Makes MakeFont fail, as a surface that cannot make the font would.
+    // Makes makeFont fail, as a surface that cannot make the font would.
     bool FailMakeFont = false;
 
 private:

@@ -83,7 +83,7 @@ void RecordChanges(QAccessibleEvent* event) {
 // The main window as a screen reader sees it, with the reports of changes recorded (Qt's
 // offscreen platform has no accessibility bridge to take them).
 struct AccessibilityFixture : MainWindowFixture {
-    AccessibleUpdateSink Previous = SetAccessibleUpdateSink(RecordChanges);
+    AccessibleUpdateSink Previous = setAccessibleUpdateSink(RecordChanges);
 
     AccessibilityFixture() {
         SoundAskedFor = &Sound;
@@ -96,7 +96,7 @@ struct AccessibilityFixture : MainWindowFixture {
         StateChanges.clear();
         VisibleWhenTold.clear();
     }
-    ~AccessibilityFixture() override { SetAccessibleUpdateSink(Previous); }
+    ~AccessibilityFixture() override { setAccessibleUpdateSink(Previous); }
 
     static QAccessibleInterface* Describe(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
@@ -295,10 +295,10 @@ TEST_F(AccessibilityFixture, RightClickMenuAndItsItemsHaveNames) {
     EXPECT_EQ(items, (QStringList{"Copy", "Paste", "Help", "About", "MakeNoise", "Be Silent"}));
     menu->close();
 
-    PopupWindowMenu(*mainWindow(), QPoint(10, 10));
-    ASSERT_NE(OpenWindowMenu(), nullptr);
-    EXPECT_EQ(Describe(OpenWindowMenu())->text(QAccessible::Name), "Window menu");
-    OpenWindowMenu()->close();
+    popupWindowMenu(*mainWindow(), QPoint(10, 10));
+    ASSERT_NE(openWindowMenu(), nullptr);
+    EXPECT_EQ(Describe(openWindowMenu())->text(QAccessible::Name), "Window menu");
+    openWindowMenu()->close();
 }
 
 TEST_F(AccessibilityFixture, DisplayIsTheFocusedReadOnlyTextWhileTheWindowIsActive) {
@@ -391,7 +391,7 @@ TEST_F(AccessibilityFixture, DuringAReadOutTheResultIsToldAndInputWaitsForItsEnd
     QStringList toldBeforeTheReadOut;
     QString displayRead;
     QTimer::singleShot(0, [&] {
-        served = Waiting();
+        served = waiting();
         toldBeforeTheReadOut = DisplayAnnouncements;
         displayRead = FindInWindow(QAccessible::EditableText, "Display, memory empty")
                           ->textInterface()
@@ -446,7 +446,7 @@ TEST_F(AccessibilityFixture, APastedMegabyteIsToldAsMuchAsShows) {
     QTest::keyClick(mainWindow(), 'v');
     ASSERT_EQ(displayText().size(), std::size_t(1) << 20);
     ASSERT_EQ(DisplayAnnouncements.size(), 1);
-    EXPECT_EQ(DisplayAnnouncements[0].toStdString(), VisibleDisplayText(displayText()));
+    EXPECT_EQ(DisplayAnnouncements[0].toStdString(), visibleDisplayText(displayText()));
     EXPECT_LT(DisplayAnnouncements[0].size(), 5000);
 }
 
@@ -512,7 +512,7 @@ TEST_F(AccessibilityFixture, AWindowAndItsControlsAreToldVisibleAsItShowsAndHide
     QWidget* help = helpWindow();
     QLabel* exit = helpWindow()->exitLabel;
     QWidget* close = helpWindow()->closeButton;
-    ShowActive(*help);
+    showActive(*help);
     const Told shown = {{help, true}, {exit, true}, {close, true}};
     EXPECT_TRUE(Eventually([&] { return toldOf({help, exit, close}) == shown; }));
     VisibleWhenTold.clear();

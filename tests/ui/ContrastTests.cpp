@@ -65,15 +65,15 @@ Measured MeasureText(const QImage& image) {
     } lighter, darker;
     for (const auto& counts : rows) {
         const QRgb rowFace = commonest(counts, [&](QRgb colour) {
-                                 return ContrastRatio(QColor(colour), QColor(face)) <= FaceShading;
+                                 return contrastRatio(QColor(colour), QColor(face)) <= FaceShading;
                              }).value_or(face);
-        const double faceLuminance = RelativeLuminance(QColor(rowFace));
+        const double faceLuminance = relativeLuminance(QColor(rowFace));
         for (const auto& [colour, count] : counts) {
-            const double luminance = RelativeLuminance(QColor(colour));
+            const double luminance = relativeLuminance(QColor(colour));
             if (luminance == faceLuminance) continue;
             Side& side = luminance > faceLuminance ? lighter : darker;
             side.Count += count;
-            const double ratio = ContrastRatio(QColor(colour), QColor(rowFace));
+            const double ratio = contrastRatio(QColor(colour), QColor(rowFace));
             if (ratio > side.Farthest.Ratio)
                 side.Farthest = {ratio, QColor(colour), QColor(rowFace)};
         }
@@ -175,7 +175,7 @@ TEST_P(ColourContrast, MemoryInUseStandsOutFromEveryOtherCaption) {
 TEST_P(ColourContrast, HelpAndAboutRead) {
     for (QWidget* window :
          {static_cast<QWidget*>(helpWindow()), static_cast<QWidget*>(aboutWindow())}) {
-        ShowActive(*window);
+        showActive(*window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         for (const QLabel* label : window->findChildren<QLabel*>())
             if (!label->text().isEmpty())

@@ -34,7 +34,7 @@ TEST_F(MainWindowFixture, ARefusedPasteIsQuotedWholeWithItsControlCharactersShow
         Click(key(Command::Plus));        // "+"
         ASSERT_EQ(Errors.Shown.size(), 1u);
         EXPECT_EQ(Errors.Shown[0].Message, c.Message + suffix);
-        EXPECT_EQ(VisibleMessage(Errors.Shown[0].Message).toStdString(),
+        EXPECT_EQ(visibleMessage(Errors.Shown[0].Message).toStdString(),
                   (c.Shown + QString::fromStdString(suffix)).toStdString());
         Click(key(Command::Clear)); // "&C"
     }

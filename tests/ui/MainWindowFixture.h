@@ -105,7 +105,7 @@ struct MainWindowFixture : testing::Test {
         TheProgramWindows = Windows.get();
         Windows->createDialogs();
         QObject::connect(Windows.get(), &ProgramWindows::quitRequested, [this] { ++QuitRequests; });
-        ShowActive(*mainWindow());
+        showActive(*mainWindow());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(mainWindow()));
     }
     ~MainWindowFixture() override { TheProgramWindows = nullptr; }

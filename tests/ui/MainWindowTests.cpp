@@ -101,7 +101,7 @@ TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
         EXPECT_EQ(font.family(), "Arial") << number;
         EXPECT_EQ(-font.pixelSize(), look.Height) << number;
         EXPECT_EQ(font.bold(), look.Bold) << number;
-        EXPECT_EQ(keyOfRow(number)->captionColor(), ToQColor(look.Color)) << number;
+        EXPECT_EQ(keyOfRow(number)->captionColor(), toQColor(look.Color)) << number;
     }
     // Arial comes out as its metric twin.
     EXPECT_EQ(QFontInfo(key(Command::Digit7)->font()).family(), "Liberation Sans");
@@ -154,7 +154,7 @@ TEST_F(MainWindowFixture, MenuCopyIsSilentAndTheCopyButtonSpeaks) {
     Click(key(Command::Digit9));
     Sound.Requests.clear();
     Choose(copyAction());
-    EXPECT_EQ(ClipboardLatin1Text(), "9");
+    EXPECT_EQ(clipboardLatin1Text(), "9");
     EXPECT_TRUE(Sound.Requests.empty());
 
     QGuiApplication::clipboard()->setText("42");
@@ -176,10 +176,10 @@ TEST_F(MainWindowFixture, VoiceMenuSwitchesSoundOffAndOn) {
 // Bold and green while memory is in use, so that it shows by its shape as well as its colour.
 TEST_F(MainWindowFixture, StoreCaptionShowsThatMemoryWasUsed) {
     Click(key(Command::Store));
-    EXPECT_EQ(key(Command::Store)->captionColor(), ToQColor(MemoryInUseFont.Color));
+    EXPECT_EQ(key(Command::Store)->captionColor(), toQColor(MemoryInUseFont.Color));
     EXPECT_TRUE(key(Command::Store)->font().bold());
     Click(key(Command::MemoryClear));
-    EXPECT_EQ(key(Command::Store)->captionColor(), ToQColor(QPalette::ButtonText));
+    EXPECT_EQ(key(Command::Store)->captionColor(), toQColor(QPalette::ButtonText));
     EXPECT_FALSE(key(Command::Store)->font().bold());
 }
 
@@ -188,7 +188,7 @@ TEST_F(MainWindowFixture, FailedCommandShowsItsMessageAndTheCalculatorGoesOn) {
     Click(key(Command::Reciprocal)); // &inv
     ASSERT_EQ(Errors.Shown.size(), 1u);
     EXPECT_EQ(Errors.Shown[0].Title,
-              ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+              applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
     EXPECT_EQ(Errors.Shown[0].Message, "Floating point division by zero.");
     Click(key(Command::Digit1));
     EXPECT_EQ(displayText(), "1");
@@ -220,20 +220,20 @@ TEST_F(MainWindowFixture, WindowMenuStartsWithThePopupItemsThatRunTheSameHandler
         lines.insert(lines.end(), StandardText.begin(), StandardText.end());
         return lines;
     };
-    EXPECT_EQ(MenuText(WindowMenuActions(*mainWindow())),
+    EXPECT_EQ(MenuText(windowMenuActions(*mainWindow())),
               expected("MakeNoise (*)", "Be Silent ( )"));
 
-    PopupWindowMenu(*mainWindow(), QPoint(10, 10));
-    QAction* help = ActionNamed(OpenWindowMenu(), "Help");
+    popupWindowMenu(*mainWindow(), QPoint(10, 10));
+    QAction* help = ActionNamed(openWindowMenu(), "Help");
     ASSERT_EQ(help, helpAction());
-    OpenWindowMenu()->close();
+    openWindowMenu()->close();
     Sound.Requests.clear();
     help->trigger();
     ASSERT_TRUE(Eventually([&] { return Sound.Played() == Played{"R30"}; }));
 
     // The voice marks follow the voice, in both menus.
     Choose(voiceOffAction());
-    EXPECT_EQ(MenuText(WindowMenuActions(*mainWindow())),
+    EXPECT_EQ(MenuText(windowMenuActions(*mainWindow())),
               expected("MakeNoise ( )", "Be Silent (*)"));
 }
 

@@ -28,18 +28,18 @@ protected:
         Image.fill(Paper);
         Painter.begin(&Image);
         Dc = std::make_unique<PainterDeviceContext>(Painter, Background);
-        Dc->SetBackgroundMode(BackgroundMode::Transparent);
-        Dc->SetTextColor(Qt::black);
-        Dc->SelectFont(Dc->MakeFont({.Face = "Courier New", .Height = -16}));
-        Metrics = QFontMetrics(Dc->DrawingFont());
+        Dc->setBackgroundMode(BackgroundMode::Transparent);
+        Dc->setTextColor(Qt::black);
+        Dc->selectFont(Dc->makeFont({.Face = "Courier New", .Height = -16}));
+        Metrics = QFontMetrics(Dc->drawingFont());
     }
 
     int Draw(std::string_view text, TextRect rect, TextFormatFlags flags) {
-        return Dc->DrawTextInRect(text, rect, flags);
+        return Dc->drawTextInRect(text, rect, flags);
     }
     // Fits rect to the text.
     int Measure(std::string_view text, TextRect& rect, TextFormatFlags flags) {
-        return Dc->DrawTextInRect(text, rect, flags | TextMeasureOnly);
+        return Dc->drawTextInRect(text, rect, flags | TextMeasureOnly);
     }
 
     // The image as drawn so far.
@@ -84,7 +84,7 @@ TEST_F(PainterSurface, OpaqueModeFillsTheTextCellsWithTheBackground) {
     EXPECT_EQ(PixelsOf(Drawn(), Background).Count, 0);
 
     Painter.begin(&Image);
-    Dc->SetBackgroundMode(BackgroundMode::Opaque);
+    Dc->setBackgroundMode(BackgroundMode::Opaque);
     Draw("    ", {20, 10, 300, 100}, Literal);
     const QRect cells = PixelsOf(Drawn(), Background).Bounds;
     EXPECT_EQ(cells.topLeft(), QPoint(20, 10));
@@ -141,7 +141,7 @@ TEST_F(PainterSurface, EditControlLayoutLeavesOutAPartlyVisibleLastLine) {
 TEST_F(PainterSurface, CharacterExtraWidensEachCharacter) {
     TextRect plain{0, 0, 300, 50};
     Measure("0000", plain, Literal | TextSingleLine);
-    Dc->SetCharacterExtra(5);
+    Dc->setCharacterExtra(5);
     TextRect spaced{0, 0, 300, 50};
     Measure("0000", spaced, Literal | TextSingleLine);
     EXPECT_NEAR(spaced.Right - plain.Right, 20, 1);
@@ -152,7 +152,7 @@ TEST_F(PainterSurface, TextIsLatin1CutAtTheFirstNul) {
     Measure(std::string("e\xE9\0WWWW", 7), cut, Literal | TextSingleLine);
     EXPECT_EQ(
         cut.Right,
-        qCeil(QFontMetricsF(Dc->DrawingFont()).horizontalAdvance(QString::fromUtf16(u"e\u00e9"))));
+        qCeil(QFontMetricsF(Dc->drawingFont()).horizontalAdvance(QString::fromUtf16(u"e\u00e9"))));
 }
 
 TEST_F(PainterSurface, AnchorsPlaceTheTextAroundThePoint) {
@@ -175,8 +175,8 @@ TEST_F(PainterSurface, AnchorsPlaceTheTextAroundThePoint) {
     };
     for (const Case& expected : cases) {
         Restart();
-        Dc->SetTextAnchor(expected.Anchor);
-        Dc->DrawTextAt(150, 60, "0000", std::nullopt);
+        Dc->setTextAnchor(expected.Anchor);
+        Dc->drawTextAt(150, 60, "0000", std::nullopt);
         const QRect ink = DarkPixels(Drawn()).Bounds;
         EXPECT_GE(ink.left(), expected.Left);
         EXPECT_LE(ink.right(), expected.Right);
@@ -187,14 +187,14 @@ TEST_F(PainterSurface, AnchorsPlaceTheTextAroundThePoint) {
 }
 
 TEST_F(PainterSurface, PointTextIsClippedToTheGivenRectangle) {
-    Dc->DrawTextAt(20, 10, "WWWWWWWWWW", TextRect{0, 0, 50, 100});
+    Dc->drawTextAt(20, 10, "WWWWWWWWWW", TextRect{0, 0, 50, 100});
     EXPECT_LT(DarkPixels(Drawn()).Bounds.right(), 50);
 }
 
 TEST_F(PainterSurface, EscapementTurnsTheBaselineCounterClockwise) {
-    Dc->SelectFont(Dc->MakeFont({.Face = "Courier New", .Height = -16, .Escapement = 900}));
-    Dc->SetTextAnchor({AnchorX::Left, AnchorY::Baseline});
-    Dc->DrawTextAt(150, 100, "0000000", std::nullopt);
+    Dc->selectFont(Dc->makeFont({.Face = "Courier New", .Height = -16, .Escapement = 900}));
+    Dc->setTextAnchor({AnchorX::Left, AnchorY::Baseline});
+    Dc->drawTextAt(150, 100, "0000000", std::nullopt);
     const QRect ink = DarkPixels(Drawn()).Bounds;
     EXPECT_GT(ink.height(), 3 * ink.width());
     EXPECT_LE(ink.bottom(), 100);
@@ -204,10 +204,10 @@ TEST_F(PainterSurface, EscapementTurnsTheBaselineCounterClockwise) {
 TEST_F(PainterSurface, CallsLeaveThePaintersStateAsTheyFoundIt) {
     Painter.setPen(Qt::red);
     const QFont font = Painter.font();
-    Dc->SetCharacterExtra(3);
-    Dc->SelectFont(Dc->MakeFont({.Face = "Arial", .Height = 30, .Escapement = 450}));
+    Dc->setCharacterExtra(3);
+    Dc->selectFont(Dc->makeFont({.Face = "Arial", .Height = 30, .Escapement = 450}));
     Draw("text", {10, 10, 50, 50}, 0);
-    Dc->DrawTextAt(5, 5, "text", TextRect{0, 0, 20, 20});
+    Dc->drawTextAt(5, 5, "text", TextRect{0, 0, 20, 20});
     EXPECT_EQ(Painter.pen().color(), QColor(Qt::red));
     EXPECT_EQ(Painter.font(), font);
     EXPECT_FALSE(Painter.hasClipping());
@@ -215,28 +215,28 @@ TEST_F(PainterSurface, CallsLeaveThePaintersStateAsTheyFoundIt) {
 }
 
 TEST(PainterFontRequest, FacesHeightsWeightsAndWidths) {
-    const QFontInfo courier(PainterFont({.Face = "Courier New"}));
+    const QFontInfo courier(painterFont({.Face = "Courier New"}));
     EXPECT_EQ(courier.family(), "Liberation Mono");
-    EXPECT_TRUE(QFontInfo(PainterFont({.Face = "Lucida Console"})).fixedPitch());
-    EXPECT_FALSE(QFontInfo(PainterFont({.Face = "Arial"})).fixedPitch());
+    EXPECT_TRUE(QFontInfo(painterFont({.Face = "Lucida Console"})).fixedPitch());
+    EXPECT_FALSE(QFontInfo(painterFont({.Face = "Arial"})).fixedPitch());
 
-    EXPECT_EQ(PainterFont({.Face = "Arial", .Height = -20}).pixelSize(), 20);
-    const int cell = QFontMetrics(PainterFont({.Face = "Arial", .Height = 20})).height();
+    EXPECT_EQ(painterFont({.Face = "Arial", .Height = -20}).pixelSize(), 20);
+    const int cell = QFontMetrics(painterFont({.Face = "Arial", .Height = 20})).height();
     EXPECT_LE(cell, 20);
     EXPECT_GE(cell, 18);
 
-    EXPECT_EQ(QFontInfo(PainterFont({.Face = "Courier New", .Weight = 1000})).styleName(), "Bold");
-    EXPECT_EQ(QFontInfo(PainterFont({.Face = "Courier New", .Weight = 0})).styleName(), "Regular");
+    EXPECT_EQ(QFontInfo(painterFont({.Face = "Courier New", .Weight = 1000})).styleName(), "Bold");
+    EXPECT_EQ(QFontInfo(painterFont({.Face = "Courier New", .Weight = 0})).styleName(), "Regular");
 
-    const QFont wide = PainterFont({.Face = "Arial", .Height = -16, .Width = 20});
+    const QFont wide = painterFont({.Face = "Arial", .Height = -16, .Width = 20});
     EXPECT_NEAR(QFontMetricsF(wide).averageCharWidth(), 20, 1.5);
 
-    const QFont styled = PainterFont({.Face = "Arial", .Italic = true, .StrikeOut = true});
+    const QFont styled = painterFont({.Face = "Arial", .Italic = true, .StrikeOut = true});
     EXPECT_TRUE(styled.italic() && styled.strikeOut() && !styled.underline());
 }
 
 TEST(PainterFontRequest, DefaultHeightFitsOneLineOfTheRolledUpDisplay) {
-    const QFont font = PainterFont({.Face = "Courier New", .Weight = 1000});
+    const QFont font = painterFont({.Face = "Courier New", .Weight = 1000});
     EXPECT_EQ(font.pixelSize(), DefaultCharacterHeight);
     EXPECT_LE(QFontMetrics(font).height(), 21);
 }

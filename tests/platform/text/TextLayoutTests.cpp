@@ -7,7 +7,7 @@
 
 namespace {
 
-const QFont Mono = PainterFont({.Face = "Courier New", .Height = -16});
+const QFont Mono = painterFont({.Face = "Courier New", .Height = -16});
 
 QStringList LineTexts(const PainterTextBlock& block) {
     QStringList texts;
@@ -22,53 +22,53 @@ int Chars(int n) {
 }
 
 TEST(TextLayout, WordBreakWrapsBetweenWordsAtTheWidth) {
-    const auto block = LayOutText("one two three fourfivesix", Mono, Chars(9), 100, TextWordBreak);
+    const auto block = layOutText("one two three fourfivesix", Mono, Chars(9), 100, TextWordBreak);
     EXPECT_EQ(LineTexts(block), QStringList({"one two", "three", "fourfivesix"}));
     EXPECT_EQ(block.Height, 3 * block.LineHeight);
 
     const auto broken =
-        LayOutText("one fourfivesix", Mono, Chars(5), 100, TextWordBreak | TextEditControlLayout);
+        layOutText("one fourfivesix", Mono, Chars(5), 100, TextWordBreak | TextEditControlLayout);
     EXPECT_EQ(LineTexts(broken), QStringList({"one", "fourf", "ivesi", "x"}));
 }
 
 TEST(TextLayout, LineBreaksBreakUnlessSingleLine) {
-    EXPECT_EQ(LineTexts(LayOutText("a\r\nb\nc", Mono, 100, 100, 0)), QStringList({"a", "b", "c"}));
-    EXPECT_EQ(LayOutText("a\r\nb", Mono, 100, 100, TextSingleLine).Lines.size(), 1u);
+    EXPECT_EQ(LineTexts(layOutText("a\r\nb\nc", Mono, 100, 100, 0)), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(layOutText("a\r\nb", Mono, 100, 100, TextSingleLine).Lines.size(), 1u);
 }
 
 TEST(TextLayout, TrailingBlanksCountAtTheEndButNotAtAWrap) {
-    const auto blanks = LayOutText("    ", Mono, 300, 100, TextWordBreak | TextRight);
+    const auto blanks = layOutText("    ", Mono, 300, 100, TextWordBreak | TextRight);
     ASSERT_EQ(blanks.Lines.size(), 1u);
     EXPECT_NEAR(blanks.Lines[0].X, 300 - Chars(4), 1);
 
-    const auto wrapped = LayOutText("abc   defgh", Mono, Chars(6), 100, TextWordBreak);
+    const auto wrapped = layOutText("abc   defgh", Mono, Chars(6), 100, TextWordBreak);
     EXPECT_EQ(LineTexts(wrapped), QStringList({"abc", "defgh"}));
 }
 
 TEST(TextLayout, AmpersandsMarkMnemonicsUnlessLiteral) {
-    const auto marked = LayOutText("Save &As && Close", Mono, 300, 100, 0);
+    const auto marked = layOutText("Save &As && Close", Mono, 300, 100, 0);
     ASSERT_EQ(marked.Lines.size(), 1u);
     EXPECT_EQ(marked.Lines[0].Text, "Save As & Close");
     std::vector<bool> underlined(15, false);
     underlined[5] = true;
     EXPECT_EQ(marked.Lines[0].Underlined, underlined);
 
-    const auto literal = LayOutText("Save &As && Close", Mono, 300, 100, TextLiteralAmpersands);
+    const auto literal = layOutText("Save &As && Close", Mono, 300, 100, TextLiteralAmpersands);
     EXPECT_EQ(literal.Lines[0].Text, "Save &As && Close");
 }
 
 TEST(TextLayout, EllipsesShortenOnlyWhatDoesNotFit) {
     const TextFormatFlags end = TextSingleLine | TextEndEllipsis;
-    EXPECT_EQ(LineTexts(LayOutText("abcdefghijkl", Mono, Chars(12), 100, end)),
+    EXPECT_EQ(LineTexts(layOutText("abcdefghijkl", Mono, Chars(12), 100, end)),
               QStringList({"abcdefghijkl"}));
-    EXPECT_EQ(LineTexts(LayOutText("abcdefghijkl", Mono, Chars(8), 100, end)),
+    EXPECT_EQ(LineTexts(layOutText("abcdefghijkl", Mono, Chars(8), 100, end)),
               QStringList({"abcde..."}));
 
     const TextFormatFlags path = TextSingleLine | TextPathEllipsis;
     EXPECT_EQ(
-        LineTexts(LayOutText("C:\\Programs\\Sample Folder\\calc.exe", Mono, Chars(20), 100, path)),
+        LineTexts(layOutText("C:\\Programs\\Sample Folder\\calc.exe", Mono, Chars(20), 100, path)),
         QStringList({"C:\\Progr...\\calc.exe"}));
-    EXPECT_EQ(LineTexts(LayOutText("abcdefghijkl", Mono, Chars(9), 100, path)),
+    EXPECT_EQ(LineTexts(layOutText("abcdefghijkl", Mono, Chars(9), 100, path)),
               QStringList({"abc...jkl"}));
 }
 

@@ -19,7 +19,7 @@ TEST(ApplicationTitle, IsTheFileNameUpToItsFirstPointWithTheRestInLowerCase) {
         {"/x/mIXed", "mixed"},
     };
     for (const auto& [path, title] : cases)
-        EXPECT_EQ(ApplicationTitle(path), title) << path;
+        EXPECT_EQ(applicationTitle(path), title) << path;
 }
 
 TEST(ErrorBoxText, AddsAFullStopAfterACharacterThatSortsAfterPoint) {
@@ -33,26 +33,26 @@ TEST(ErrorBoxText, AddsAFullStopAfterACharacterThatSortsAfterPoint) {
         {"", ""},
     };
     for (const auto& [message, shown] : cases)
-        EXPECT_EQ(ErrorBoxText(message), shown) << message;
+        EXPECT_EQ(errorBoxText(message), shown) << message;
 }
 
 // Failures go to the error box as the program reports them.
 struct FailureFixture : testing::Test {
     CapturingErrorBox Errors;
     FailureFixture() {
-        SetFailureHandler([](const std::exception& error) { ShowFailure(nullptr, error.what()); });
+        setFailureHandler([](const std::exception& error) { showFailure(nullptr, error.what()); });
     }
-    ~FailureFixture() override { SetFailureHandler(nullptr); }
+    ~FailureFixture() override { setFailureHandler(nullptr); }
 };
 
 TEST_F(FailureFixture, DispatchShowsAFailureTitledWithTheProgramName) {
-    Dispatch([] { throw std::runtime_error("Floating point overflow"); });
+    dispatch([] { throw std::runtime_error("Floating point overflow"); });
     ASSERT_EQ(Errors.Shown.size(), 1u);
     EXPECT_EQ(Errors.Shown[0].Title,
-              ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+              applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
     EXPECT_EQ(Errors.Shown[0].Message, "Floating point overflow.");
 
-    Dispatch([] { throw 42; });
+    dispatch([] { throw 42; });
     EXPECT_EQ(Errors.Shown.size(), 2u);
 }
 

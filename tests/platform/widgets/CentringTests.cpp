@@ -32,7 +32,7 @@ TEST(CentredFrameTopLeft, CentresInTheAvailableAreaAndKeepsTheTitleBarInside) {
         {{1920, 0, 1280, 1024}, {297, 220}, {2411.5, 402}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CentredFrameTopLeft(c.Available, c.Frame), c.TopLeft)
+        EXPECT_EQ(centredFrameTopLeft(c.Available, c.Frame), c.TopLeft)
             << c.Available.x() << "," << c.Available.y() << " " << c.Available.width() << "x"
             << c.Available.height() << ", frame " << c.Frame.width() << "x" << c.Frame.height();
 }
@@ -45,9 +45,9 @@ struct CentringFixture : testing::Test {
     // system has it.
     QRect ShownFrame(QSize client) {
         auto& window = *Windows.emplace_back(std::make_unique<QWidget>());
-        ApplyWindowSettings(window, {"centred", "Centred", WindowFrame::Normal, client.width(),
+        applyWindowSettings(window, {"centred", "Centred", WindowFrame::Normal, client.width(),
                                      client.height(), QPalette::Button, LayoutFont{}, false, true});
-        ShowActive(window);
+        showActive(window);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         return window.frameGeometry();
     }

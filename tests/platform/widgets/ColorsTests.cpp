@@ -15,7 +15,7 @@ std::string Name(const QColor& color) {
 double LeastContrast(const QColor& color, const std::vector<QColor>& faces) {
     double least = 21;
     for (const QColor& face : faces)
-        least = std::min(least, ContrastRatio(color, face));
+        least = std::min(least, contrastRatio(color, face));
     return least;
 }
 
@@ -31,8 +31,8 @@ TEST(ColourRule, ContrastIsWcag2sRatio) {
         {QColor(0, 0, 164), QColor(239, 239, 239), 11.890},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(ContrastRatio(c.First, c.Second), c.Ratio, 0.001) << Name(c.First);
-        EXPECT_DOUBLE_EQ(ContrastRatio(c.First, c.Second), ContrastRatio(c.Second, c.First));
+        EXPECT_NEAR(contrastRatio(c.First, c.Second), c.Ratio, 0.001) << Name(c.First);
+        EXPECT_DOUBLE_EQ(contrastRatio(c.First, c.Second), contrastRatio(c.Second, c.First));
     }
 }
 
@@ -41,9 +41,9 @@ TEST(ColourRule, ContrastIsWcag2sRatio) {
 TEST(ColourRule, AColourThatReadsStaysAsItIs) {
     const QColor lightFace(239, 239, 239);
     for (const QColor color : {QColor(0, 0, 164), QColor(125, 0, 0), QColor(Qt::black)})
-        EXPECT_EQ(ReadableOn(color, {lightFace}), color) << Name(color);
-    EXPECT_EQ(ReadableOn(Qt::black, {QColor(245, 254, 197)}), QColor(Qt::black));
-    EXPECT_EQ(ReadableOn(Qt::white, {QColor(0, 0, 128)}), QColor(Qt::white));
+        EXPECT_EQ(readableOn(color, {lightFace}), color) << Name(color);
+    EXPECT_EQ(readableOn(Qt::black, {QColor(245, 254, 197)}), QColor(Qt::black));
+    EXPECT_EQ(readableOn(Qt::white, {QColor(0, 0, 128)}), QColor(Qt::white));
 }
 
 // Where a colour does not read, it keeps its hue and saturation and moves just as far as it
@@ -62,7 +62,7 @@ TEST(ColourRule, AColourThatDoesNotReadTakesTheLightnessItNeeds) {
         {QColor(200, 0, 0), {QColor(70, 70, 70), QColor(59, 59, 59)}, true}, // a shaded face
     };
     for (const Case& c : cases) {
-        const QColor drawn = ReadableOn(c.Color, std::span<const QColor>(c.Faces));
+        const QColor drawn = readableOn(c.Color, std::span<const QColor>(c.Faces));
         const std::string what = Name(c.Color) + " drawn " + Name(drawn);
         EXPECT_GE(LeastContrast(drawn, c.Faces), TextContrast) << what;
         EXPECT_EQ(drawn.lightnessF() > c.Color.lightnessF(), c.Lighter) << what;
@@ -80,12 +80,12 @@ TEST(ColourRule, AColourThatDoesNotReadTakesTheLightnessItNeeds) {
 // A grey has no hue to keep, so it reads best at white or black; and on a mid grey, where
 // neither white (4.54:1) nor black (4.62:1) reaches the margin, any colour takes the better.
 TEST(ColourRule, AGreyOrAColourThatCannotReachTheMarginTakesTheBetterEnd) {
-    EXPECT_EQ(ReadableOn(Qt::black, {QColor(70, 70, 70), QColor(59, 59, 59)}), QColor(Qt::white));
-    EXPECT_EQ(ReadableOn(QColor(90, 90, 90), {QColor(Qt::black)}), QColor(Qt::white));
-    EXPECT_EQ(ReadableOn(Qt::white, {QColor(245, 254, 197)}), QColor(Qt::black));
-    EXPECT_EQ(ReadableOn(QColor(0, 0, 164), {QColor(118, 118, 118)}), QColor(Qt::black));
-    EXPECT_EQ(FarthestExtreme(QColor(118, 118, 118)), QColor(Qt::black));
-    EXPECT_EQ(FarthestExtreme(QColor(0, 0, 164)), QColor(Qt::white));
+    EXPECT_EQ(readableOn(Qt::black, {QColor(70, 70, 70), QColor(59, 59, 59)}), QColor(Qt::white));
+    EXPECT_EQ(readableOn(QColor(90, 90, 90), {QColor(Qt::black)}), QColor(Qt::white));
+    EXPECT_EQ(readableOn(Qt::white, {QColor(245, 254, 197)}), QColor(Qt::black));
+    EXPECT_EQ(readableOn(QColor(0, 0, 164), {QColor(118, 118, 118)}), QColor(Qt::black));
+    EXPECT_EQ(farthestExtreme(QColor(118, 118, 118)), QColor(Qt::black));
+    EXPECT_EQ(farthestExtreme(QColor(0, 0, 164)), QColor(Qt::white));
 }
 
 } // namespace

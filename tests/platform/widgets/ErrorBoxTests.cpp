@@ -23,13 +23,13 @@ TEST(VisibleMessage, ShowsEachControlCharacterButALineBreakAsItsPicture) {
         {"caf\xe9 \xa0\xff ~", QString::fromLatin1("caf\xe9 \xa0\xff ~")},
     };
     for (const auto& [message, shown] : cases)
-        EXPECT_EQ(VisibleMessage(message).toStdString(), shown.toStdString()) << message;
+        EXPECT_EQ(visibleMessage(message).toStdString(), shown.toStdString()) << message;
 }
 
 // A message shows whole: a NUL in a refused text does not end it.
 TEST(ShowFailure, ShowsTheWholeMessage) {
     CapturingErrorBox errors;
-    ShowFailure(nullptr, "'12\0"
+    showFailure(nullptr, "'12\0"
                          "3' is bad"s);
     ASSERT_EQ(errors.Shown.size(), 1u);
     EXPECT_EQ(errors.Shown.back().Message, "'12\0"

@@ -45,15 +45,15 @@ TEST(HeldInput, InputAndActionsDuringAWaitAreHandledAfterItInTheOrderTheyCame) {
     window.resize(50, 50);
     bool waitingSeen = false;
     QTimer::singleShot(0, [&] {
-        waitingSeen = Waiting();
+        waitingSeen = waiting();
         QTest::keyClick(&window, '1'); // as the window system delivers it
-        RunWhenFree([&] { window.Handled.push_back("action"); });
+        runWhenFree([&] { window.Handled.push_back("action"); });
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(7, 9));
         PostKey(window, '2'); // as a key the screen reader did not take
     });
-    WaitServing(50ms);
+    waitServing(50ms);
     EXPECT_TRUE(waitingSeen);
-    EXPECT_FALSE(Waiting());
+    EXPECT_FALSE(waiting());
     EXPECT_TRUE(window.Handled.empty()) << "handled during the wait: " << window.Handled.front();
     ASSERT_TRUE(Eventually([&] { return window.Handled.size() == 4; }));
     EXPECT_EQ(window.Handled, (std::vector<std::string>{"key 1", "action", "click 7,9", "key 2"}));
@@ -61,7 +61,7 @@ TEST(HeldInput, InputAndActionsDuringAWaitAreHandledAfterItInTheOrderTheyCame) {
 
 TEST(HeldInput, ActionsRunAtOnceWhenNothingWaits) {
     bool ran = false;
-    RunWhenFree([&] { ran = true; });
+    runWhenFree([&] { ran = true; });
     EXPECT_TRUE(ran);
 }
 
@@ -75,7 +75,7 @@ TEST(HeldInput, TheWindowIsServedWhileTheWorkWaitedForBlocks) {
         letGo = true;
         changed.notify_all();
     });
-    WaitServing(
+    waitServing(
         [&] {
             std::unique_lock hold(lock);
             wasLetGo = changed.wait_for(hold, 5s, [&] { return letGo; });
@@ -86,7 +86,7 @@ TEST(HeldInput, TheWindowIsServedWhileTheWorkWaitedForBlocks) {
 }
 
 TEST(HeldInput, AFailureOfTheWorkReachesTheCaller) {
-    EXPECT_THROW(WaitServing([] { throw std::runtime_error("failed"); }, [] {}),
+    EXPECT_THROW(waitServing([] { throw std::runtime_error("failed"); }, [] {}),
                  std::runtime_error);
 }
 

@@ -32,7 +32,7 @@ TEST(HostileMessage, MessageLongerThanAScreenKeepsItsStartAndItsEnd) {
     for (const auto& [name, text] : texts) {
         SCOPED_TRACE(name);
         const std::string message = "'" + text + Suffix;
-        const std::string shown = ErrorBoxText(message);
+        const std::string shown = errorBoxText(message);
         EXPECT_LE(shown.size(), 1000u);
         EXPECT_LE(Lines(shown), 20u);
         EXPECT_TRUE(shown.ends_with(Suffix + "."));
@@ -47,12 +47,12 @@ TEST(HostileMessage, MessageLongerThanAScreenKeepsItsStartAndItsEnd) {
 
 TEST(HostileMessage, MessageThatFitsAScreenIsShownWhole) {
     const std::string fits = "'" + std::string(1000 - 1 - Suffix.size(), 'x') + Suffix;
-    EXPECT_EQ(ErrorBoxText(fits), fits + ".");
+    EXPECT_EQ(errorBoxText(fits), fits + ".");
     std::string lines = "'";
     for (int i = 0; i < 19; ++i)
         lines += "1\n";
     lines += Suffix;
-    EXPECT_EQ(ErrorBoxText(lines), lines + ".");
+    EXPECT_EQ(errorBoxText(lines), lines + ".");
 }
 
 } // namespace

@@ -30,10 +30,10 @@ struct ChoiceFixture : testing::Test {
     int Runs = 0;
 
     ChoiceFixture() {
-        SetFailureHandler([](const std::exception& error) { ShowFailure(nullptr, error.what()); });
-        RunWhenChosen(*Action, Window, [this] { ++Runs; });
+        setFailureHandler([](const std::exception& error) { showFailure(nullptr, error.what()); });
+        runWhenChosen(*Action, Window, [this] { ++Runs; });
     }
-    ~ChoiceFixture() override { SetFailureHandler(nullptr); }
+    ~ChoiceFixture() override { setFailureHandler(nullptr); }
 };
 
 TEST_F(ChoiceFixture, AChoiceRunsOnceTheEventLoopTurnsNotInsideTheMenu) {
@@ -46,14 +46,14 @@ TEST_F(ChoiceFixture, AChoiceDuringAWaitRunsOnceTheWaitIsOver) {
     int runsDuringTheWait = -1;
     QTimer::singleShot(0, [&] { Action->trigger(); });
     QTimer::singleShot(100, [&] { runsDuringTheWait = Runs; });
-    WaitServing(200ms);
+    waitServing(200ms);
     EXPECT_EQ(runsDuringTheWait, 0);
     ASSERT_TRUE(Eventually([&] { return Runs == 1; }));
 }
 
 TEST_F(ChoiceFixture, AFailedChoiceShowsTheErrorBox) {
     auto* failing = new QAction("Failing", &Window);
-    RunWhenChosen(*failing, Window, [] { throw std::runtime_error("Cannot open clipboard"); });
+    runWhenChosen(*failing, Window, [] { throw std::runtime_error("Cannot open clipboard"); });
     failing->trigger();
     ASSERT_TRUE(Eventually([&] { return !Errors.Shown.empty(); }));
     EXPECT_EQ(Errors.Shown[0].Message, "Cannot open clipboard.");
@@ -65,7 +65,7 @@ TEST(ActionMenu, ShowsTheActionsUnderItsNameAndOpenedFromTheKeyboardOnTheFirst) 
     auto* separator = new QAction(&window);
     separator->setSeparator(true);
     for (const bool fromKeyboard : {false, true}) {
-        QMenu* menu = PopupActionMenu({first, separator}, QPoint(10, 10), "Named", fromKeyboard);
+        QMenu* menu = popupActionMenu({first, separator}, QPoint(10, 10), "Named", fromKeyboard);
         ASSERT_TRUE(Eventually([&] { return menu->isVisible(); }));
         EXPECT_EQ(menu->accessibleName(), "Named");
         EXPECT_EQ(menu->actions(), (QList<QAction*>{first, separator}));
@@ -94,11 +94,11 @@ TEST(ActionMenu, EachMenuHasAccessibleItemsOfItsOwn) {
         return QAccessible::uniqueId(item);
     };
 
-    QPointer<QMenu> first = PopupActionMenu({action}, QPoint(10, 10), "Named");
+    QPointer<QMenu> first = popupActionMenu({action}, QPoint(10, 10), "Named");
     ASSERT_TRUE(Eventually([&] { return first->isVisible(); }));
     expectOwnItem(first);
     first->close();
-    QPointer<QMenu> second = PopupActionMenu({action}, QPoint(10, 10), "Named");
+    QPointer<QMenu> second = popupActionMenu({action}, QPoint(10, 10), "Named");
     const QAccessible::Id item = expectOwnItem(second);
     ASSERT_TRUE(Eventually([&] { return first.isNull() && second->isVisible(); }));
     EXPECT_EQ(expectOwnItem(second), item) << "the item stays as the first menu goes";
@@ -107,7 +107,7 @@ TEST(ActionMenu, EachMenuHasAccessibleItemsOfItsOwn) {
         return second.isNull() && !QAccessible::queryAccessibleInterface(action);
     })) << "no item is left of a menu that has gone";
 
-    QPointer<QMenu> third = PopupActionMenu({action}, QPoint(10, 10), "Named");
+    QPointer<QMenu> third = popupActionMenu({action}, QPoint(10, 10), "Named");
     expectOwnItem(third);
     third->close();
 }

@@ -29,7 +29,7 @@ Lines Join(Lines first, const Lines& second) {
 class PlainWindow : public QWidget {
 public:
     PlainWindow() {
-        ApplyWindowSettings(*this, {"plain", "Plain", WindowFrame::Normal, 200, 100,
+        applyWindowSettings(*this, {"plain", "Plain", WindowFrame::Normal, 200, 100,
                                     QPalette::Button, LayoutFont{}, false, false,
                                     TitleBarButtons{.Minimize = true, .Maximize = false}});
     }
@@ -49,14 +49,14 @@ struct WindowMenuFixture : testing::Test {
     std::unique_ptr<PlainWindow> Owned = std::make_unique<PlainWindow>();
     PlainWindow* Window = Owned.get();
 
-    WindowMenuFixture() { InstallWindowMenu(*Window); }
+    WindowMenuFixture() { installWindowMenu(*Window); }
 
     void ShowWindow() {
-        ShowActive(*Window);
+        showActive(*Window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
     }
     QAction* Entry(const std::string& text) {
-        for (QAction* action : WindowMenuActions(*Window))
+        for (QAction* action : windowMenuActions(*Window))
             if (action->text().toStdString() == text) return action;
         return nullptr;
     }
@@ -64,11 +64,11 @@ struct WindowMenuFixture : testing::Test {
 };
 
 TEST_F(WindowMenuFixture, StandardEntriesAreGreyedByTheWindowsState) {
-    EXPECT_EQ(MenuText(WindowMenuActions(*Window)), StandardText);
+    EXPECT_EQ(MenuText(windowMenuActions(*Window)), StandardText);
 
     ShowWindow();
     Window->showMinimized();
-    EXPECT_EQ(MenuText(WindowMenuActions(*Window)),
+    EXPECT_EQ(MenuText(windowMenuActions(*Window)),
               (Lines{"&Restore", "&Move~", "&Size~", "Mi&nimize~", "Ma&ximize~", "-", "&Close"}));
 }
 
@@ -87,14 +87,14 @@ TEST_F(WindowMenuFixture, TheWindowsOwnActionsComeFirstWithTheirStatesAndMarks) 
     Window->addActions({first, grey, separator});
     Window->addActions(group->actions());
 
-    EXPECT_EQ(MenuText(WindowMenuActions(*Window)),
+    EXPECT_EQ(MenuText(windowMenuActions(*Window)),
               Join({"First", "Grey~", "-", "On (*)", "Off ( )"}, StandardText));
     // The same actions: their marks follow.
     group->actions().last()->setChecked(true);
-    EXPECT_EQ(MenuText(WindowMenuActions(*Window)),
+    EXPECT_EQ(MenuText(windowMenuActions(*Window)),
               Join({"First", "Grey~", "-", "On ( )", "Off (*)"}, StandardText));
     Window->removeAction(first);
-    EXPECT_EQ(MenuText(WindowMenuActions(*Window)).front(), "Grey~");
+    EXPECT_EQ(MenuText(windowMenuActions(*Window)).front(), "Grey~");
 }
 
 TEST_F(WindowMenuFixture, StandardCommandsDoWhatTheySay) {
@@ -106,8 +106,8 @@ TEST_F(WindowMenuFixture, StandardCommandsDoWhatTheySay) {
     EXPECT_TRUE(Window->isVisible());
     // Greyed for this window: nothing happens, however it is asked for.
     Choose("Ma&ximize");
-    for (const StandardCommand& command : StandardCommands())
-        if (command.Text == std::string("Ma&ximize")) RunStandardCommand(*Window, command);
+    for (const StandardCommand& command : standardCommands())
+        if (command.Text == std::string("Ma&ximize")) runStandardCommand(*Window, command);
     EXPECT_FALSE(Window->isMaximized());
     Choose("&Close");
     EXPECT_FALSE(Window->isVisible());
@@ -140,12 +140,12 @@ TEST_F(WindowMenuFixture, AltSpaceShowsTheWindowMenuAndAChoiceRunsOnceItHasClose
     auto* own = new QAction("Own", Window);
     Window->addAction(own);
     std::vector<bool> menuShownWhenRun;
-    RunWhenChosen(*own, *Window, [&] {
-        menuShownWhenRun.push_back(OpenWindowMenu() && OpenWindowMenu()->isVisible());
+    runWhenChosen(*own, *Window, [&] {
+        menuShownWhenRun.push_back(openWindowMenu() && openWindowMenu()->isVisible());
     });
 
     QTest::keyClick(Window, Qt::Key_Space, Qt::AltModifier);
-    QMenu* menu = OpenWindowMenu();
+    QMenu* menu = openWindowMenu();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(Eventually([&] { return menu->isVisible(); }));
     EXPECT_EQ(Window->Pressed, "") << "Alt+Space is the menu's alone";
@@ -162,12 +162,12 @@ TEST_F(WindowMenuFixture, AltSpaceShowsTheWindowMenuAndAChoiceRunsOnceItHasClose
 TEST_F(WindowMenuFixture, TheTrayIconsClicksBringTheWindowBackOrOpenItsMenu) {
     ShowWindow();
     Window->showMinimized();
-    TrayIconActivated(*Window, QSystemTrayIcon::Trigger);
+    trayIconActivated(*Window, QSystemTrayIcon::Trigger);
     EXPECT_FALSE(Window->isMinimized());
     EXPECT_TRUE(Window->isVisible());
 
-    TrayIconActivated(*Window, QSystemTrayIcon::Context);
-    QMenu* menu = OpenWindowMenu();
+    trayIconActivated(*Window, QSystemTrayIcon::Context);
+    QMenu* menu = openWindowMenu();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(Eventually([&] { return menu->isVisible(); }));
     ::Choose(ActionNamed(menu, "Mi&nimize"));
@@ -182,18 +182,18 @@ TEST(WindowMenu, AnyWindowHasOne) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
     dialog.setFixedSize(100, 50);
-    InstallWindowMenu(dialog);
-    InstallWindowMenu(dialog);
+    installWindowMenu(dialog);
+    installWindowMenu(dialog);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    EXPECT_EQ(MenuText(WindowMenuActions(dialog)),
+    EXPECT_EQ(MenuText(windowMenuActions(dialog)),
               (Lines{"&Restore~", "&Move", "&Size~", "Mi&nimize~", "Ma&ximize~", "-", "&Close"}))
         << "installed once";
 
     QTest::keyClick(&dialog, Qt::Key_Space, Qt::AltModifier);
-    ASSERT_TRUE(Eventually([] { return OpenWindowMenu() && OpenWindowMenu()->isVisible(); }));
-    QAction* close = ActionNamed(OpenWindowMenu(), "&Close");
-    OpenWindowMenu()->close();
+    ASSERT_TRUE(Eventually([] { return openWindowMenu() && openWindowMenu()->isVisible(); }));
+    QAction* close = ActionNamed(openWindowMenu(), "&Close");
+    openWindowMenu()->close();
     ::Choose(close);
     EXPECT_FALSE(dialog.isVisible());
 }
