@@ -172,10 +172,10 @@ def first_audible(path, frame):
     return None
 
 
-def one_round(session, server, build, counter, times, latency=None, keep=None):
-    """Starts the build, types the read-outs and counts what the sink played. With keep (a
-    path without extension), the recording, the program's trace and the recording's clock
-    readings are kept there, for following a gap further."""
+def start_traced(session, server, build, latency):
+    """Starts the build with its trace on, the sink recorded, and waits until its greeting has
+    been heard and the device has closed again; returns the recording, the recorder, the
+    recording's clock, the trace and the program."""
     recording = session.make_file()
     recorder = server.record(recording)
     clock = Clock(recording)
@@ -186,9 +186,16 @@ def one_round(session, server, build, counter, times, latency=None, keep=None):
     with open(trace, "w") as trace_file:
         program = session.start_calculator(os.path.join(build, "ui", "ostavin"), env=env,
                                            stderr=trace_file)
-    # The greeting, and the device closed again.
     harness.wait_until(20, lambda: first_audible(recording, 0) is not None, "the greeting")
     wait_quiet(recording, 0)
+    return recording, recorder, clock, trace, program
+
+
+def one_round(session, server, build, counter, times, latency=None, keep=None):
+    """Starts the build, types the read-outs and counts what the sink played. With keep (a
+    path without extension), the recording, the program's trace and the recording's clock
+    readings are kept there, for following a gap further."""
+    recording, recorder, clock, trace, program = start_traced(session, server, build, latency)
     typed = []
     for _ in range(times):
         # A new number each time: digits typed after a result go on with it, up to the
@@ -228,18 +235,7 @@ def key_echo(session, server, build, counter, spacing, latency=None):
     """Each digit typed spacing seconds apart, from the key reaching the window to the first
     sound of its clip the sink played, in milliseconds: 0.8 s apart the device stays open
     between keys, as when someone types; 3 s apart it has closed again before each."""
-    recording = session.make_file()
-    recorder = server.record(recording)
-    clock = Clock(recording)
-    trace = session.make_file()
-    env = dict(session.env, OSTAVIN_TRACE="1")
-    if latency:
-        env["PULSE_LATENCY_MSEC"] = latency
-    with open(trace, "w") as trace_file:
-        program = session.start_calculator(os.path.join(build, "ui", "ostavin"), env=env,
-                                           stderr=trace_file)
-    harness.wait_until(20, lambda: first_audible(recording, 0) is not None, "the greeting")
-    wait_quiet(recording, 0)
+    recording, recorder, clock, trace, program = start_traced(session, server, build, latency)
     for digit in ECHO_KEYS:
         session.type_text(digit)
         time.sleep(spacing)
