@@ -6,8 +6,8 @@
 // that both the engine and the voice may use it.
 namespace Clip {
 
-constexpr int Digit(int digit) {
-    return digit;
+constexpr int digit(int n) {
+    return n;
 }
 constexpr int SignChange = 10; // also the read-out of a minus sign
 constexpr int Point = 11;

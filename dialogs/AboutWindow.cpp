@@ -6,7 +6,7 @@
 
 namespace {
 
-QByteArray ResourceText(const char* resource) {
+QByteArray resourceText(const char* resource) {
     QFile file(QString::fromLatin1(resource));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
@@ -33,7 +33,7 @@ AboutWindow::AboutWindow() {
     palette.setColor(QPalette::Text, readableOn(toQColor(AboutAgreement.Font.Color),
                                                 {palette.color(QPalette::Base)}));
     agreement->setPalette(palette);
-    agreement->setLatin1Text(ResourceText(AboutAgreement.Text));
+    agreement->setLatin1Text(resourceText(AboutAgreement.Text));
     agreement->setToolTip(QString::fromLatin1(AboutAgreement.Hint));
 
     describeAboutWindow(*this, *agreement);

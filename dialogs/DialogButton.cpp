@@ -11,7 +11,7 @@
 namespace {
 
 // Return, or Enter on the keypad, without modifiers: the key that answers a window.
-bool IsReturn(const QKeyEvent* event) {
+bool isReturn(const QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
            modifiers == Qt::NoModifier;
@@ -38,7 +38,7 @@ DialogButton::DialogButton(QWidget* window, std::function<void()> action)
 }
 
 void DialogButton::keyPressEvent(QKeyEvent* event) {
-    if (IsReturn(event)) {
+    if (isReturn(event)) {
         click();
         return;
     }
@@ -48,7 +48,7 @@ void DialogButton::keyPressEvent(QKeyEvent* event) {
 // Sees the keys the window receives: its own, and those its focused control left unused.
 bool DialogButton::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window() || event->type() != QEvent::KeyPress || !isDefault() || !isVisible() ||
-        !isEnabled() || !IsReturn(static_cast<QKeyEvent*>(event)))
+        !isEnabled() || !isReturn(static_cast<QKeyEvent*>(event)))
         return false;
     click();
     return true;

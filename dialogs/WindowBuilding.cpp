@@ -8,7 +8,7 @@
 namespace {
 
 // The resource's double-resolution version where the screen has use for one and there is one.
-QString PictureFor(const QString& resource, qreal ratio) {
+QString pictureFor(const QString& resource, qreal ratio) {
     if (ratio <= 1.0) return resource;
     const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
     if (dot < 0) return resource;
@@ -27,7 +27,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
-        if (pixmap().isNull()) setPixmap(QPixmap(PictureFor(Resource, devicePixelRatioF())));
+        if (pixmap().isNull()) setPixmap(QPixmap(pictureFor(Resource, devicePixelRatioF())));
         QLabel::showEvent(event);
     }
 

@@ -45,7 +45,7 @@ bool Calculator::startsOrExtendsEntry() {
 
 void Calculator::typeDigit(int digit) {
     if (startsOrExtendsEntry()) {
-        host.play(Clip::Digit(digit), Wait::None);
+        host.play(Clip::digit(digit), Wait::None);
         state.displayText += static_cast<char>('0' + digit);
     }
     host.repaintNow();

@@ -33,7 +33,7 @@ constexpr std::size_t VisibleRun = 64; // wider than a line: a word or run of sp
                                        // still takes a line of its own
 constexpr std::size_t VisibleCharacters = 4096;
 
-bool IsLineBreak(char c) {
+bool isLineBreak(char c) {
     return c == '\r' || c == '\n';
 }
 
@@ -44,7 +44,7 @@ std::string visibleDisplayText(std::string_view text) {
     std::string visible;
     std::size_t lines = 1;
     for (std::size_t i = 0; i < text.size() && visible.size() < VisibleCharacters;) {
-        if (IsLineBreak(text[i])) {
+        if (isLineBreak(text[i])) {
             if (++lines > VisibleLines) break;
             const std::size_t breakLength = text.substr(i, 2) == "\r\n" ? 2 : 1;
             visible += text.substr(i, breakLength);
@@ -54,7 +54,7 @@ std::string visibleDisplayText(std::string_view text) {
         // A run of spaces, or of other characters, within the line.
         const bool spaces = text[i] == ' ';
         std::size_t end = i;
-        while (end < text.size() && !IsLineBreak(text[end]) && (text[end] == ' ') == spaces)
+        while (end < text.size() && !isLineBreak(text[end]) && (text[end] == ' ') == spaces)
             ++end;
         const std::size_t kept = std::min(end - i, VisibleRun);
         visible += text.substr(end - kept, kept);

@@ -18,13 +18,13 @@ struct Rgb {
     std::int64_t Red, Green, Blue;
 };
 
-QColor ColourOf(const Rgb& colour) {
+QColor colourOf(const Rgb& colour) {
     return QColor(int(colour.Red & 255), int(colour.Green & 255), int(colour.Blue & 255));
 }
 
 // Tenths of a degree, truncated toward zero; a value beyond the integers is pinned to
 // their ends.
-int TenthsOfDegree(float angle) {
+int tenthsOfDegree(float angle) {
     const double tenths = std::trunc(double(angle) * 10);
     if (std::isnan(tenths)) return 0;
     if (tenths >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
@@ -32,11 +32,11 @@ int TenthsOfDegree(float angle) {
     return int(tenths);
 }
 
-FontRequest FontFor(int style, int width, int height, float angle, int weight,
+FontRequest fontFor(int style, int width, int height, float angle, int weight,
                     std::string_view face) {
     const FontStyle look = fontStyleFor(style);
     face = drawnPart(face);
-    const int tenths = TenthsOfDegree(angle);
+    const int tenths = tenthsOfDegree(angle);
     return {.Face = std::string(face.empty() ? DefaultFace : face),
             .Height = height,
             .Width = width,
@@ -65,7 +65,7 @@ public:
         };
         Running = {add(Running.Red, Step.Red), add(Running.Green, Step.Green),
                    add(Running.Blue, Step.Blue)};
-        return ColourOf(Running);
+        return colourOf(Running);
     }
 
 private:
@@ -74,25 +74,25 @@ private:
 };
 
 // Coordinates move as 32-bit values do, wrapping rather than overflowing.
-int Shifted(int value, int by) {
+int shifted(int value, int by) {
     return std::int32_t(std::uint32_t(value) + std::uint32_t(by));
 }
 
-TextRect MovedBy(const TextRect& rect, CopyOffset offset) {
-    return {Shifted(rect.Left, offset.Dx), Shifted(rect.Top, offset.Dy),
-            Shifted(rect.Right, offset.Dx), Shifted(rect.Bottom, offset.Dy)};
+TextRect movedBy(const TextRect& rect, CopyOffset offset) {
+    return {shifted(rect.Left, offset.Dx), shifted(rect.Top, offset.Dy),
+            shifted(rect.Right, offset.Dx), shifted(rect.Bottom, offset.Dy)};
 }
 
 // Draws one copy moved by the offset and returns what the surface reported for it.
 using CopyDrawer = std::function<int(CopyOffset)>;
 
 // Runs an effect's copies; returns the report of the last main or stepped copy, 0 if none.
-int RunEffect(DeviceContext& DC, const EffectPlan& plan, int depth, const Rgb& main,
+int runEffect(DeviceContext& DC, const EffectPlan& plan, int depth, const Rgb& main,
               const Rgb& shadow, const CopyDrawer& drawCopy, const CopyDrawer& drawBlanks) {
     int result = 0;
     if (!plan.ShadowCopies.empty()) {
         if (plan.OpaqueBlanks) DC.setBackgroundMode(BackgroundMode::Opaque);
-        DC.setTextColor(ColourOf(shadow));
+        DC.setTextColor(colourOf(shadow));
         for (const CopyOffset offset : plan.ShadowCopies) {
             if (plan.OpaqueBlanks) drawBlanks(offset);
             drawCopy(offset);
@@ -108,7 +108,7 @@ int RunEffect(DeviceContext& DC, const EffectPlan& plan, int depth, const Rgb& m
         }
     }
     if (plan.MainCopy) {
-        DC.setTextColor(ColourOf(main));
+        DC.setTextColor(colourOf(main));
         result = drawCopy({});
     }
     return result;
@@ -128,7 +128,7 @@ int drawEffectText(DeviceContext& DC, const EffectTextParameters& Call) {
     FontHandle madeFont = NoFont;
     FontHandle previousFont = NoFont;
     if (Call.FontStyle >= 0) {
-        madeFont = DC.makeFont(FontFor(Call.FontStyle, Call.FontWidth, Call.FontHeight, Call.Angle,
+        madeFont = DC.makeFont(fontFor(Call.FontStyle, Call.FontWidth, Call.FontHeight, Call.Angle,
                                        Call.Weight, Call.FaceName));
         if (madeFont != NoFont) previousFont = DC.selectFont(madeFont);
     }
@@ -141,14 +141,14 @@ int drawEffectText(DeviceContext& DC, const EffectTextParameters& Call) {
         const TextFormatFlags flags = rectangleAlignment(Call.Alignment);
         auto drawIn = [&](std::string_view what, TextFormatFlags how) {
             return [&DC, &rectangle, what, how](CopyOffset offset) {
-                TextRect moved = MovedBy(rectangle, offset);
+                TextRect moved = movedBy(rectangle, offset);
                 return DC.drawTextInRect(what, moved, how);
             };
         };
         if (plan.MeasureOnly)
             result = drawIn(text, flags | TextMeasureOnly)({});
         else
-            result = RunEffect(DC, plan, Call.Depth, main, shadow, drawIn(text, flags),
+            result = runEffect(DC, plan, Call.Depth, main, shadow, drawIn(text, flags),
                                drawIn(OpaqueBlanks, flags));
     } else {
         if (const std::optional<TextAnchor> anchor = pointAlignment(Call.Alignment))
@@ -157,11 +157,11 @@ int drawEffectText(DeviceContext& DC, const EffectTextParameters& Call) {
             Call.Left >= 0 ? std::optional(TextRect{Call.Left, Call.Top, Call.Right, Call.Bottom})
                            : std::nullopt;
         auto drawAt = [&](CopyOffset offset) {
-            DC.drawTextAt(Shifted(Call.X, offset.Dx), Shifted(Call.Y, offset.Dy), text, clip);
+            DC.drawTextAt(shifted(Call.X, offset.Dx), shifted(Call.Y, offset.Dy), text, clip);
             return 0;
         };
         if (!plan.RectangleOnly && !plan.MeasureOnly)
-            RunEffect(DC, plan, Call.Depth, main, shadow, drawAt, drawAt);
+            runEffect(DC, plan, Call.Depth, main, shadow, drawAt, drawAt);
     }
 
     if (madeFont != NoFont) {

@@ -22,7 +22,7 @@ constexpr unsigned Found = SoundResource | SoundNoDefault;
 } // namespace
 
 std::optional<int> readOutClip(char character) {
-    if (character >= '0' && character <= '9') return Clip::Digit(character - '0');
+    if (character >= '0' && character <= '9') return Clip::digit(character - '0');
     for (const ReadOutEntry& entry : Signs)
         if (entry.Character == character) return entry.Clip;
     return std::nullopt;

@@ -9,12 +9,12 @@
 
 namespace {
 
-QString ToQString(std::string_view text) {
+QString toQString(std::string_view text) {
     text = drawnPart(text);
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QRect ToQRect(const TextRect& rect) {
+QRect toQRect(const TextRect& rect) {
     return QRect(rect.Left, rect.Top, rect.width(), rect.height());
 }
 
@@ -50,7 +50,7 @@ QFont PainterDeviceContext::drawingFont() const {
 void PainterDeviceContext::beginDrawing(const std::optional<TextRect>& clip, QPointF pivot) {
     Painter.save();
     if (clip)
-        Painter.setClipRect(ToQRect(*clip),
+        Painter.setClipRect(toQRect(*clip),
                             Painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     if (const int escapement = Fonts.at(Selected).Escapement; escapement != 0) {
         Painter.translate(pivot);
@@ -65,7 +65,7 @@ int PainterDeviceContext::drawTextInRect(std::string_view text, TextRect& rect,
                                          TextFormatFlags flags) {
     const QFont font = drawingFont();
     const PainterTextBlock block =
-        layOutText(ToQString(text), font, rect.width(), rect.height(), flags);
+        layOutText(toQString(text), font, rect.width(), rect.height(), flags);
     if (flags & TextMeasureOnly) {
         rect.Right = rect.Left + qCeil(block.WidestLine);
         rect.Bottom = rect.Top + block.Height;
@@ -97,7 +97,7 @@ int PainterDeviceContext::drawTextInRect(std::string_view text, TextRect& rect,
 
 void PainterDeviceContext::drawTextAt(int x, int y, std::string_view text,
                                       const std::optional<TextRect>& clip) {
-    const QString line = ToQString(text);
+    const QString line = toQString(text);
     const QFont font = drawingFont();
     const QFontMetrics cell(font);
     const qreal width = QFontMetricsF(font).horizontalAdvance(line);

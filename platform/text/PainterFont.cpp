@@ -16,14 +16,14 @@ constexpr std::array MonospacedFaces = {
     "Consolas",    "Fixedsys", "Terminal",       "Andale Mono",
 };
 
-bool IsMonospacedFace(const QString& face) {
+bool isMonospacedFace(const QString& face) {
     return std::any_of(MonospacedFaces.begin(), MonospacedFaces.end(), [&](const char* known) {
         return face.compare(QLatin1String(known), Qt::CaseInsensitive) == 0;
     });
 }
 
 // The largest pixel size whose cell (ascent plus descent) is at most cellHeight.
-int PixelSizeForCell(QFont font, int cellHeight) {
+int pixelSizeForCell(QFont font, int cellHeight) {
     constexpr int Reference = 100;
     font.setPixelSize(Reference);
     const qreal referenceCell = QFontMetricsF(font).height();
@@ -45,7 +45,7 @@ QFont painterFont(const FontRequest& request) {
     const QString face = QString::fromLatin1(drawnPart(request.Face));
     QFont font;
     if (!face.isEmpty()) font.setFamily(face);
-    font.setStyleHint(IsMonospacedFace(face) ? QFont::TypeWriter : QFont::AnyStyle);
+    font.setStyleHint(isMonospacedFace(face) ? QFont::TypeWriter : QFont::AnyStyle);
 
     // Weights follow the same 1..1000 scale; 0 and below leave the choice to the surface.
     font.setWeight(request.Weight <= 0 ? QFont::Normal
@@ -62,7 +62,7 @@ QFont painterFont(const FontRequest& request) {
     else if (height < 0)
         font.setPixelSize(static_cast<int>(std::min(-height, 1LL << 20)));
     else
-        font.setPixelSize(PixelSizeForCell(font, static_cast<int>(std::min(height, 1LL << 20))));
+        font.setPixelSize(pixelSizeForCell(font, static_cast<int>(std::min(height, 1LL << 20))));
 
     if (request.Width != 0) {
         const qreal natural = QFontMetricsF(font).averageCharWidth();

@@ -27,12 +27,12 @@ struct Run {
     }
 };
 
-Run Plain(const QString& text) {
+Run plain(const QString& text) {
     return {text, std::vector<bool>(text.size(), false)};
 }
 
 // "&&" shows one ampersand; a single "&" is dropped and underlines the next character.
-Run WithMnemonics(const QString& text) {
+Run withMnemonics(const QString& text) {
     Run run;
     bool underlineNext = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -48,7 +48,7 @@ Run WithMnemonics(const QString& text) {
     return run;
 }
 
-std::vector<QString> Paragraphs(QString text, bool singleLine) {
+std::vector<QString> paragraphs(QString text, bool singleLine) {
     if (singleLine) {
         text.replace(u'\r', u' ').replace(u'\n', u' ');
         return {text};
@@ -58,7 +58,7 @@ std::vector<QString> Paragraphs(QString text, bool singleLine) {
     return {parts.begin(), parts.end()};
 }
 
-qsizetype TrimmedEnd(const QString& text, qsizetype from, qsizetype to) {
+qsizetype trimmedEnd(const QString& text, qsizetype from, qsizetype to) {
     while (to > from && text[to - 1] == u' ')
         --to;
     return to;
@@ -66,12 +66,12 @@ qsizetype TrimmedEnd(const QString& text, qsizetype from, qsizetype to) {
 
 // Greedy wrapping between words. A word wider than the line keeps its own line, unless
 // breakLongWords, when it is cut where it reaches the edge. Spaces at a wrap are dropped.
-std::vector<Run> Wrap(const Run& paragraph, const QFontMetricsF& metrics, int width,
+std::vector<Run> wrap(const Run& paragraph, const QFontMetricsF& metrics, int width,
                       bool breakLongWords) {
     const QString& text = paragraph.Text;
     const qsizetype size = text.size();
     auto fits = [&](qsizetype from, qsizetype to) {
-        return metrics.horizontalAdvance(text.mid(from, TrimmedEnd(text, from, to) - from)) <=
+        return metrics.horizontalAdvance(text.mid(from, trimmedEnd(text, from, to) - from)) <=
                width;
     };
     auto nextBreak = [&](qsizetype from) { // just after the spaces that follow a word
@@ -97,7 +97,7 @@ std::vector<Run> Wrap(const Run& paragraph, const QFontMetricsF& metrics, int wi
                 end = next;
         }
         const bool last = end >= size;
-        lines.push_back(paragraph.Mid(start, (last ? size : TrimmedEnd(text, start, end)) - start));
+        lines.push_back(paragraph.Mid(start, (last ? size : trimmedEnd(text, start, end)) - start));
         start = end;
         while (start < size && text[start] == u' ')
             ++start;
@@ -106,8 +106,8 @@ std::vector<Run> Wrap(const Run& paragraph, const QFontMetricsF& metrics, int wi
 }
 
 // The longest head of the run that fits with the ellipsis after it and tail after that.
-Run ShortenedHead(const Run& head, const Run& tail, const QFontMetricsF& metrics, int width) {
-    const Run dots = Plain(Ellipsis);
+Run shortenedHead(const Run& head, const Run& tail, const QFontMetricsF& metrics, int width) {
+    const Run dots = plain(Ellipsis);
     qsizetype keep = head.Text.size();
     while (keep > 0 &&
            metrics.horizontalAdvance(head.Text.left(keep) + Ellipsis + tail.Text) > width)
@@ -115,17 +115,17 @@ Run ShortenedHead(const Run& head, const Run& tail, const QFontMetricsF& metrics
     return head.Mid(0, keep) + dots + tail;
 }
 
-Run EndEllipsis(const Run& line, const QFontMetricsF& metrics, int width) {
-    return ShortenedHead(line, Plain(QString()), metrics, width);
+Run endEllipsis(const Run& line, const QFontMetricsF& metrics, int width) {
+    return shortenedHead(line, plain(QString()), metrics, width);
 }
 
 // Keeps the last path component with its separator; a text without one is shortened at
 // its middle.
-Run PathEllipsis(const Run& line, const QFontMetricsF& metrics, int width) {
+Run pathEllipsis(const Run& line, const QFontMetricsF& metrics, int width) {
     const qsizetype separator = std::max(line.Text.lastIndexOf(u'\\'), line.Text.lastIndexOf(u'/'));
     if (separator >= 0)
-        return ShortenedHead(line.Mid(0, separator), line.Mid(separator), metrics, width);
-    const Run dots = Plain(Ellipsis);
+        return shortenedHead(line.Mid(0, separator), line.Mid(separator), metrics, width);
+    const Run dots = plain(Ellipsis);
     for (qsizetype keep = line.Text.size() - 1; keep > 0; --keep) {
         const qsizetype head = (keep + 1) / 2;
         const Run shortened = line.Mid(0, head) + dots + line.Mid(line.Text.size() - (keep - head));
@@ -143,11 +143,11 @@ PainterTextBlock layOutText(const QString& text, const QFont& font, int width, i
     const bool singleLine = flags & TextSingleLine;
 
     std::vector<Run> lines;
-    for (const QString& paragraph : Paragraphs(text, singleLine)) {
+    for (const QString& paragraph : paragraphs(text, singleLine)) {
         const Run run =
-            (flags & TextLiteralAmpersands) ? Plain(paragraph) : WithMnemonics(paragraph);
+            (flags & TextLiteralAmpersands) ? plain(paragraph) : withMnemonics(paragraph);
         if ((flags & TextWordBreak) && !singleLine) {
-            for (Run& line : Wrap(run, metrics, width, flags & TextEditControlLayout))
+            for (Run& line : wrap(run, metrics, width, flags & TextEditControlLayout))
                 lines.push_back(std::move(line));
         } else {
             lines.push_back(run);
@@ -169,9 +169,9 @@ PainterTextBlock layOutText(const QString& text, const QFont& font, int width, i
             break;
         if (metrics.horizontalAdvance(run.Text) > width) {
             if (flags & TextPathEllipsis)
-                run = PathEllipsis(run, metrics, width);
+                run = pathEllipsis(run, metrics, width);
             else if (flags & TextEndEllipsis)
-                run = EndEllipsis(run, metrics, width);
+                run = endEllipsis(run, metrics, width);
         }
         PainterTextLine line{std::move(run.Text), std::move(run.Underlined)};
         line.Width = metrics.horizontalAdvance(line.Text);

@@ -37,7 +37,7 @@ bool accessibilityListens() {
 
 namespace {
 
-void Report(QAccessibleEvent& event) {
+void report(QAccessibleEvent& event) {
     if (UpdateSink)
         UpdateSink(&event);
     else
@@ -48,7 +48,7 @@ void Report(QAccessibleEvent& event) {
 // control's interface; false when it could not), and where it could not and qtFallback
 // allows, reports it as Qt would.
 template <typename Send>
-void ReportOnBus(QWidget& control, QAccessibleEvent& event, bool qtFallback, Send send) {
+void reportOnBus(QWidget& control, QAccessibleEvent& event, bool qtFallback, Send send) {
     if (UpdateSink) {
         UpdateSink(&event);
         return;
@@ -61,22 +61,22 @@ void ReportOnBus(QWidget& control, QAccessibleEvent& event, bool qtFallback, Sen
 
 // Reports a new name or description of control with its value, to the recorder or the bus
 // (Qt's own report of it, made where Qt set the property, names no value).
-void ReportPropertyChange(QWidget& control, QAccessible::Event kind, const QString& value,
+void reportPropertyChange(QWidget& control, QAccessible::Event kind, const QString& value,
                           bool qtReported) {
     QAccessibleEvent changed(&control, kind);
     const char* property =
         kind == QAccessible::NameChanged ? "accessible-name" : "accessible-description";
-    ReportOnBus(control, changed, !qtReported, [&](QAccessibleInterface& described) {
+    reportOnBus(control, changed, !qtReported, [&](QAccessibleInterface& described) {
         return sendPropertyChange(described, property, value);
     });
 }
 
 // Reports a change of states of control: to the recorder, or to the bus by their names, the
 // state each bit of changes stands for being set or not.
-void ReportStateChange(QWidget& control, QAccessible::State changes,
+void reportStateChange(QWidget& control, QAccessible::State changes,
                        std::initializer_list<std::pair<const char*, bool>> states) {
     QAccessibleStateChangeEvent changed(&control, changes);
-    ReportOnBus(control, changed, true, [&](QAccessibleInterface& described) {
+    reportOnBus(control, changed, true, [&](QAccessibleInterface& described) {
         bool sent = true;
         for (const auto& [name, set] : states)
             sent = sent && sendStateChange(described, name, set);
@@ -84,7 +84,7 @@ void ReportStateChange(QWidget& control, QAccessible::State changes,
     });
 }
 
-QString WithoutAmpersands(const std::string& caption) {
+QString withoutAmpersands(const std::string& caption) {
     QString text = QString::fromLatin1(caption.c_str());
     QString plain;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -96,13 +96,13 @@ QString WithoutAmpersands(const std::string& caption) {
 
 // A control that lies wholly outside its window's client area, as the keys under a window
 // rolled up do, does not show.
-bool OutsideItsWindow(const QWidget& control) {
+bool outsideItsWindow(const QWidget& control) {
     const QWidget* window = control.window();
     return window != &control && control.parentWidget() == window &&
            !window->rect().intersects(control.geometry());
 }
 
-bool WindowIsActive(const QWidget& control) {
+bool windowIsActive(const QWidget& control) {
     return control.window()->isActiveWindow() && !QApplication::activePopupWidget();
 }
 
@@ -144,7 +144,7 @@ private:
         if (now == Told) return;
         if (accessibilityListens()) {
             QAccessibleTextUpdateEvent update(control, 0, Told, now);
-            Report(update);
+            report(update);
         }
         Told = std::move(now);
     }
@@ -165,12 +165,12 @@ private:
             if (item < 0) return;
             QAccessibleEvent focus(menu, QAccessible::Focus);
             focus.setChild(item);
-            Report(focus);
+            report(focus);
             return;
         }
         if (QApplication::activePopupWidget()) return;
         QAccessibleEvent focus(&Control, QAccessible::Focus);
-        Report(focus);
+        report(focus);
     }
 
     QWidget& Control;
@@ -180,7 +180,7 @@ private:
     bool FocusPending = false;
 };
 
-TextWatcher* WatcherOf(const QWidget* control) {
+TextWatcher* watcherOf(const QWidget* control) {
     for (QObject* child : control->children())
         if (auto* watcher = dynamic_cast<TextWatcher*>(child)) return watcher;
     return nullptr;
@@ -195,7 +195,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty()) text = WithoutAmpersands(Button()->caption());
+        if (t == QAccessible::Name && text.isEmpty()) text = withoutAmpersands(Button()->caption());
         return text;
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -216,7 +216,7 @@ public:
             state.expanded = expanded.toBool();
             state.collapsed = !expanded.toBool();
         }
-        if (OutsideItsWindow(*widget())) {
+        if (outsideItsWindow(*widget())) {
             state.invisible = true;
             state.offscreen = true;
         }
@@ -247,7 +247,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
         state.focusable = true;
-        state.focused = WindowIsActive(*widget());
+        state.focused = windowIsActive(*widget());
         return state;
     }
 
@@ -301,7 +301,7 @@ public:
     }
 
 private:
-    TextWatcher* Watcher() const { return WatcherOf(widget()); }
+    TextWatcher* Watcher() const { return watcherOf(widget()); }
     QString Current() const { return Watcher()->Current(); }
 };
 
@@ -335,7 +335,7 @@ public:
     QAccessibleInterface* focusChild() const override {
         if (widget()->isActiveWindow())
             for (QWidget* control : InReadingOrder())
-                if (WatcherOf(control)) return QAccessible::queryAccessibleInterface(control);
+                if (watcherOf(control)) return QAccessible::queryAccessibleInterface(control);
         return QAccessibleWidget::focusChild();
     }
     // The control that shows at a point on the screen: the topmost, the last made.
@@ -361,7 +361,7 @@ private:
         for (int index : readingOrder(places))
             controls.push_back(made[index]);
         std::stable_partition(controls.begin(), controls.end(),
-                              [](const QWidget* control) { return WatcherOf(control); });
+                              [](const QWidget* control) { return watcherOf(control); });
         return controls;
     }
 };
@@ -380,13 +380,13 @@ public:
         const QEvent::Type type = event->type();
         if ((type == QEvent::Show || type == QEvent::Hide) && accessibilityListens() && !Pending) {
             Pending = true;
-            QMetaObject::invokeMethod(this, &VisibilityWatcher::Report, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &VisibilityWatcher::report, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void Report() {
+    void report() {
         Pending = false;
         ReportVisible(Window);
         for (QObject* child : Window.children()) {
@@ -401,29 +401,29 @@ private:
         if (!described) return;
         QAccessible::State changes;
         changes.invisible = true;
-        ReportStateChange(control, changes, {{"visible", !described->state().invisible}});
+        reportStateChange(control, changes, {{"visible", !described->state().invisible}});
     }
 
     QWidget& Window;
     bool Pending = false;
 };
 
-QAccessibleInterface* DescribeControl(const QString&, QObject* object) {
+QAccessibleInterface* describeControl(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (widget->isWindow() && widget->property(ReadingOrderProperty).toBool())
         return new AccessibleWindow(widget);
     if (widget->property(PictureProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (WatcherOf(widget)) return new AccessiblePaintedText(widget);
+    if (watcherOf(widget)) return new AccessiblePaintedText(widget);
     if (auto* button = dynamic_cast<KeypadButton*>(widget))
         return new AccessibleKeypadButton(button);
     return nullptr;
 }
 
-void InstallDescriptions() {
+void installDescriptions() {
     static const bool installed = [] {
-        QAccessible::installFactory(DescribeControl);
+        QAccessible::installFactory(describeControl);
         return true;
     }();
     (void)installed;
@@ -432,18 +432,18 @@ void InstallDescriptions() {
 } // namespace
 
 void readControlsInReadingOrder(QWidget& window) {
-    InstallDescriptions();
+    installDescriptions();
     window.setProperty(ReadingOrderProperty, true);
     new VisibilityWatcher(window);
 }
 
 void describeAsPicture(QWidget& control) {
-    InstallDescriptions();
+    installDescriptions();
     control.setProperty(PictureProperty, true);
 }
 
 void readAsDialog(QWidget& window) {
-    InstallDescriptions();
+    installDescriptions();
     window.setProperty(DialogProperty, true);
 }
 
@@ -469,7 +469,7 @@ void readTextsOnOpening(QWidget& window, QLabel& picture, std::span<const Pointi
 }
 
 void setControlAccessibleNames(QWidget& window, std::span<const AccessibleName> names) {
-    InstallDescriptions();
+    installDescriptions();
     for (const AccessibleName& entry : names) {
         auto* control = window.findChild<QWidget*>(QString::fromLatin1(entry.Control),
                                                    Qt::FindDirectChildrenOnly);
@@ -481,7 +481,7 @@ void setControlAccessibleNames(QWidget& window, std::span<const AccessibleName> 
 }
 
 void setAccessibleKeys(QWidget& control, const QStringList& keys) {
-    InstallDescriptions();
+    installDescriptions();
     control.setProperty(KeysProperty, keys);
 }
 
@@ -491,26 +491,26 @@ QStringList accessibleKeys(const QWidget& control) {
 
 void setAccessibleText(QWidget& control, const QString& name, std::function<QString()> text,
                        CharacterBoxes boxes) {
-    InstallDescriptions();
+    installDescriptions();
     new TextWatcher(control, std::move(text), std::move(boxes));
     control.setAccessibleName(name);
 }
 
 void announceAccessibleText(QWidget& control, const QString& message) {
-    TextWatcher* watcher = WatcherOf(&control);
+    TextWatcher* watcher = watcherOf(&control);
     if (!watcher) return;
     watcher->Announcement = message;
-    ReportPropertyChange(control, QAccessible::DescriptionChanged, message, false);
+    reportPropertyChange(control, QAccessible::DescriptionChanged, message, false);
     // Told once: a reader that comes back to the text later would read the news again.
     watcher->Announcement.clear();
-    ReportPropertyChange(control, QAccessible::DescriptionChanged, QString(), false);
+    reportPropertyChange(control, QAccessible::DescriptionChanged, QString(), false);
 }
 
 void setAccessibleName(QWidget& control, const QString& name) {
     // Qt reports every setting, a change or not.
     if (control.accessibleName() == name) return;
     control.setAccessibleName(name);
-    ReportPropertyChange(control, QAccessible::NameChanged, name, true);
+    reportPropertyChange(control, QAccessible::NameChanged, name, true);
 }
 
 void setAccessibleExpanded(QWidget& control, bool expanded) {
@@ -520,7 +520,7 @@ void setAccessibleExpanded(QWidget& control, bool expanded) {
     QAccessible::State changes;
     changes.expanded = true;
     changes.collapsed = true;
-    ReportStateChange(control, changes, {{"expanded", expanded}, {"collapsed", !expanded}});
+    reportStateChange(control, changes, {{"expanded", expanded}, {"collapsed", !expanded}});
 }
 
 namespace {
@@ -544,14 +544,14 @@ private:
         for (QObject* child : Window.children()) {
             auto* control = qobject_cast<QWidget*>(child);
             if (!control || control->isWindow()) continue;
-            const bool outside = OutsideItsWindow(*control);
+            const bool outside = outsideItsWindow(*control);
             const QVariant was = control->property(OutsideProperty);
             control->setProperty(OutsideProperty, outside);
             if (!report || !was.isValid() || was.toBool() == outside) continue;
             QAccessible::State changes;
             changes.invisible = true;
             changes.offscreen = true;
-            ReportStateChange(*control, changes, {{"showing", !outside}, {"visible", !outside}});
+            reportStateChange(*control, changes, {{"showing", !outside}, {"visible", !outside}});
         }
     }
 
@@ -561,7 +561,7 @@ private:
 } // namespace
 
 void trackShowingControls(QWidget& window) {
-    InstallDescriptions();
+    installDescriptions();
     new ShowingWatcher(window);
 }
 
@@ -569,7 +569,7 @@ void setAccessibleDescription(QWidget& control, const QString& description) {
     // Qt reports every setting, a change or not.
     if (control.accessibleDescription() == description) return;
     control.setAccessibleDescription(description);
-    ReportPropertyChange(control, QAccessible::DescriptionChanged, description, true);
+    reportPropertyChange(control, QAccessible::DescriptionChanged, description, true);
 }
 
 AccessibleUpdateSink setAccessibleUpdateSink(AccessibleUpdateSink sink) {

@@ -24,7 +24,7 @@ namespace {
 
 // An object event, in the form the bus's clients read: its kind and detail, two numbers, a
 // value, and no further properties.
-bool SendObjectEvent(QAccessibleInterface& object, const QString& member, const QString& detail,
+bool sendObjectEvent(QAccessibleInterface& object, const QString& member, const QString& detail,
                      int first, const QVariant& value) {
     QDBusConnection bus = accessibilityBridgeBus();
     if (!bus.isConnected()) return false;
@@ -39,11 +39,11 @@ bool SendObjectEvent(QAccessibleInterface& object, const QString& member, const 
 } // namespace
 
 bool sendPropertyChange(QAccessibleInterface& object, const char* property, const QString& value) {
-    return SendObjectEvent(object, QStringLiteral("PropertyChange"), QString::fromLatin1(property),
+    return sendObjectEvent(object, QStringLiteral("PropertyChange"), QString::fromLatin1(property),
                            0, value);
 }
 
 bool sendStateChange(QAccessibleInterface& object, const char* state, bool set) {
-    return SendObjectEvent(object, QStringLiteral("StateChanged"), QString::fromLatin1(state),
+    return sendObjectEvent(object, QStringLiteral("StateChanged"), QString::fromLatin1(state),
                            set ? 1 : 0, 0);
 }

@@ -11,7 +11,7 @@ namespace {
 
 // WCAG 2's sRGB transfer function, for each 8-bit value: keys work out their captions' colours
 // as they first paint.
-double LinearChannel(int value) {
+double linearChannel(int value) {
     static const std::array<double, 256> linear = [] {
         std::array<double, 256> table{};
         for (std::size_t i = 0; i < table.size(); ++i) {
@@ -25,7 +25,7 @@ double LinearChannel(int value) {
 }
 
 // The least contrast of the colour against any of the faces.
-double LeastContrast(const QColor& color, std::span<const QColor> faces) {
+double leastContrast(const QColor& color, std::span<const QColor> faces) {
     double least = std::numeric_limits<double>::infinity();
     for (const QColor& face : faces)
         least = std::min(least, contrastRatio(color, face));
@@ -34,7 +34,7 @@ double LeastContrast(const QColor& color, std::span<const QColor> faces) {
 
 // The colour of that hue and saturation at a lightness (0 to 1), as 8 bits a channel: what the
 // screen gets, so that what is judged is what is drawn.
-QColor AtLightness(const QColor& color, double lightness) {
+QColor atLightness(const QColor& color, double lightness) {
     const QColor hsl = color.toHsl();
     return QColor(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), float(lightness)).rgb());
 }
@@ -52,8 +52,8 @@ QColor toQColor(const LayoutColor& color) {
 
 double relativeLuminance(const QColor& color) {
     const QColor rgb = color.toRgb();
-    return 0.2126 * LinearChannel(rgb.red()) + 0.7152 * LinearChannel(rgb.green()) +
-           0.0722 * LinearChannel(rgb.blue());
+    return 0.2126 * linearChannel(rgb.red()) + 0.7152 * linearChannel(rgb.green()) +
+           0.0722 * linearChannel(rgb.blue());
 }
 
 double contrastRatio(const QColor& first, const QColor& second) {
@@ -64,24 +64,24 @@ double contrastRatio(const QColor& first, const QColor& second) {
 
 QColor readableOn(const QColor& color, std::span<const QColor> faces) {
     const QColor opaque(color.rgb());
-    if (faces.empty() || LeastContrast(opaque, faces) >= TextContrast) return opaque;
+    if (faces.empty() || leastContrast(opaque, faces) >= TextContrast) return opaque;
     // Toward white or toward black: the end that reads better decides the way.
-    const bool lighter = LeastContrast(Qt::white, faces) >= LeastContrast(Qt::black, faces);
+    const bool lighter = leastContrast(Qt::white, faces) >= leastContrast(Qt::black, faces);
     const QColor end = lighter ? QColor(Qt::white) : QColor(Qt::black);
     // A grey has no hue to keep: it reads best at the end itself.
-    if (opaque.hslSaturation() == 0 || LeastContrast(end, faces) < TextContrast) return end;
+    if (opaque.hslSaturation() == 0 || leastContrast(end, faces) < TextContrast) return end;
     // Luminance grows with lightness at a fixed hue and saturation: halve the way between
     // the colour's own lightness and the end until the least change that reads is found.
     double from = opaque.toHsl().lightnessF();
     double to = lighter ? 1.0 : 0.0;
     for (int step = 0; step < LightnessSteps; ++step) {
         const double middle = (from + to) / 2;
-        if (LeastContrast(AtLightness(opaque, middle), faces) >= TextContrast)
+        if (leastContrast(atLightness(opaque, middle), faces) >= TextContrast)
             to = middle;
         else
             from = middle;
     }
-    return AtLightness(opaque, to);
+    return atLightness(opaque, to);
 }
 
 QColor readableOn(const QColor& color, std::initializer_list<QColor> faces) {

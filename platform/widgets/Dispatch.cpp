@@ -4,27 +4,27 @@
 
 namespace {
 
-FailureHandler& InstalledHandler() {
+FailureHandler& installedHandler() {
     static FailureHandler handler;
     return handler;
 }
 
-void Fail(const std::exception& error) {
-    if (InstalledHandler()) InstalledHandler()(error);
+void fail(const std::exception& error) {
+    if (installedHandler()) installedHandler()(error);
 }
 
 } // namespace
 
 void setFailureHandler(FailureHandler handler) {
-    InstalledHandler() = std::move(handler);
+    installedHandler() = std::move(handler);
 }
 
 void dispatch(const std::function<void()>& action) {
     try {
         action();
     } catch (const std::exception& error) {
-        Fail(error);
+        fail(error);
     } catch (...) {
-        Fail(std::runtime_error("Unknown failure"));
+        fail(std::runtime_error("Unknown failure"));
     }
 }

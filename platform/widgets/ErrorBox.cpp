@@ -76,40 +76,40 @@ constexpr std::size_t TailLines = 6;
 const std::string Omission = "...";
 
 // Any of the characters that may start a new line in the box.
-bool IsLineBreak(char c) {
+bool isLineBreak(char c) {
     return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == '\x85';
 }
 
-std::size_t LineCount(std::string_view text) {
-    return 1 + std::count_if(text.begin(), text.end(), IsLineBreak);
+std::size_t lineCount(std::string_view text) {
+    return 1 + std::count_if(text.begin(), text.end(), isLineBreak);
 }
 
 // The longest part of text, from its start or up to its end, of at most characters and lines.
-std::string_view Head(std::string_view text, std::size_t characters, std::size_t lines) {
+std::string_view head(std::string_view text, std::size_t characters, std::size_t lines) {
     text = text.substr(0, characters);
     for (std::size_t i = 0, breaks = 0; i < text.size(); ++i)
-        if (IsLineBreak(text[i]) && ++breaks == lines) return text.substr(0, i);
+        if (isLineBreak(text[i]) && ++breaks == lines) return text.substr(0, i);
     return text;
 }
 
-std::string_view Tail(std::string_view text, std::size_t characters, std::size_t lines) {
+std::string_view tail(std::string_view text, std::size_t characters, std::size_t lines) {
     text = text.substr(text.size() - std::min(characters, text.size()));
     for (std::size_t i = text.size(), breaks = 0; i > 0; --i)
-        if (IsLineBreak(text[i - 1]) && ++breaks == lines) return text.substr(i);
+        if (isLineBreak(text[i - 1]) && ++breaks == lines) return text.substr(i);
     return text;
 }
 
-std::string ShortenedForScreen(const std::string& message) {
-    if (message.size() <= ShownCharacters && LineCount(message) <= ShownLines) return message;
-    return std::string(Head(message, HeadCharacters, HeadLines)) + Omission +
-           std::string(Tail(message, TailCharacters, TailLines));
+std::string shortenedForScreen(const std::string& message) {
+    if (message.size() <= ShownCharacters && lineCount(message) <= ShownLines) return message;
+    return std::string(head(message, HeadCharacters, HeadLines)) + Omission +
+           std::string(tail(message, TailCharacters, TailLines));
 }
 
 } // namespace
 
 std::string errorBoxText(const std::string& message) {
     // The end of the message is kept whole, so the full stop depends on it alone.
-    std::string shown = ShortenedForScreen(message);
+    std::string shown = shortenedForScreen(message);
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') shown += ".";
     return shown;
 }

@@ -14,7 +14,7 @@ constexpr std::array<std::pair<const char*, const char*>, 1> FaceSubstitutes = {
     {"MS Sans Serif", "DejaVu Sans Condensed"},
 }};
 
-QString FaceFor(const std::string& name) {
+QString faceFor(const std::string& name) {
     for (const auto& [designed, substitute] : FaceSubstitutes)
         if (name == designed) return QString::fromLatin1(substitute);
     return QString::fromLatin1(name.c_str());
@@ -23,7 +23,7 @@ QString FaceFor(const std::string& name) {
 } // namespace
 
 QFont LayoutFont::toQFont() const {
-    QFont font(FaceFor(Name));
+    QFont font(faceFor(Name));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(Bold);
     font.setPixelSize(std::abs(Height));

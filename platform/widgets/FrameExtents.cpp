@@ -34,7 +34,7 @@ enum AtomIndex { NetSupported, NetRequestFrameExtents, NetFrameExtents, AtomCoun
 constexpr std::array<const char*, AtomCount> AtomNames = {
     "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
 
-ReplyPointer<xcb_get_property_reply_t> GetProperty(xcb_connection_t* connection,
+ReplyPointer<xcb_get_property_reply_t> getProperty(xcb_connection_t* connection,
                                                    xcb_window_t window, xcb_atom_t property,
                                                    xcb_atom_t type, uint32_t length) {
     return ReplyPointer<xcb_get_property_reply_t>(xcb_get_property_reply(
@@ -42,17 +42,17 @@ ReplyPointer<xcb_get_property_reply_t> GetProperty(xcb_connection_t* connection,
         nullptr));
 }
 
-bool Supports(xcb_connection_t* connection, xcb_window_t root,
+bool supports(xcb_connection_t* connection, xcb_window_t root,
               const std::array<xcb_atom_t, AtomCount>& atoms) {
     const auto supported =
-        GetProperty(connection, root, atoms[NetSupported], XCB_ATOM_ATOM, SupportedAtomsRead);
+        getProperty(connection, root, atoms[NetSupported], XCB_ATOM_ATOM, SupportedAtomsRead);
     if (!supported || supported->format != 32) return false;
     const auto* begin = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
     const auto* end = begin + xcb_get_property_value_length(supported.get()) / sizeof(xcb_atom_t);
     return std::find(begin, end, atoms[NetRequestFrameExtents]) != end;
 }
 
-void SendRequest(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
+void sendRequest(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
                  const std::array<xcb_atom_t, AtomCount>& atoms) {
     xcb_client_message_event_t request;
     std::memset(&request, 0, sizeof request);
@@ -68,12 +68,12 @@ void SendRequest(xcb_connection_t* connection, xcb_window_t root, xcb_window_t w
 
 // The extents in the server's pixels once the window manager has set them, else nothing
 // after the bound.
-std::optional<QMargins> AwaitExtents(xcb_connection_t* connection, xcb_window_t window,
+std::optional<QMargins> awaitExtents(xcb_connection_t* connection, xcb_window_t window,
                                      xcb_atom_t extents) {
     const auto deadline = std::chrono::steady_clock::now() + AnswerBound;
     for (;;) {
         const auto reply =
-            GetProperty(connection, window, extents, XCB_ATOM_CARDINAL, ExtentsCount);
+            getProperty(connection, window, extents, XCB_ATOM_CARDINAL, ExtentsCount);
         if (reply && reply->format == 32 && reply->value_len == ExtentsCount) {
             const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
             return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
@@ -111,9 +111,9 @@ std::optional<QMarginsF> requestFrameExtents(QWidget& window) {
     if (!tree || std::find(atoms.begin(), atoms.end(), XCB_ATOM_NONE) != atoms.end())
         return std::nullopt;
 
-    if (!Supports(connection, tree->root, atoms)) return std::nullopt;
-    SendRequest(connection, tree->root, id, atoms);
-    const std::optional<QMargins> extents = AwaitExtents(connection, id, atoms[NetFrameExtents]);
+    if (!supports(connection, tree->root, atoms)) return std::nullopt;
+    sendRequest(connection, tree->root, id, atoms);
+    const std::optional<QMargins> extents = awaitExtents(connection, id, atoms[NetFrameExtents]);
     if (!extents) return std::nullopt;
     // The server counts device pixels; the window's geometry is in scaled ones.
     return QMarginsF(*extents) / window.devicePixelRatioF();

@@ -26,12 +26,12 @@ struct HeldItem {
 
 int WaitDepth = 0;
 
-std::vector<HeldItem>& HeldItems() {
+std::vector<HeldItem>& heldItems() {
     static std::vector<HeldItem> items;
     return items;
 }
 
-bool IsMouse(QEvent::Type type) {
+bool isMouse(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -47,8 +47,8 @@ bool IsMouse(QEvent::Type type) {
     }
 }
 
-bool IsInput(QEvent::Type type) {
-    if (IsMouse(type)) return true;
+bool isInput(QEvent::Type type) {
+    if (isMouse(type)) return true;
     switch (type) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -69,8 +69,8 @@ bool IsInput(QEvent::Type type) {
 
 // A copy to hand on later. Mouse and wheel events are made anew from what they say: a clone
 // would share its points with the original, which Qt goes on changing as it delivers it.
-std::unique_ptr<QEvent> Copied(const QEvent& event) {
-    if (IsMouse(event.type())) {
+std::unique_ptr<QEvent> copied(const QEvent& event) {
+    if (isMouse(event.type())) {
         const auto& mouse = static_cast<const QMouseEvent&>(event);
         return std::make_unique<QMouseEvent>(
             mouse.type(), mouse.position(), mouse.scenePosition(), mouse.globalPosition(),
@@ -88,9 +88,9 @@ std::unique_ptr<QEvent> Copied(const QEvent& event) {
 
 // Hands on what was held, in order, through the event loop: whatever comes after the wait
 // (the rest of the command) runs first, and an item that meets another wait is held again.
-void Release() {
+void release() {
     std::vector<HeldItem> items;
-    items.swap(HeldItems());
+    items.swap(heldItems());
     for (HeldItem& item : items) {
         if (item.Action)
             QMetaObject::invokeMethod(
@@ -101,10 +101,10 @@ void Release() {
     }
 }
 
-void Serve(QEventLoop& loop) {
+void serve(QEventLoop& loop) {
     ++WaitDepth;
     loop.exec();
-    if (--WaitDepth == 0) Release();
+    if (--WaitDepth == 0) release();
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void Serve(QEventLoop& loop) {
 void waitServing(std::chrono::milliseconds duration) {
     QEventLoop loop;
     QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    Serve(loop);
+    serve(loop);
 }
 
 void waitServing(const std::function<void()>& work, const std::function<void()>& interrupt) {
@@ -133,7 +133,7 @@ void waitServing(const std::function<void()>& work, const std::function<void()>&
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         });
     });
-    Serve(loop);
+    serve(loop);
     if (!worker.joinable()) return;
     if (!done) interrupt();
     worker.join();
@@ -149,7 +149,7 @@ void runWhenFree(std::function<void()> action) {
         action();
         return;
     }
-    HeldItems().push_back({nullptr, nullptr, std::move(action)});
+    heldItems().push_back({nullptr, nullptr, std::move(action)});
 }
 
 void queueCommand(std::function<void()> command, QObject* context) {
@@ -160,10 +160,10 @@ void queueCommand(std::function<void()> command, QObject* context) {
 }
 
 bool holdIfWaiting(QObject* receiver, QEvent* event) {
-    if (WaitDepth == 0 || !IsInput(event->type())) return false;
-    std::unique_ptr<QEvent> copy = Copied(*event);
+    if (WaitDepth == 0 || !isInput(event->type())) return false;
+    std::unique_ptr<QEvent> copy = copied(*event);
     if (!copy) return false;
-    HeldItems().push_back({receiver, std::move(copy), {}});
+    heldItems().push_back({receiver, std::move(copy), {}});
     // Taken: nothing else (a context menu made of an unaccepted click) comes of it now.
     event->accept();
     return true;

@@ -15,7 +15,7 @@ namespace {
 constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
 
 // The lightest and the darkest pixel of the image in the box.
-void AddExtremes(const QImage& image, const QRect& box, std::vector<QColor>& faces) {
+void addExtremes(const QImage& image, const QRect& box, std::vector<QColor>& faces) {
     if (box.isEmpty()) return;
     QRgb lightest = image.pixel(box.topLeft());
     QRgb darkest = lightest;
@@ -112,7 +112,7 @@ QColor KeypadButton::drawnCaptionColor() const {
         for (int i = 0; i < int(std::size(Looks)); ++i) {
             // A pressed key's caption moves down and right with its face.
             const QRect moved = Looks[i].Down ? box.translated(1, 1) & rect() : box;
-            AddExtremes(image, moved.translated(0, i * height()), faces);
+            addExtremes(image, moved.translated(0, i * height()), faces);
         }
     }
     DrawnColor = readableOn(CaptionColor, faces);

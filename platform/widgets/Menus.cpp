@@ -15,7 +15,7 @@ namespace {
 // invalid once that menu is gone, when a screen reader still asks about it: a menu shown later
 // would show items a screen reader cannot reach. Forgotten, they are made anew for the next
 // menu that shows the actions.
-void ForgetAccessibleItems(const QList<QPointer<QAction>>& actions, bool onlyInvalid) {
+void forgetAccessibleItems(const QList<QPointer<QAction>>& actions, bool onlyInvalid) {
     for (QAction* action : actions) {
         QAccessibleInterface* item =
             action ? QAccessible::queryAccessibleInterface(action) : nullptr;
@@ -40,12 +40,12 @@ QAction* newSeparator(QObject* parent) {
 QMenu* popupActionMenu(const QList<QAction*>& actions, const QPoint& at,
                        const QString& accessibleName, bool fromKeyboard) {
     const QList<QPointer<QAction>> shown(actions.begin(), actions.end());
-    ForgetAccessibleItems(shown, false);
+    forgetAccessibleItems(shown, false);
     auto* menu = new QMenu;
     // Once it is gone; only its own: a menu opened since has made items of its own.
     QObject::connect(menu, &QObject::destroyed, qApp, [shown] {
         QMetaObject::invokeMethod(
-            qApp, [shown] { ForgetAccessibleItems(shown, true); }, Qt::QueuedConnection);
+            qApp, [shown] { forgetAccessibleItems(shown, true); }, Qt::QueuedConnection);
     });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAccessibleName(accessibleName);

@@ -6,29 +6,29 @@ namespace {
 
 constexpr int NoBase = -1;
 
-qint64 Area(const QRect& place) {
+qint64 area(const QRect& place) {
     return qint64(place.width()) * place.height();
 }
 
 // The smallest larger control that place lies wholly on, if any.
-int BaseOf(std::span<const QRect> places, int control) {
+int baseOf(std::span<const QRect> places, int control) {
     int base = NoBase;
     for (int other = 0; other < int(places.size()); ++other) {
         const QRect& candidate = places[other];
-        if (other == control || Area(candidate) <= Area(places[control]) ||
+        if (other == control || area(candidate) <= area(places[control]) ||
             !candidate.contains(places[control]))
             continue;
-        if (base == NoBase || Area(candidate) < Area(places[base])) base = other;
+        if (base == NoBase || area(candidate) < area(places[base])) base = other;
     }
     return base;
 }
 
-int Middle(const QRect& place) {
+int middle(const QRect& place) {
     return place.top() + place.height() / 2;
 }
 
 // Appends the controls that lie on base, each followed by those that lie on it.
-void AppendInRows(std::span<const QRect> places, const std::vector<int>& bases, int base,
+void appendInRows(std::span<const QRect> places, const std::vector<int>& bases, int base,
                   std::vector<int>& order) {
     std::vector<int> controls;
     for (int control = 0; control < int(places.size()); ++control)
@@ -42,12 +42,12 @@ void AppendInRows(std::span<const QRect> places, const std::vector<int>& bases, 
     for (auto row = controls.begin(); row != controls.end();) {
         const QRect& first = places[*row];
         const auto end = std::stable_partition(row + 1, controls.end(), [&](int control) {
-            return Middle(places[control]) <= first.bottom();
+            return middle(places[control]) <= first.bottom();
         });
         std::stable_sort(row, end, leftToRight);
         for (auto control = row; control != end; ++control) {
             order.push_back(*control);
-            AppendInRows(places, bases, *control, order);
+            appendInRows(places, bases, *control, order);
         }
         row = end;
     }
@@ -58,8 +58,8 @@ void AppendInRows(std::span<const QRect> places, const std::vector<int>& bases, 
 std::vector<int> readingOrder(std::span<const QRect> places) {
     std::vector<int> bases;
     for (int control = 0; control < int(places.size()); ++control)
-        bases.push_back(BaseOf(places, control));
+        bases.push_back(baseOf(places, control));
     std::vector<int> order;
-    AppendInRows(places, bases, NoBase, order);
+    appendInRows(places, bases, NoBase, order);
     return order;
 }

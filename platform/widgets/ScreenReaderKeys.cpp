@@ -98,7 +98,7 @@ constexpr KeyName KeyNames[] = {
     {Qt::Key_Insert, "Insert", nullptr},
 };
 
-QString NameOf(const QKeyEvent& key) {
+QString nameOf(const QKeyEvent& key) {
     const bool keypad = key.modifiers() & Qt::KeypadModifier;
     // The keypad's 5 without Num Lock.
     if (key.key() == Qt::Key_Clear && keypad) return QStringLiteral("KP_Begin");
@@ -156,7 +156,7 @@ private:
         event.Id = std::int32_t(key.nativeVirtualKey());
         event.HardwareCode = std::int32_t(key.nativeScanCode());
         event.Timestamp = std::int32_t(key.timestamp());
-        event.Text = NameOf(key);
+        event.Text = nameOf(key);
         event.IsText = !event.Text.isEmpty();
         if (key.key() == Qt::Key_CapsLock) CapsLock = key.type() == QEvent::KeyPress;
         const Qt::KeyboardModifiers held = key.modifiers();

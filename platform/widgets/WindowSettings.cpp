@@ -8,7 +8,7 @@
 
 namespace {
 
-Qt::WindowFlags FlagsFor(const WindowSettings& settings) {
+Qt::WindowFlags flagsFor(const WindowSettings& settings) {
     const TitleBarButtons& buttons = settings.Buttons;
     const bool normal = settings.Frame == WindowFrame::Normal;
     Qt::WindowFlags flags = normal ? Qt::Window : Qt::Tool;
@@ -43,7 +43,7 @@ private:
 
 void applyWindowSettings(QWidget& window, const WindowSettings& settings) {
     window.setObjectName(QString::fromLatin1(settings.Name));
-    window.setWindowFlags(FlagsFor(settings));
+    window.setWindowFlags(flagsFor(settings));
     window.setWindowTitle(QString::fromLatin1(settings.Caption));
     window.setFixedSize(settings.ClientWidth, settings.ClientHeight);
     window.setFocusPolicy(Qt::NoFocus);

@@ -8,11 +8,11 @@
 
 namespace {
 
-bool Resizable(const QWidget& window) {
+bool resizable(const QWidget& window) {
     return window.minimumSize() != window.maximumSize();
 }
 
-bool Normal(const QWidget& window) {
+bool normal(const QWidget& window) {
     return !window.isMinimized() && !window.isMaximized();
 }
 
@@ -67,7 +67,7 @@ private:
     const QPoint Start;
 };
 
-void Move(QWidget& window) {
+void move(QWidget& window) {
     bringToFront(window);
     // The desktop's own move where it has one; it follows the mouse.
     if (QWindow* handle = window.windowHandle(); handle && handle->startSystemMove()) return;
@@ -75,19 +75,19 @@ void Move(QWidget& window) {
         new KeyboardMove(window);
 }
 
-void Size(QWidget& window) {
+void size(QWidget& window) {
     if (QWindow* handle = window.windowHandle())
         handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
 }
 
 const std::array<StandardCommand, 6> Commands = {{
-    {"&Restore", [](const QWidget& w) { return !Normal(w); },
+    {"&Restore", [](const QWidget& w) { return !normal(w); },
      [](QWidget& w) {
          w.showNormal();
          bringToFront(w);
      }},
-    {"&Move", Normal, Move},
-    {"&Size", [](const QWidget& w) { return Normal(w) && Resizable(w); }, Size},
+    {"&Move", normal, move},
+    {"&Size", [](const QWidget& w) { return normal(w) && resizable(w); }, size},
     {"Mi&nimize",
      [](const QWidget& w) {
          return bool(w.windowFlags() & Qt::WindowMinimizeButtonHint) && !w.isMinimized();
@@ -95,7 +95,7 @@ const std::array<StandardCommand, 6> Commands = {{
      [](QWidget& w) { w.showMinimized(); }},
     {"Ma&ximize",
      [](const QWidget& w) {
-         return bool(w.windowFlags() & Qt::WindowMaximizeButtonHint) && Resizable(w) &&
+         return bool(w.windowFlags() & Qt::WindowMaximizeButtonHint) && resizable(w) &&
                 !w.isMaximized();
      },
      [](QWidget& w) { w.showMaximized(); }},

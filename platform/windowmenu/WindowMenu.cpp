@@ -59,7 +59,7 @@ private:
     std::vector<std::pair<QAction*, const StandardCommand*>> Commands;
 };
 
-WindowMenu* MenuOf(const QWidget& window) {
+WindowMenu* menuOf(const QWidget& window) {
     for (QObject* child : window.children())
         if (auto* menu = dynamic_cast<WindowMenu*>(child)) return menu;
     return nullptr;
@@ -68,11 +68,11 @@ WindowMenu* MenuOf(const QWidget& window) {
 } // namespace
 
 void installWindowMenu(QWidget& window, TrayIcon tray) {
-    if (!MenuOf(window)) new WindowMenu(window, tray);
+    if (!menuOf(window)) new WindowMenu(window, tray);
 }
 
 QList<QAction*> windowMenuActions(QWidget& window) {
-    if (WindowMenu* menu = MenuOf(window)) return menu->Actions();
+    if (WindowMenu* menu = menuOf(window)) return menu->Actions();
     return window.actions();
 }
 
