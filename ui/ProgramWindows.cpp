@@ -21,11 +21,11 @@ std::string engineFailureMessage(const std::exception& error) {
 
 } // namespace
 
-ProgramWindows::ProgramWindows() {
+ProgramWindows::ProgramWindows(ErrorBox& errorBox) {
     // Only the calculator's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    setFailureHandler([this](const std::exception& error) {
-        showFailure(Calculator.get(), engineFailureMessage(error));
+    setFailureHandler([this, &errorBox](const std::exception& error) {
+        showFailure(errorBox, Calculator.get(), engineFailureMessage(error));
     });
     Calculator = std::make_unique<CalculatorWindow>();
     Calculator->installEventFilter(this);

@@ -6,6 +6,7 @@
 
 class AboutWindow;
 class CalculatorWindow;
+class ErrorBox;
 class HelpWindow;
 
 // The program's windows, owned together and wired to each other: the calculator first, with
@@ -16,7 +17,8 @@ class ProgramWindows : public QObject {
     Q_OBJECT
 
 public:
-    ProgramWindows();
+    // A failure shows in errorBox, which outlives the windows.
+    explicit ProgramWindows(ErrorBox& errorBox);
     ~ProgramWindows() override;
 
     void createDialogs();

@@ -1,6 +1,7 @@
 #include "platform/audio/MixerIdentity.h"
 #include "platform/audio/PlaySound.h"
 #include "platform/audio/ServerLatency.h"
+#include "platform/widgets/ErrorBox.h"
 #include "platform/widgets/WindowSettings.h"
 #include "ui/CalculatorWindow.h"
 #include "ui/ProgramWindows.h"
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
     // built.
     HoldSound();
     {
-        ProgramWindows windows;
+        ModalErrorBox errorBox;
+        ProgramWindows windows(errorBox);
         // Asked before the loop runs (the calculator closed as it started), it ends at once.
         bool quitting = false;
         QObject::connect(&windows, &ProgramWindows::quitRequested, [&quitting] {

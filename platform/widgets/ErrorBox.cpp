@@ -14,29 +14,15 @@ constexpr char16_t DeletePicture = u'\u2421';
 constexpr unsigned char FirstPrintable = 0x20;
 constexpr unsigned char Delete = 0x7F;
 
-class ModalErrorBox final : public ErrorBox {
-public:
-    void show(QWidget* parent, const std::string& title, const std::string& message) override {
-        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(title.c_str()),
-                        visibleMessage(message), QMessageBox::Ok, parent);
-        // A pasted text quoted in a message is shown as it is, never read as markup.
-        box.setTextFormat(Qt::PlainText);
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
-    }
-};
-
-ModalErrorBox Modal;
-ErrorBox* Current = &Modal;
-
 } // namespace
 
-ErrorBox& currentErrorBox() {
-    return *Current;
-}
-
-void setErrorBox(ErrorBox* box) {
-    Current = box ? box : &Modal;
+void ModalErrorBox::show(QWidget* parent, const std::string& title, const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(title.c_str()),
+                    visibleMessage(message), QMessageBox::Ok, parent);
+    // A pasted text quoted in a message is shown as it is, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
 }
 
 QString visibleMessage(const std::string& message) {
@@ -114,8 +100,7 @@ std::string errorBoxText(const std::string& message) {
     return shown;
 }
 
-void showFailure(QWidget* parent, const std::string& message) {
-    currentErrorBox().show(parent,
-                           applicationTitle(QCoreApplication::applicationFilePath().toStdString()),
-                           errorBoxText(message));
+void showFailure(ErrorBox& box, QWidget* parent, const std::string& message) {
+    box.show(parent, applicationTitle(QCoreApplication::applicationFilePath().toStdString()),
+             errorBoxText(message));
 }

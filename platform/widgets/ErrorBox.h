@@ -7,16 +7,18 @@
 class QWidget;
 
 // Shows a failed command's message. The real one is a modal box with the critical icon and
-// an OK button; tests install a capture so that no real box ever opens.
+// an OK button; tests pass a capture in its place so that no real box ever opens.
 class ErrorBox {
 public:
     virtual ~ErrorBox() = default;
     virtual void show(QWidget* parent, const std::string& title, const std::string& message) = 0;
 };
 
-// The box in use; nullptr restores the real one.
-ErrorBox& currentErrorBox();
-void setErrorBox(ErrorBox* box);
+// The real box: modal, its message plain text.
+class ModalErrorBox final : public ErrorBox {
+public:
+    void show(QWidget* parent, const std::string& title, const std::string& message) override;
+};
 
 // An 8-bit message as the real box shows it: every character of a refused text can be seen,
 // each control character other than a line break standing as its picture (NUL as U+2400,
@@ -31,6 +33,6 @@ std::string applicationTitle(const std::string& programPath);
 // start and its end, with "..." between them.
 std::string errorBoxText(const std::string& message);
 
-// Shows a failed command's message in the error box over parent, titled with the program's
-// name; the program then carries on.
-void showFailure(QWidget* parent, const std::string& message);
+// Shows a failed command's message in box over parent, titled with the program's name; the
+// program then carries on.
+void showFailure(ErrorBox& box, QWidget* parent, const std::string& message);

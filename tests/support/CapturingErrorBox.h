@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-// Takes the place of the modal error box while it lives and keeps what it was asked to show.
+// Takes the place of the modal error box where a test passes it in, and keeps what it was
+// asked to show.
 class CapturingErrorBox : public ErrorBox {
 public:
-    CapturingErrorBox() { setErrorBox(this); }
-    ~CapturingErrorBox() override { setErrorBox(nullptr); }
-
     void show(QWidget*, const std::string& title, const std::string& message) override {
         Shown.push_back({title, message});
     }

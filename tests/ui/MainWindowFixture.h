@@ -98,7 +98,7 @@ struct MainWindowFixture : testing::Test {
     RecordingSound Sound;
     CapturingErrorBox Errors;
     // Reset, the windows go as when the program ends.
-    std::unique_ptr<ProgramWindows> Windows = std::make_unique<ProgramWindows>();
+    std::unique_ptr<ProgramWindows> Windows = std::make_unique<ProgramWindows>(Errors);
     int QuitRequests = 0;
 
     MainWindowFixture() {

@@ -40,7 +40,8 @@ TEST(ErrorBoxText, AddsAFullStopAfterACharacterThatSortsAfterPoint) {
 struct FailureFixture : testing::Test {
     CapturingErrorBox Errors;
     FailureFixture() {
-        setFailureHandler([](const std::exception& error) { showFailure(nullptr, error.what()); });
+        setFailureHandler(
+            [this](const std::exception& error) { showFailure(Errors, nullptr, error.what()); });
     }
     ~FailureFixture() override { setFailureHandler(nullptr); }
 };

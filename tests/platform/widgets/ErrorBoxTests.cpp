@@ -29,8 +29,9 @@ TEST(VisibleMessage, ShowsEachControlCharacterButALineBreakAsItsPicture) {
 // A message shows whole: a NUL in a refused text does not end it.
 TEST(ShowFailure, ShowsTheWholeMessage) {
     CapturingErrorBox errors;
-    showFailure(nullptr, "'12\0"
-                         "3' is bad"s);
+    showFailure(errors, nullptr,
+                "'12\0"
+                "3' is bad"s);
     ASSERT_EQ(errors.Shown.size(), 1u);
     EXPECT_EQ(errors.Shown.back().Message, "'12\0"
                                            "3' is bad."s);

@@ -30,7 +30,8 @@ struct ChoiceFixture : testing::Test {
     int Runs = 0;
 
     ChoiceFixture() {
-        setFailureHandler([](const std::exception& error) { showFailure(nullptr, error.what()); });
+        setFailureHandler(
+            [this](const std::exception& error) { showFailure(Errors, nullptr, error.what()); });
         runWhenChosen(*Action, Window, [this] { ++Runs; });
     }
     ~ChoiceFixture() override { setFailureHandler(nullptr); }
