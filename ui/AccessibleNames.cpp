@@ -94,7 +94,7 @@ void DisplayAnnouncer::runAndAnnounce(QWidget& display, Command command) {
         calculator.runCommand(command);
         return;
     }
-    announcing = DisplayShown{.Display = &display, .Shown = false, .Told = std::nullopt};
+    announcing = DisplayShown{.display = &display, .shown = false, .told = std::nullopt};
     try {
         calculator.runCommand(command);
     } catch (...) {
@@ -107,18 +107,18 @@ void DisplayAnnouncer::runAndAnnounce(QWidget& display, Command command) {
 }
 
 void DisplayAnnouncer::noteDisplayShown() {
-    if (announcing) announcing->Shown = true;
+    if (announcing) announcing->shown = true;
 }
 
 void DisplayAnnouncer::announceDisplayChange() {
-    if (!announcing || !announcing->Shown) return;
-    announcing->Shown = false;
+    if (!announcing || !announcing->shown) return;
+    announcing->shown = false;
     const std::string& shown = calculator.displayText();
     // Shown again as it was told: one key is told once.
-    if (announcing->Told == shown) return;
-    announcing->Told = shown;
+    if (announcing->told == shown) return;
+    announcing->told = shown;
     // What shows of it: a pasted text of megabytes is not read out whole.
-    announceAccessibleText(*announcing->Display,
+    announceAccessibleText(*announcing->display,
                            QString::fromLatin1(visibleDisplayText(shown).c_str()));
 }
 

@@ -57,9 +57,9 @@ private:
     // told of it, and what the reader was told during it. The engine shows what it leaves on
     // the display by repainting it, an unchanged number included (a result equal to the last).
     struct DisplayShown {
-        QWidget* Display;
-        bool Shown = false;
-        std::optional<std::string> Told;
+        QWidget* display;
+        bool shown = false;
+        std::optional<std::string> told;
     };
 
     Calculator& calculator;

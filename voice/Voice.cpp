@@ -7,8 +7,8 @@
 namespace {
 
 struct ReadOutEntry {
-    char Character;
-    int Clip;
+    char character;
+    int clip;
 };
 
 constexpr ReadOutEntry Signs[] = {{'-', Clip::SignChange}, {'.', Clip::Point}};
@@ -24,7 +24,7 @@ constexpr unsigned Found = SoundResource | SoundNoDefault;
 std::optional<int> readOutClip(char character) {
     if (character >= '0' && character <= '9') return Clip::digit(character - '0');
     for (const ReadOutEntry& entry : Signs)
-        if (entry.Character == character) return entry.Clip;
+        if (entry.character == character) return entry.clip;
     return std::nullopt;
 }
 
