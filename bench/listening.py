@@ -60,8 +60,7 @@ GAP = re.compile(r"gap at ([\d.]+) s")
 HEARD_FROM = re.compile(r"heard from ([\d.]+) s")
 # What --load measures: the machine left idle, two compiler jobs beside, or both in turn.
 LOADS = {"idle": (False,), "loaded": (True,), "both": (False, True)}
-FRAME_BYTES = 2 * harness.SOUND_CHANNELS
-AUDIBLE = int(0.05 * 32768)
+FRAME_BYTES = harness.SOUND_FRAME_BYTES
 # Longer than the player's idle delay (1.5 s): the device has closed when the sink has played
 # silence this long.
 QUIET_SECONDS = 1.8
@@ -115,22 +114,15 @@ class Clock:
         start = self.start_near(moment)
         if start is None:
             return None
-        frame = first_audible(self.path, int((moment - start) * harness.SOUND_RATE))
+        frame = harness.first_audible(self.path, int((moment - start) * harness.SOUND_RATE))
         return None if frame is None else start + frame / harness.SOUND_RATE
-
-
-def samples(path, first_frame=0):
-    with open(path, "rb") as file:
-        file.seek(first_frame * FRAME_BYTES)
-        data = file.read()
-    return memoryview(data[:len(data) // 2 * 2]).cast("h")
 
 
 def quiet_for(path, seconds):
     """The recording ends in digital silence this long."""
     frames = os.path.getsize(path) // FRAME_BYTES
     tail = int(seconds * harness.SOUND_RATE)
-    return frames > tail and max(map(abs, samples(path, frames - tail))) <= 1
+    return frames > tail and max(map(abs, harness.recorded_samples(path, frames - tail))) <= 1
 
 
 def wait_quiet(path, at_least):
@@ -165,13 +157,6 @@ def longest_wait(waits, start, end):
     return max((length for at, length in waits if start <= at <= end), default=0)
 
 
-def first_audible(path, frame):
-    for index, sample in enumerate(samples(path, max(0, frame))):
-        if abs(sample) >= AUDIBLE:
-            return max(0, frame) + index // harness.SOUND_CHANNELS
-    return None
-
-
 def start_traced(session, server, build, latency):
     """Starts the build with its trace on, the sink recorded, and waits until its greeting has
     been heard and the device has closed again; returns the recording, the recorder, the
@@ -186,7 +171,7 @@ def start_traced(session, server, build, latency):
     with open(trace, "w") as trace_file:
         program = session.start_calculator(os.path.join(build, "ui", "ostavin"), env=env,
                                            stderr=trace_file)
-    harness.wait_until(20, lambda: first_audible(recording, 0) is not None, "the greeting")
+    harness.wait_until(20, lambda: harness.first_audible(recording, 0) is not None, "the greeting")
     wait_quiet(recording, 0)
     return recording, recorder, clock, trace, program
 

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <sys/socket.h>
@@ -27,19 +28,28 @@ std::string Variable(const char* name) {
     return value ? value : "";
 }
 
-// Whether a server listens on the Unix socket at path; a server that died leaves its socket
-// file behind.
-bool Listens(const std::string& path) {
+// The process that listens on the Unix socket at path: nothing where no server listens (a
+// server that died leaves its socket file behind), 0 where its process is not told.
+std::optional<pid_t> Listener(const std::string& path) {
     sockaddr_un address{};
-    if (path.empty() || path.size() >= sizeof address.sun_path) return false;
+    if (path.empty() || path.size() >= sizeof address.sun_path) return std::nullopt;
     address.sun_family = AF_UNIX;
     path.copy(address.sun_path, path.size());
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0) return false;
-    const bool connected =
-        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (socket < 0) return std::nullopt;
+    std::optional<pid_t> listener;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        ucred credentials{};
+        socklen_t size = sizeof credentials;
+        const bool told = getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0;
+        listener = told ? credentials.pid : 0;
+    }
     ::close(socket);
-    return connected;
+    return listener;
+}
+
+bool Listens(const std::string& path) {
+    return Listener(path).has_value();
 }
 
 // Where libpipewire connects by default.
@@ -62,20 +72,9 @@ std::string PulseAudioSocket() {
 // PulseAudio protocol as "pipewire-pulse", or from the daemon itself); empty where no server
 // listens or its process cannot be read.
 std::string ListenersName(const std::string& path) {
-    sockaddr_un address{};
-    if (path.empty() || path.size() >= sizeof address.sun_path) return "";
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, path.size());
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0) return "";
-    ucred listener{};
-    socklen_t size = sizeof listener;
-    const bool known =
-        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &listener, &size) == 0 && listener.pid > 0;
-    ::close(socket);
-    if (!known) return "";
-    std::ifstream comm("/proc/" + std::to_string(listener.pid) + "/comm");
+    const std::optional<pid_t> listener = Listener(path);
+    if (!listener || *listener <= 0) return "";
+    std::ifstream comm("/proc/" + std::to_string(*listener) + "/comm");
     std::string name;
     std::getline(comm, name);
     return name.empty() ? " " : name; // a server whose name is hidden still listens

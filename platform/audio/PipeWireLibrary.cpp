@@ -1,40 +1,38 @@
 #include "platform/audio/PipeWireLibrary.h"
 
+#include "platform/audio/LibrarySymbol.h"
+
 #include <dlfcn.h>
 
 namespace {
 
-template <class Function> bool Resolve(void* library, const char* name, Function*& function) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    return function != nullptr;
-}
-
 // Every function is looked up before any is called: a process callback on the real-time
 // thread must find its function ready, not look it up.
 bool ResolveAll(void* library, PipeWireLibrary& pw) {
-    return Resolve(library, "pw_init", pw.Init) && Resolve(library, "pw_deinit", pw.Deinit) &&
-           Resolve(library, "pw_thread_loop_new", pw.NewThreadLoop) &&
-           Resolve(library, "pw_thread_loop_destroy", pw.DestroyThreadLoop) &&
-           Resolve(library, "pw_thread_loop_get_loop", pw.ThreadLoopLoop) &&
-           Resolve(library, "pw_thread_loop_start", pw.StartThreadLoop) &&
-           Resolve(library, "pw_thread_loop_stop", pw.StopThreadLoop) &&
-           Resolve(library, "pw_thread_loop_lock", pw.Lock) &&
-           Resolve(library, "pw_thread_loop_unlock", pw.Unlock) &&
-           Resolve(library, "pw_thread_loop_signal", pw.Signal) &&
-           Resolve(library, "pw_thread_loop_get_time", pw.LoopTime) &&
-           Resolve(library, "pw_thread_loop_timed_wait_full", pw.WaitUntil) &&
-           Resolve(library, "pw_properties_new_dict", pw.NewProperties) &&
-           Resolve(library, "pw_context_new", pw.NewContext) &&
-           Resolve(library, "pw_context_destroy", pw.DestroyContext) &&
-           Resolve(library, "pw_context_connect", pw.Connect) &&
-           Resolve(library, "pw_core_disconnect", pw.Disconnect) &&
-           Resolve(library, "pw_stream_new", pw.NewStream) &&
-           Resolve(library, "pw_stream_add_listener", pw.AddStreamListener) &&
-           Resolve(library, "pw_stream_connect", pw.ConnectStream) &&
-           Resolve(library, "pw_stream_set_active", pw.SetActive) &&
-           Resolve(library, "pw_stream_destroy", pw.DestroyStream) &&
-           Resolve(library, "pw_stream_dequeue_buffer", pw.DequeueBuffer) &&
-           Resolve(library, "pw_stream_queue_buffer", pw.QueueBuffer);
+    return resolveSymbol(library, "pw_init", pw.Init) &&
+           resolveSymbol(library, "pw_deinit", pw.Deinit) &&
+           resolveSymbol(library, "pw_thread_loop_new", pw.NewThreadLoop) &&
+           resolveSymbol(library, "pw_thread_loop_destroy", pw.DestroyThreadLoop) &&
+           resolveSymbol(library, "pw_thread_loop_get_loop", pw.ThreadLoopLoop) &&
+           resolveSymbol(library, "pw_thread_loop_start", pw.StartThreadLoop) &&
+           resolveSymbol(library, "pw_thread_loop_stop", pw.StopThreadLoop) &&
+           resolveSymbol(library, "pw_thread_loop_lock", pw.Lock) &&
+           resolveSymbol(library, "pw_thread_loop_unlock", pw.Unlock) &&
+           resolveSymbol(library, "pw_thread_loop_signal", pw.Signal) &&
+           resolveSymbol(library, "pw_thread_loop_get_time", pw.LoopTime) &&
+           resolveSymbol(library, "pw_thread_loop_timed_wait_full", pw.WaitUntil) &&
+           resolveSymbol(library, "pw_properties_new_dict", pw.NewProperties) &&
+           resolveSymbol(library, "pw_context_new", pw.NewContext) &&
+           resolveSymbol(library, "pw_context_destroy", pw.DestroyContext) &&
+           resolveSymbol(library, "pw_context_connect", pw.Connect) &&
+           resolveSymbol(library, "pw_core_disconnect", pw.Disconnect) &&
+           resolveSymbol(library, "pw_stream_new", pw.NewStream) &&
+           resolveSymbol(library, "pw_stream_add_listener", pw.AddStreamListener) &&
+           resolveSymbol(library, "pw_stream_connect", pw.ConnectStream) &&
+           resolveSymbol(library, "pw_stream_set_active", pw.SetActive) &&
+           resolveSymbol(library, "pw_stream_destroy", pw.DestroyStream) &&
+           resolveSymbol(library, "pw_stream_dequeue_buffer", pw.DequeueBuffer) &&
+           resolveSymbol(library, "pw_stream_queue_buffer", pw.QueueBuffer);
 }
 
 } // namespace

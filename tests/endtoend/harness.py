@@ -478,6 +478,25 @@ def arguments(count):
 SOUND_RATE = 48000
 SOUND_CHANNELS = 2
 SINK = "speakers"
+SOUND_FRAME_BYTES = 2 * SOUND_CHANNELS
+# Where a clip's sound begins, as a share of full scale (-26 dB), as the tracers find it.
+AUDIBLE = int(0.05 * 32768)
+
+
+def recorded_samples(path, first_frame=0):
+    """The samples of a recording (see SoundServer.record) from a frame on."""
+    with open(path, "rb") as file:
+        file.seek(first_frame * SOUND_FRAME_BYTES)
+        data = file.read()
+    return memoryview(data[:len(data) // 2 * 2]).cast("h")
+
+
+def first_audible(path, frame):
+    """The first frame of a recording from frame on that has sound, or None."""
+    for index, sample in enumerate(recorded_samples(path, max(0, frame))):
+        if abs(sample) >= AUDIBLE:
+            return max(0, frame) + index // SOUND_CHANNELS
+    return None
 
 # A PipeWire daemon with the least it needs to play streams to a null sink; pulse is the
 # module that serves the PulseAudio protocol (what the pipewire-pulse program runs), on a

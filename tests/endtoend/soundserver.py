@@ -9,7 +9,6 @@ busy machine does not make it run dry; on PipeWire the thread that fills the dev
 real-time while it plays. Once idle, the program has no stream on the server and no real-time
 thread. On every server the desktop's mixers list the program's stream by its name and icon, as
 accessibility feedback."""
-import array
 import os
 import re
 import resource
@@ -60,18 +59,8 @@ NAMED_ON_PIPEWIRE = dict(NAMED, **{"application.icon-name": "org.corvane.Ostavin
 # asked to hold a second, more than the whole clip of 7, a server that played out what it held
 # would play that clip to its end before the key's clip.
 HELD_FOR_CUT = {"PULSE_LATENCY_MSEC": "1000"}
-FRAME_BYTES = 2 * harness.SOUND_CHANNELS
-AUDIBLE = int(0.05 * 32768)  # -26 dB, where the tracers find a clip's sound
+FRAME_BYTES = harness.SOUND_FRAME_BYTES
 RUNS = re.compile(r"runs (\d+) clips (\d+) gapped (\d+) missing (\d+) ")
-
-
-def audible_from(path, frame):
-    """Whether the recording has sound from frame on."""
-    with open(path, "rb") as file:
-        file.seek(frame * FRAME_BYTES)
-        data = file.read()
-    samples = array.array("h", data[:len(data) - len(data) % FRAME_BYTES])
-    return any(abs(sample) >= AUDIBLE for sample in samples)
 
 
 def run_heard(heard, clip):
@@ -90,7 +79,8 @@ def check_key_cuts_clip(session, server, program):
     harness.wait_until_heard(tracer, heard, ["29"])
     start = os.path.getsize(heard) // FRAME_BYTES
     session.type_text("7")
-    harness.wait_until(10, lambda: audible_from(heard, start), "the clip of 7")
+    harness.wait_until(10, lambda: harness.first_audible(heard, start) is not None,
+                       "the clip of 7")
     session.type_text("8")
     harness.wait_until(10, lambda: run_heard(heard, "8") == (1, 0, 0), "the clip of 8, whole")
     seven = run_heard(heard, "7")
