@@ -66,30 +66,30 @@ constexpr double IdleCountMs = 5000; // how long wake-ups are counted
 // program may still animate small parts (a focus glow, a caret) after its first full frame.
 constexpr double FirstFrameAlike = 0.95;
 
-double NowMs() {
+double nowMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void Report(const std::string& what, const std::vector<double>& values, const char* unit) {
+void report(const std::string& what, const std::vector<double>& values, const char* unit) {
     if (values.empty()) {
         std::printf("  %-44s (none)\n", what.c_str());
         return;
     }
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     std::printf("  %-44s median %8.2f %s   min %8.2f   max %8.2f   (%zu runs)\n", what.c_str(),
-                Median(values), unit, *low, *high, values.size());
+                median(values), unit, *low, *high, values.size());
 }
 
-int IgnoreErrors(Display*, XErrorEvent*) {
+int ignoreErrors(Display*, XErrorEvent*) {
     return 0;
 } // windows come and go while we look
 
@@ -97,35 +97,35 @@ int IgnoreErrors(Display*, XErrorEvent*) {
 class Screen {
 public:
     Screen() {
-        Dpy = XOpenDisplay(nullptr);
-        if (!Dpy) Fail("cannot open the display; set DISPLAY");
-        XSetErrorHandler(IgnoreErrors);
-        Root = DefaultRootWindow(Dpy);
+        dpy = XOpenDisplay(nullptr);
+        if (!dpy) fail("cannot open the display; set DISPLAY");
+        XSetErrorHandler(ignoreErrors);
+        root = DefaultRootWindow(dpy);
         int error = 0, major = 0, minor = 0;
-        if (!XDamageQueryExtension(Dpy, &DamageEvent, &error))
-            Fail("the X server has no Damage extension");
-        if (!XTestQueryExtension(Dpy, &error, &error, &major, &minor))
-            Fail("the X server has no XTest extension");
-        Damage = XDamageCreate(Dpy, Root, XDamageReportRawRectangles);
+        if (!XDamageQueryExtension(dpy, &damageEvent, &error))
+            fail("the X server has no Damage extension");
+        if (!XTestQueryExtension(dpy, &error, &error, &major, &minor))
+            fail("the X server has no XTest extension");
+        damage = XDamageCreate(dpy, root, XDamageReportRawRectangles);
         // The pointer in a corner, over no program: hovering changes a window's look (a
         // highlight, a tooltip) at times that have nothing to do with starting or typing.
-        XWarpPointer(Dpy, None, Root, 0, 0, 0, 0, 0, 0);
-        XSync(Dpy, False);
+        XWarpPointer(dpy, None, root, 0, 0, 0, 0, 0, 0);
+        XSync(dpy, False);
     }
-    ~Screen() { XCloseDisplay(Dpy); }
+    ~Screen() { XCloseDisplay(dpy); }
 
     // Ends the measurement; the programs started are ended on the way out.
-    [[noreturn]] static void Fail(const char* why) { throw std::runtime_error(why); }
+    [[noreturn]] static void fail(const char* why) { throw std::runtime_error(why); }
 
-    int Fd() const { return ConnectionNumber(Dpy); }
+    int fd() const { return ConnectionNumber(dpy); }
 
     // Damaged rectangles that have arrived, in root coordinates.
-    std::vector<XRectangle> TakeDamage() {
+    std::vector<XRectangle> takeDamage() {
         std::vector<XRectangle> areas;
-        while (XPending(Dpy)) {
+        while (XPending(dpy)) {
             XEvent event;
-            XNextEvent(Dpy, &event);
-            if (event.type == DamageEvent + XDamageNotify)
+            XNextEvent(dpy, &event);
+            if (event.type == damageEvent + XDamageNotify)
                 areas.push_back(reinterpret_cast<XDamageNotifyEvent&>(event).area);
         }
         return areas;
@@ -133,32 +133,32 @@ public:
 
     // The viewable top-level window of a process, found by the process id it carries: among
     // the window manager's clients where there is one (a few round trips), else anywhere.
-    Window FindWindow(pid_t pid) const {
-        static const Atom clientList = XInternAtom(Dpy, "_NET_CLIENT_LIST", False);
+    Window findWindow(pid_t pid) const {
+        static const Atom clientList = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
         Atom type;
         int format;
         unsigned long count, after;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(Dpy, Root, clientList, 0, 1024, False, XA_WINDOW, &type, &format,
+        if (XGetWindowProperty(dpy, root, clientList, 0, 1024, False, XA_WINDOW, &type, &format,
                                &count, &after, &data) != Success ||
             !data) {
             if (data) XFree(data);
-            return Find(Root, pid);
+            return find(root, pid);
         }
         Window found = 0;
         const auto* clients = reinterpret_cast<const Window*>(data);
         for (unsigned long i = 0; i < count && !found; ++i)
-            if (Viewable(clients[i]) && PidOf(clients[i]) == pid) found = clients[i];
+            if (viewable(clients[i]) && pidOf(clients[i]) == pid) found = clients[i];
         XFree(data);
         return found;
     }
 
     // What a window shows, its pixels in rows; empty when it cannot be read.
-    std::vector<std::uint32_t> Pixels(Window window) const {
+    std::vector<std::uint32_t> pixels(Window window) const {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(Dpy, window, &attributes)) return {};
+        if (!XGetWindowAttributes(dpy, window, &attributes)) return {};
         XImage* image =
-            XGetImage(Dpy, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+            XGetImage(dpy, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
         if (!image) return {};
         std::vector<std::uint32_t> pixels;
         pixels.reserve(std::size_t(image->width) * image->height);
@@ -169,54 +169,54 @@ public:
         return pixels;
     }
 
-    XRectangle Area(Window window) const {
+    XRectangle area(Window window) const {
         XWindowAttributes attributes{};
-        XGetWindowAttributes(Dpy, window, &attributes);
+        XGetWindowAttributes(dpy, window, &attributes);
         int x = 0, y = 0;
         Window child;
-        XTranslateCoordinates(Dpy, window, Root, 0, 0, &x, &y, &child);
+        XTranslateCoordinates(dpy, window, root, 0, 0, &x, &y, &child);
         return {short(x), short(y), (unsigned short)attributes.width,
                 (unsigned short)attributes.height};
     }
 
-    void Focus(Window window) {
-        XRaiseWindow(Dpy, window);
-        XSetInputFocus(Dpy, window, RevertToParent, CurrentTime);
-        XSync(Dpy, False);
+    void focus(Window window) {
+        XRaiseWindow(dpy, window);
+        XSetInputFocus(dpy, window, RevertToParent, CurrentTime);
+        XSync(dpy, False);
     }
 
-    void Key(KeySym symbol, bool press) {
-        XTestFakeKeyEvent(Dpy, XKeysymToKeycode(Dpy, symbol), press, 0);
-        XFlush(Dpy);
+    void key(KeySym symbol, bool press) {
+        XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, symbol), press, 0);
+        XFlush(dpy);
     }
 
 private:
-    bool Viewable(Window window) const {
+    bool viewable(Window window) const {
         XWindowAttributes attributes;
-        return XGetWindowAttributes(Dpy, window, &attributes) &&
+        return XGetWindowAttributes(dpy, window, &attributes) &&
                attributes.map_state == IsViewable && attributes.width > 1 && attributes.height > 1;
     }
 
-    Window Find(Window window, pid_t pid) const {
-        if (window != Root && Viewable(window) && PidOf(window) == pid) return window;
+    Window find(Window window, pid_t pid) const {
+        if (window != root && viewable(window) && pidOf(window) == pid) return window;
         Window root, parent, *children = nullptr;
         unsigned count = 0;
-        if (!XQueryTree(Dpy, window, &root, &parent, &children, &count)) return 0;
+        if (!XQueryTree(dpy, window, &root, &parent, &children, &count)) return 0;
         Window found = 0;
         for (unsigned i = 0; i < count && !found; ++i)
-            found = Find(children[i], pid);
+            found = find(children[i], pid);
         if (children) XFree(children);
         return found;
     }
 
-    long PidOf(Window window) const {
-        static const Atom pidAtom = XInternAtom(Dpy, "_NET_WM_PID", False);
+    long pidOf(Window window) const {
+        static const Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
         Atom type;
         int format;
         unsigned long items, after;
         unsigned char* data = nullptr;
         long pid = -1;
-        if (XGetWindowProperty(Dpy, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+        if (XGetWindowProperty(dpy, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
                                &items, &after, &data) == Success &&
             data && items == 1 && format == 32)
             pid = *reinterpret_cast<long*>(data);
@@ -224,10 +224,10 @@ private:
         return pid;
     }
 
-    Display* Dpy;
-    Window Root;
-    int DamageEvent = 0;
-    ::Damage Damage;
+    Display* dpy;
+    Window root;
+    int damageEvent = 0;
+    ::Damage damage;
 };
 
 // A program started for one measurement, its standard error collected.
@@ -235,43 +235,43 @@ class Run {
 public:
     explicit Run(const std::string& program) {
         int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) Screen::Fail("pipe");
-        ExecAt = NowMs();
-        Pid = fork();
-        if (Pid == 0) {
+        if (pipe2(fds, O_CLOEXEC) != 0) Screen::fail("pipe");
+        execAt = nowMs();
+        pid = fork();
+        if (pid == 0) {
             dup2(fds[1], 2);
             execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
-        ErrorFd = fds[0];
-        fcntl(ErrorFd, F_SETFL, O_NONBLOCK);
+        errorFd = fds[0];
+        fcntl(errorFd, F_SETFL, O_NONBLOCK);
     }
     ~Run() {
-        kill(Pid, SIGTERM);
-        for (double until = NowMs() + 3000; NowMs() < until;) {
-            if (waitpid(Pid, nullptr, WNOHANG) == Pid) {
-                close(ErrorFd);
+        kill(pid, SIGTERM);
+        for (double until = nowMs() + 3000; nowMs() < until;) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                close(errorFd);
                 return;
             }
             usleep(5000);
         }
-        kill(Pid, SIGKILL);
-        waitpid(Pid, nullptr, 0);
-        close(ErrorFd);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        close(errorFd);
     }
 
-    void ReadErrors() {
+    void readErrors() {
         char buffer[4096];
         ssize_t got;
-        while ((got = read(ErrorFd, buffer, sizeof buffer)) > 0)
-            Errors.append(buffer, std::size_t(got));
+        while ((got = read(errorFd, buffer, sizeof buffer)) > 0)
+            errors.append(buffer, std::size_t(got));
     }
     // Times of the program's own trace lines of one kind, in milliseconds after exec.
-    std::vector<std::vector<double>> Trace(const std::string& kind) {
-        ReadErrors();
+    std::vector<std::vector<double>> trace(const std::string& kind) {
+        readErrors();
         std::vector<std::vector<double>> lines;
-        std::istringstream in(Errors);
+        std::istringstream in(errors);
         std::string line;
         while (std::getline(in, line)) {
             std::istringstream words(line);
@@ -281,22 +281,22 @@ public:
             std::vector<double> times;
             long long microseconds;
             while (words >> microseconds)
-                times.push_back(microseconds / 1e3 - ExecAt);
+                times.push_back(microseconds / 1e3 - execAt);
             lines.push_back(times);
         }
         return lines;
     }
 
     // Resident and proportional set sizes in megabytes.
-    std::pair<double, double> Memory() const {
-        const std::string proc = "/proc/" + std::to_string(Pid);
-        return {Field(proc + "/status", "VmRSS:"), Field(proc + "/smaps_rollup", "Pss:")};
+    std::pair<double, double> memory() const {
+        const std::string proc = "/proc/" + std::to_string(pid);
+        return {field(proc + "/status", "VmRSS:"), field(proc + "/smaps_rollup", "Pss:")};
     }
 
     // Context switches so far of each of the program's threads, by thread id.
-    std::map<std::string, long long> Switches() const {
+    std::map<std::string, long long> switches() const {
         std::map<std::string, long long> switches;
-        const std::string tasks = "/proc/" + std::to_string(Pid) + "/task";
+        const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
         DIR* folder = opendir(tasks.c_str());
         if (!folder) return switches;
         while (const dirent* entry = readdir(folder)) {
@@ -313,13 +313,13 @@ public:
         return switches;
     }
 
-    pid_t Pid;
-    double ExecAt;
-    int ErrorFd;
-    std::string Errors;
+    pid_t pid;
+    double execAt;
+    int errorFd;
+    std::string errors;
 
 private:
-    static double Field(const std::string& file, const std::string& name) {
+    static double field(const std::string& file, const std::string& name) {
         std::ifstream in(file);
         std::string word;
         while (in >> word)
@@ -333,7 +333,7 @@ private:
 };
 
 // The share of pixels two looks of a window have in common; 0 for looks of different sizes.
-double Alike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+double alike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
     if (a.size() != b.size() || a.empty()) return 0;
     std::size_t same = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -341,189 +341,189 @@ double Alike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_
     return double(same) / double(a.size());
 }
 
-bool Overlaps(const XRectangle& a, const XRectangle& b) {
+bool overlaps(const XRectangle& a, const XRectangle& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
 }
 
 // Returns once nothing on the screen has changed for ms milliseconds.
-void Quiet(Screen& screen, double ms) {
-    double last = NowMs();
-    while (NowMs() - last < ms) {
-        pollfd fd{screen.Fd(), POLLIN, 0};
+void quiet(Screen& screen, double ms) {
+    double last = nowMs();
+    while (nowMs() - last < ms) {
+        pollfd fd{screen.fd(), POLLIN, 0};
         poll(&fd, 1, 5);
-        if (!screen.TakeDamage().empty()) last = NowMs();
+        if (!screen.takeDamage().empty()) last = nowMs();
     }
 }
 
 // Waits for the program's window to settle; returns it and when it first showed its settled
 // look, in milliseconds after exec.
-std::pair<Window, double> Settle(Screen& screen, Run& run) {
+std::pair<Window, double> settle(Screen& screen, Run& run) {
     struct Sample {
-        double At;
-        std::vector<std::uint32_t> Pixels;
+        double at;
+        std::vector<std::uint32_t> pixels;
     };
     std::vector<Sample> samples;
     Window window = 0;
-    double lastChange = NowMs();
+    double lastChange = nowMs();
     for (;;) {
-        const double now = NowMs();
-        if (now - run.ExecAt > StartLimitMs) Screen::Fail("no settled window within 20 s");
+        const double now = nowMs();
+        if (now - run.execAt > StartLimitMs) Screen::fail("no settled window within 20 s");
         if (window && !samples.empty() && now - lastChange > QuietMs) break;
-        pollfd fds[2] = {{screen.Fd(), POLLIN, 0}, {run.ErrorFd, POLLIN, 0}};
+        pollfd fds[2] = {{screen.fd(), POLLIN, 0}, {run.errorFd, POLLIN, 0}};
         poll(fds, 2, 20);
-        run.ReadErrors();
-        if (screen.TakeDamage().empty()) continue;
-        lastChange = NowMs();
-        if (!window) window = screen.FindWindow(run.Pid);
+        run.readErrors();
+        if (screen.takeDamage().empty()) continue;
+        lastChange = nowMs();
+        if (!window) window = screen.findWindow(run.pid);
         if (!window) continue;
         // The window showed these pixels by the time they are read: that time counts.
-        const double at = NowMs();
-        if (auto pixels = screen.Pixels(window); !pixels.empty())
+        const double at = nowMs();
+        if (auto pixels = screen.pixels(window); !pixels.empty())
             samples.push_back({at, std::move(pixels)});
     }
-    const std::vector<std::uint32_t> settled = screen.Pixels(window);
+    const std::vector<std::uint32_t> settled = screen.pixels(window);
     const bool verbose = std::getenv("DESKTOP_BENCH_VERBOSE");
     std::optional<double> first;
     for (const Sample& sample : samples) {
-        const double alike = Alike(sample.Pixels, settled);
+        const double share = alike(sample.pixels, settled);
         if (verbose)
             std::fprintf(stderr, "  change at %8.2f ms, %6.2f %% of pixels as settled\n",
-                         sample.At - run.ExecAt, 100 * alike);
-        if (!first && alike >= FirstFrameAlike) first = sample.At - run.ExecAt;
+                         sample.at - run.execAt, 100 * share);
+        if (!first && share >= FirstFrameAlike) first = sample.at - run.execAt;
     }
-    return {window, first.value_or(lastChange - run.ExecAt)};
+    return {window, first.value_or(lastChange - run.execAt)};
 }
 
-int Start(int runs, const std::vector<std::string>& programs) {
+int start(int runs, const std::vector<std::string>& programs) {
     Screen screen;
     struct Figures {
-        std::vector<double> FirstFrame, Rss, Pss, TraceMain, TraceFrame;
+        std::vector<double> firstFrame, rss, pss, traceMain, traceFrame;
     };
     std::map<std::string, Figures> figures;
     for (int round = 0; round <= runs; ++round) {
         for (const std::string& program : programs) {
             // The window manager and the X server are done with the program before.
-            Quiet(screen, BetweenRunsMs);
+            quiet(screen, BetweenRunsMs);
             Run run(program);
-            const double firstFrame = Settle(screen, run).second;
-            for (const double until = NowMs() + IdleMs; NowMs() < until;) {
-                screen.TakeDamage();
+            const double firstFrame = settle(screen, run).second;
+            for (const double until = nowMs() + IdleMs; nowMs() < until;) {
+                screen.takeDamage();
                 usleep(10000);
             }
-            const auto [rss, pss] = run.Memory();
+            const auto [rss, pss] = run.memory();
             if (round == 0) continue; // warm-up: caches filled, nothing reported
             Figures& f = figures[program];
-            f.FirstFrame.push_back(firstFrame);
-            f.Rss.push_back(rss);
-            f.Pss.push_back(pss);
-            for (const auto& line : run.Trace("main"))
-                f.TraceMain.push_back(line.at(0));
-            for (const auto& line : run.Trace("first-frame"))
-                f.TraceFrame.push_back(line.at(0));
+            f.firstFrame.push_back(firstFrame);
+            f.rss.push_back(rss);
+            f.pss.push_back(pss);
+            for (const auto& line : run.trace("main"))
+                f.traceMain.push_back(line.at(0));
+            for (const auto& line : run.trace("first-frame"))
+                f.traceFrame.push_back(line.at(0));
         }
     }
     for (const std::string& program : programs) {
         const Figures& f = figures[program];
         std::printf("%s\n", program.c_str());
-        Report("exec to first frame on screen", f.FirstFrame, "ms");
-        if (!f.TraceMain.empty()) {
-            Report("exec to main (own trace)", f.TraceMain, "ms");
-            Report("exec to first frame painted (own trace)", f.TraceFrame, "ms");
+        report("exec to first frame on screen", f.firstFrame, "ms");
+        if (!f.traceMain.empty()) {
+            report("exec to main (own trace)", f.traceMain, "ms");
+            report("exec to first frame painted (own trace)", f.traceFrame, "ms");
         }
-        Report("idle resident set (VmRSS)", f.Rss, "MB");
-        Report("idle proportional set (Pss)", f.Pss, "MB");
+        report("idle resident set (VmRSS)", f.rss, "MB");
+        report("idle proportional set (Pss)", f.pss, "MB");
     }
     if (programs.size() >= 2) {
         const Figures& a = figures[programs[0]];
         const Figures& b = figures[programs[1]];
         std::printf("ratio %s / %s\n", programs[0].c_str(), programs[1].c_str());
         std::printf("  first frame %.2f   resident set %.2f   proportional set %.2f\n",
-                    Median(a.FirstFrame) / Median(b.FirstFrame), Median(a.Rss) / Median(b.Rss),
-                    Median(a.Pss) / Median(b.Pss));
+                    median(a.firstFrame) / median(b.firstFrame), median(a.rss) / median(b.rss),
+                    median(a.pss) / median(b.pss));
     }
     return 0;
 }
 
-int Keys(int presses, const std::string& program) {
+int keys(int presses, const std::string& program) {
     Screen screen;
     Run run(program);
-    const Window window = Settle(screen, run).first;
-    screen.Focus(window);
-    const XRectangle area = screen.Area(window);
-    Quiet(screen, 200);
+    const Window window = settle(screen, run).first;
+    screen.focus(window);
+    const XRectangle area = screen.area(window);
+    quiet(screen, 200);
     std::vector<double> toPixels;
     int missed = 0;
     for (int i = 0; i < presses; ++i) {
         const KeySym key = i % 2 == 0 ? XK_7 : XK_b;
-        const double sent = NowMs();
-        screen.Key(key, true);
+        const double sent = nowMs();
+        screen.key(key, true);
         bool seen = false;
-        while (!seen && NowMs() - sent < KeyLimitMs) {
-            pollfd fd{screen.Fd(), POLLIN, 0};
+        while (!seen && nowMs() - sent < KeyLimitMs) {
+            pollfd fd{screen.fd(), POLLIN, 0};
             poll(&fd, 1, 50);
-            const double at = NowMs();
-            for (const XRectangle& damaged : screen.TakeDamage())
-                if (Overlaps(damaged, area)) {
+            const double at = nowMs();
+            for (const XRectangle& damaged : screen.takeDamage())
+                if (overlaps(damaged, area)) {
                     toPixels.push_back(at - sent);
                     seen = true;
                     break;
                 }
         }
         missed += !seen;
-        screen.Key(key, false);
-        Quiet(screen, KeyQuietMs);
+        screen.key(key, false);
+        quiet(screen, KeyQuietMs);
     }
     std::vector<double> handling;
-    for (const auto& line : run.Trace("key"))
+    for (const auto& line : run.trace("key"))
         if (line.size() == 2) handling.push_back(line[1] - line[0]);
     std::printf("%s\n", program.c_str());
-    Report("key sent to display repainted on screen", toPixels, "ms");
-    Report("key reaching window to handled (own trace)", handling, "ms");
+    report("key sent to display repainted on screen", toPixels, "ms");
+    report("key reaching window to handled (own trace)", handling, "ms");
     if (missed) std::printf("  %d keys changed nothing on screen within 2 s\n", missed);
     return 0;
 }
 
 // Lets time pass with the screen's damage reports read, so that the X connection never backs up.
-void Pass(Screen& screen, double ms) {
-    for (const double until = NowMs() + ms; NowMs() < until;) {
-        pollfd fd{screen.Fd(), POLLIN, 0};
-        poll(&fd, 1, int(std::max(1.0, until - NowMs())));
-        screen.TakeDamage();
+void pass(Screen& screen, double ms) {
+    for (const double until = nowMs() + ms; nowMs() < until;) {
+        pollfd fd{screen.fd(), POLLIN, 0};
+        poll(&fd, 1, int(std::max(1.0, until - nowMs())));
+        screen.takeDamage();
     }
 }
 
-int Idle(int runs, const std::vector<std::string>& programs) {
+int idle(int runs, const std::vector<std::string>& programs) {
     Screen screen;
     struct Figures {
-        std::vector<double> PerSecond, Threads;
+        std::vector<double> perSecond, threads;
     };
     std::map<std::string, Figures> figures;
     for (int round = 0; round < runs; ++round) {
         for (const std::string& program : programs) {
-            Quiet(screen, BetweenRunsMs);
+            quiet(screen, BetweenRunsMs);
             Run run(program);
-            const Window window = Settle(screen, run).first;
-            screen.Focus(window);
-            screen.Key(XK_7, true);
-            screen.Key(XK_7, false);
-            Pass(screen, IdleAfterMs);
-            const std::map<std::string, long long> before = run.Switches();
-            Pass(screen, IdleCountMs);
-            const std::map<std::string, long long> after = run.Switches();
+            const Window window = settle(screen, run).first;
+            screen.focus(window);
+            screen.key(XK_7, true);
+            screen.key(XK_7, false);
+            pass(screen, IdleAfterMs);
+            const std::map<std::string, long long> before = run.switches();
+            pass(screen, IdleCountMs);
+            const std::map<std::string, long long> after = run.switches();
             long long woken = 0;
             for (const auto& [thread, count] : after) {
                 const auto earlier = before.find(thread);
                 woken += count - (earlier == before.end() ? 0 : earlier->second);
             }
-            figures[program].PerSecond.push_back(woken / (IdleCountMs / 1000));
-            figures[program].Threads.push_back(double(after.size()));
+            figures[program].perSecond.push_back(woken / (IdleCountMs / 1000));
+            figures[program].threads.push_back(double(after.size()));
         }
     }
     for (const std::string& program : programs) {
         std::printf("%s\n", program.c_str());
-        Report("idle wake-ups of all threads", figures[program].PerSecond, "/s");
-        Report("threads", figures[program].Threads, "  ");
+        report("idle wake-ups of all threads", figures[program].perSecond, "/s");
+        report("threads", figures[program].threads, "  ");
     }
     return 0;
 }
@@ -535,11 +535,11 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     try {
         if (mode == "start" && argc >= 4)
-            return Start(std::max(1, std::atoi(argv[2])),
+            return start(std::max(1, std::atoi(argv[2])),
                          std::vector<std::string>(argv + 3, argv + argc));
-        if (mode == "keys" && argc == 4) return Keys(std::max(1, std::atoi(argv[2])), argv[3]);
+        if (mode == "keys" && argc == 4) return keys(std::max(1, std::atoi(argv[2])), argv[3]);
         if (mode == "idle" && argc >= 4)
-            return Idle(std::max(1, std::atoi(argv[2])),
+            return idle(std::max(1, std::atoi(argv[2])),
                         std::vector<std::string>(argv + 3, argv + argc));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "desktop_bench: %s\n", error.what());

@@ -26,7 +26,7 @@ const std::vector<Command> Session = {
     C::Power,  C::Digit2,     C::Equals,  C::ClearEntry, C::Digit0, C::MemoryClear,
 };
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     }
     std::printf("engine alone, per command (%zu commands a round, %d rounds): median %.0f ns, "
                 "min %.0f ns\n",
-                Session.size(), rounds, Median(perCommand),
+                Session.size(), rounds, median(perCommand),
                 *std::min_element(perCommand.begin(), perCommand.end()));
     return 0;
 }

@@ -28,14 +28,14 @@ constexpr auto Pause = 700ms; // between read-outs, shorter than the player's id
 } // namespace
 
 int main(int argc, char** argv) {
-    AskForServerLatency(); // as the program does
+    askForServerLatency(); // as the program does
     if (argc != 2) {
         std::fprintf(stderr, "usage: play_readouts TIMES\n");
         return 2;
     }
     const int times = std::max(1, std::atoi(argv[1]));
     AudioPlayer player;
-    SetSoundService(&player);
+    setSoundService(&player);
     const Voice voice;
     std::string driver = "none";
     for (int i = 0; i < times; ++i) {
@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
         if (const char* current = SDL_GetCurrentAudioDriver()) driver = current;
         std::this_thread::sleep_for(Pause);
     }
-    const std::optional<SDL_AudioSpec> format = player.DeviceFormat();
-    const PlaybackRecord record = player.Record();
-    player.Stop();
+    const std::optional<SDL_AudioSpec> format = player.deviceFormat();
+    const PlaybackRecord record = player.record();
+    player.stop();
     if (!format) {
         std::printf("no audio device\n");
         return 1;
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
                 "ended\n",
                 driver.c_str(), format->freq, format->samples,
                 format->samples * 1000.0 / format->freq,
-                static_cast<unsigned long long>(record.Started),
-                static_cast<unsigned long long>(record.Ended));
+                static_cast<unsigned long long>(record.started),
+                static_cast<unsigned long long>(record.ended));
     return 0;
 }

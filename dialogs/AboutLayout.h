@@ -38,20 +38,20 @@ protected:
 extern const WindowSettings AboutWindowSettings;
 
 struct AboutImageLayout {
-    QLabel* AboutWindowControls::*Control;
-    const char* Name;
-    QRect Place;
-    const char* Picture; // a resource, drawn from the box's top-left corner
+    QLabel* AboutWindowControls::*control;
+    const char* name;
+    QRect place;
+    const char* picture; // a resource, drawn from the box's top-left corner
 };
 
 // The banner and the program's icon.
 extern const std::array<AboutImageLayout, 2> AboutImages;
 
 struct AboutTextLayout {
-    QLabel* AboutWindowControls::*Control;
-    const char* Name;
-    QRect Place;
-    const char* Caption; // Latin-1
+    QLabel* AboutWindowControls::*control;
+    const char* name;
+    QRect place;
+    const char* caption; // Latin-1
 };
 
 // The product lines, each to the right of the icon.
@@ -62,10 +62,10 @@ extern const LayoutFont AboutTextFont;
 extern const std::array<WindowButtonLayout<AboutWindowControls>, 2> AboutButtons;
 
 struct AboutMemoLayout {
-    QRect Place;
-    LayoutFont Font;
-    const char* Text; // a resource
-    const char* Hint;
+    QRect place;
+    LayoutFont font;
+    const char* text; // a resource
+    const char* hint;
 };
 
 // The agreement.

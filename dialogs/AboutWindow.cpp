@@ -18,23 +18,23 @@ AboutWindow::AboutWindow() {
     applyWindowSettings(*this, AboutWindowSettings);
 
     for (const AboutImageLayout& layout : AboutImages)
-        this->*layout.Control = createPicture(*this, layout.Name, layout.Place, layout.Picture,
+        this->*layout.control = createPicture(*this, layout.name, layout.place, layout.picture,
                                               /*centred=*/false);
     for (const AboutTextLayout& layout : AboutTexts)
-        this->*layout.Control = createText(*this, layout.Name, layout.Place, layout.Caption,
+        this->*layout.control = createText(*this, layout.name, layout.place, layout.caption,
                                            AboutTextFont, /*wrapped=*/false, /*fitted=*/true);
     createButtons(*this, AboutButtons);
 
     agreement = new AgreementText(this);
     agreement->setObjectName(QStringLiteral("agreement"));
-    agreement->setGeometry(AboutAgreement.Place);
-    agreement->setFont(AboutAgreement.Font.toQFont());
+    agreement->setGeometry(AboutAgreement.place);
+    agreement->setFont(AboutAgreement.font.toQFont());
     QPalette palette = agreement->palette();
-    palette.setColor(QPalette::Text, readableOn(toQColor(AboutAgreement.Font.Color),
+    palette.setColor(QPalette::Text, readableOn(toQColor(AboutAgreement.font.color),
                                                 {palette.color(QPalette::Base)}));
     agreement->setPalette(palette);
-    agreement->setLatin1Text(resourceText(AboutAgreement.Text));
-    agreement->setToolTip(QString::fromLatin1(AboutAgreement.Hint));
+    agreement->setLatin1Text(resourceText(AboutAgreement.text));
+    agreement->setToolTip(QString::fromLatin1(AboutAgreement.hint));
 
     describeAboutWindow(*this, *agreement);
 

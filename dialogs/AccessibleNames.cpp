@@ -42,7 +42,7 @@ void describeAboutWindow(QWidget& window, QWidget& agreement) {
     // Its product lines are read from the top down as it opens, as they stand.
     readAsDialog(window);
     // The agreement is named by the hint that names it on hover.
-    agreement.setAccessibleName(QString::fromLatin1(AboutAgreement.Hint));
+    agreement.setAccessibleName(QString::fromLatin1(AboutAgreement.hint));
 }
 
 void describeHelpWindow(QWidget& window, QLabel& picture) {

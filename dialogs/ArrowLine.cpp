@@ -5,14 +5,14 @@
 #include <QPainter>
 
 ArrowLine::ArrowLine(QWidget* window, Qt::Orientation orientation)
-    : QWidget(window), Orientation(orientation) {
+    : QWidget(window), direction(orientation) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
 // Of an even breadth, the middle is the pixel before the centre.
 QRect ArrowLine::stroke() const {
-    if (Orientation == Qt::Horizontal) return QRect(0, (height() - 1) / 2, width(), 1);
+    if (direction == Qt::Horizontal) return QRect(0, (height() - 1) / 2, width(), 1);
     return QRect((width() - 1) / 2, 0, 1, height());
 }
 

@@ -9,7 +9,7 @@ class ArrowLine : public QWidget {
 public:
     ArrowLine(QWidget* window, Qt::Orientation orientation);
 
-    Qt::Orientation orientation() const { return Orientation; }
+    Qt::Orientation orientation() const { return direction; }
     // The pixels the line covers, in the control's coordinates.
     QRect stroke() const;
 
@@ -17,5 +17,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Qt::Orientation Orientation;
+    Qt::Orientation direction;
 };

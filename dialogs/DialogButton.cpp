@@ -20,7 +20,7 @@ bool isReturn(const QKeyEvent* event) {
 } // namespace
 
 DialogButton::DialogButton(QWidget* window, std::function<void()> action)
-    : QPushButton(window), Action(std::move(action)) {
+    : QPushButton(window), action(std::move(action)) {
     // Outside a dialog, a button that is default only while it has the focus takes that
     // look from the real default button for good once the focus leaves it: Return is
     // handled here instead.
@@ -31,7 +31,7 @@ DialogButton::DialogButton(QWidget* window, std::function<void()> action)
     // A screen reader's press clicks it after a pause of Qt's, which may fall in a wait.
     connect(this, &QPushButton::clicked, this, [this] {
         runWhenFree([button = QPointer<DialogButton>(this)] {
-            if (button && button->Action) dispatch(button->Action);
+            if (button && button->action) dispatch(button->action);
         });
     });
     if (window) window->installEventFilter(this);

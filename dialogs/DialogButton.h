@@ -18,5 +18,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<void()> Action;
+    std::function<void()> action;
 };

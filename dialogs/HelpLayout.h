@@ -55,30 +55,30 @@ protected:
 extern const WindowSettings HelpWindowSettings;
 
 struct HelpPictureLayout {
-    QLabel* HelpWindowControls::*Control;
-    const char* Name;
-    QRect Place;
-    const char* Picture; // a resource
+    QLabel* HelpWindowControls::*control;
+    const char* name;
+    QRect place;
+    const char* picture; // a resource
 };
 
 // The picture of the calculator, centred in its box.
 extern const HelpPictureLayout HelpPicture;
 
 struct HelpLineLayout {
-    ArrowLine* HelpWindowControls::*Control;
-    const char* Name;
-    QRect Place;
-    Qt::Orientation Orientation;
+    ArrowLine* HelpWindowControls::*control;
+    const char* name;
+    QRect place;
+    Qt::Orientation orientation;
 };
 
 struct HelpLabelLayout {
-    QLabel* HelpWindowControls::*Control;
-    const char* Name;
-    QRect Place;
-    const char* Caption;
-    LayoutFont Font;
+    QLabel* HelpWindowControls::*control;
+    const char* name;
+    QRect place;
+    const char* caption;
+    LayoutFont font;
     // A fixed box that the caption wraps in, instead of a box fitted to the caption.
-    bool Wrapped = false;
+    bool wrapped = false;
 };
 
 using HelpControlLayout = std::variant<HelpLineLayout, HelpLabelLayout>;

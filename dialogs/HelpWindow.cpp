@@ -9,34 +9,34 @@
 namespace {
 
 struct CreateControl {
-    HelpWindow* Window;
+    HelpWindow* window;
 
     void operator()(const HelpLineLayout& layout) const {
-        auto* line = new ArrowLine(Window, layout.Orientation);
-        line->setObjectName(QString::fromLatin1(layout.Name));
-        line->setGeometry(layout.Place);
-        Window->*layout.Control = line;
+        auto* line = new ArrowLine(window, layout.orientation);
+        line->setObjectName(QString::fromLatin1(layout.name));
+        line->setGeometry(layout.place);
+        window->*layout.control = line;
     }
 
     void operator()(const HelpLabelLayout& layout) const {
-        QLabel* label = createText(*Window, layout.Name, layout.Place, layout.Caption, layout.Font,
-                                   layout.Wrapped, /*fitted=*/false);
+        QLabel* label = createText(*window, layout.name, layout.place, layout.caption, layout.font,
+                                   layout.wrapped, /*fitted=*/false);
         // A label that does not wrap is as wide as its text's advance and one line high.
-        if (!layout.Wrapped) {
+        if (!layout.wrapped) {
             const QFontMetrics metrics(label->font());
             label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
         }
-        Window->*layout.Control = label;
+        window->*layout.control = label;
     }
 };
 
 } // namespace
 
-HelpWindow::HelpWindow(AboutWindow& about) : About(about) {
+HelpWindow::HelpWindow(AboutWindow& about) : about(about) {
     applyWindowSettings(*this, HelpWindowSettings);
 
-    calculatorPicture = createPicture(*this, HelpPicture.Name, HelpPicture.Place,
-                                      HelpPicture.Picture, /*centred=*/true);
+    calculatorPicture = createPicture(*this, HelpPicture.name, HelpPicture.place,
+                                      HelpPicture.picture, /*centred=*/true);
 
     for (const HelpControlLayout& layout : HelpControls)
         std::visit(CreateControl{this}, layout);
@@ -52,5 +52,5 @@ void HelpWindow::closeHelp() {
 
 void HelpWindow::showAbout() {
     hide();
-    showActive(About);
+    showActive(about);
 }

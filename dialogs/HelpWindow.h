@@ -16,5 +16,5 @@ public:
     void showAbout() override;
 
 private:
-    AboutWindow& About;
+    AboutWindow& about;
 };

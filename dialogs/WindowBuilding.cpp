@@ -21,18 +21,18 @@ QString pictureFor(const QString& resource, qreal ratio) {
 class ShownPicture : public QLabel {
 public:
     ShownPicture(QWidget& window, const char* resource)
-        : QLabel(&window), Resource(QString::fromLatin1(resource)) {
+        : QLabel(&window), resource(QString::fromLatin1(resource)) {
         describeAsPicture(*this);
     }
 
 protected:
     void showEvent(QShowEvent* event) override {
-        if (pixmap().isNull()) setPixmap(QPixmap(pictureFor(Resource, devicePixelRatioF())));
+        if (pixmap().isNull()) setPixmap(QPixmap(pictureFor(resource, devicePixelRatioF())));
         QLabel::showEvent(event);
     }
 
 private:
-    QString Resource;
+    QString resource;
 };
 
 } // namespace
@@ -60,7 +60,7 @@ QLabel* createText(QWidget& window, const char* name, const QRect& place, const 
     label->setFont(font.toQFont());
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText,
-                     readableOn(toQColor(font.Color), {palette.color(QPalette::Window)}));
+                     readableOn(toQColor(font.color), {palette.color(QPalette::Window)}));
     label->setPalette(palette);
     label->setText(QString::fromLatin1(text));
     label->setGeometry(place);

@@ -15,13 +15,13 @@
 
 // A button of a window whose controls are the class Controls.
 template <typename Controls> struct WindowButtonLayout {
-    DialogButton* Controls::*Control;
-    const char* Name;
-    QRect Place;
-    const char* Caption;
-    std::optional<LayoutFont> Font; // none: the window's own (QWidget::font())
+    DialogButton* Controls::*control;
+    const char* name;
+    QRect place;
+    const char* caption;
+    std::optional<LayoutFont> font; // none: the window's own (QWidget::font())
     bool Default;
-    void (Controls::*Click)();
+    void (Controls::*click)();
 };
 
 DialogButton* createButton(QWidget& window, const char* name, const QRect& place,
@@ -45,8 +45,8 @@ QLabel* createText(QWidget& window, const char* name, const QRect& place, const 
 // window.
 template <typename Window, typename Row> void createButtons(Window& window, const Row& row) {
     for (const auto& layout : row)
-        window.*layout.Control =
-            createButton(window, layout.Name, layout.Place, layout.Caption,
-                         layout.Font ? layout.Font->toQFont() : window.font(), layout.Default,
-                         [&window, click = layout.Click] { (window.*click)(); });
+        window.*layout.control =
+            createButton(window, layout.name, layout.place, layout.caption,
+                         layout.font ? layout.font->toQFont() : window.font(), layout.Default,
+                         [&window, click = layout.click] { (window.*click)(); });
 }

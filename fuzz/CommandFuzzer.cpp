@@ -41,7 +41,7 @@ enum Error : unsigned {
 };
 constexpr unsigned Arithmetic = Conversion | DivisionByZero | Invalid | Overflow;
 
-unsigned ErrorsOf(Command command) {
+unsigned errorsOf(Command command) {
     switch (command) {
     case Command::SignChange:
     case Command::Percent:
@@ -67,13 +67,13 @@ unsigned ErrorsOf(Command command) {
     }
 }
 
-bool IsOneOf(Command command, std::initializer_list<Command> commands) {
+bool isOneOf(Command command, std::initializer_list<Command> commands) {
     for (const Command c : commands)
         if (c == command) return true;
     return false;
 }
 
-bool Converts(const std::string& text) {
+bool converts(const std::string& text) {
     try {
         textToNumber(text);
         return true;
@@ -83,52 +83,52 @@ bool Converts(const std::string& text) {
 }
 
 // Only what the calculator itself writes: digits, point, minus and the exponent's E.
-bool IsOwnText(const std::string& text) {
+bool isOwnText(const std::string& text) {
     return text.size() <= Calculator::MaximumEntryLength &&
            text.find_first_not_of("0123456789.-E") == std::string::npos;
 }
 
 class FuzzHost final : public EngineHost {
 public:
-    explicit FuzzHost(const std::string& input) : Input(input) {}
+    explicit FuzzHost(const std::string& input) : input(input) {}
 
     void play(int clip, Wait wait) override {
-        FUZZ_CHECK(clip >= 0 && clip < ClipCount, Input);
+        FUZZ_CHECK(clip >= 0 && clip < ClipCount, input);
         FUZZ_CHECK(wait == Wait::None || clip == Clip::Equals,
-                   Input); // only equals waits, before its result
+                   input); // only equals waits, before its result
     }
     void readOutDisplay() override {}
     void repaintNow() override {}
     void requestRepaint() override {}
     void showMemoryInUse(bool) override {}
     bool clipboardHasText() override {
-        if (Busy) throw ClipboardError();
-        return Offered.has_value();
+        if (busy) throw ClipboardError();
+        return offered.has_value();
     }
     std::string clipboardText() override {
-        if (Busy) throw ClipboardError();
-        return Offered.value_or("");
+        if (busy) throw ClipboardError();
+        return offered.value_or("");
     }
     void setClipboardText(const std::string& text) override {
-        if (Busy) throw ClipboardError();
-        Copied = text;
+        if (busy) throw ClipboardError();
+        copied = text;
     }
 
-    const std::string& Input;
-    std::optional<std::string> Offered;
-    std::optional<std::string> Copied;
-    bool Busy = false;
+    const std::string& input;
+    std::optional<std::string> offered;
+    std::optional<std::string> copied;
+    bool busy = false;
 };
 
 // Runs one command and returns the error it raised, 0 for none; checks each error's message.
-unsigned Run(Calculator& calculator, Command command, const std::string& displayBefore,
+unsigned run(Calculator& calculator, Command command, const std::string& displayBefore,
              const std::string& input) {
     try {
         calculator.runCommand(command);
         return 0;
     } catch (const ConversionError& error) {
         FUZZ_CHECK(error.message == ConversionError(displayBefore).message, input);
-        FUZZ_CHECK(!Converts(displayBefore), input);
+        FUZZ_CHECK(!converts(displayBefore), input);
         return Conversion;
     } catch (const DivisionByZeroError& error) {
         FUZZ_CHECK(error.message == DivisionByZeroError().message, input);
@@ -145,13 +145,13 @@ unsigned Run(Calculator& calculator, Command command, const std::string& display
     }
 }
 
-void CheckRegisters(const Registers& r, bool pasted, const std::string& input) {
+void checkRegisters(const Registers& r, bool pasted, const std::string& input) {
     FUZZ_CHECK(std::string_view("N+-*/^").find(r.pendingOp) != std::string_view::npos, input);
     FUZZ_CHECK(r.opCount >= ChainModeStart, input);
     FUZZ_CHECK(std::isfinite(r.firstOperand) && std::isfinite(r.secondOperand) &&
                    std::isfinite(r.accumulator),
                input);
-    if (!pasted) FUZZ_CHECK(IsOwnText(r.displayText) && IsOwnText(r.memoryText), input);
+    if (!pasted) FUZZ_CHECK(isOwnText(r.displayText) && isOwnText(r.memoryText), input);
 }
 
 } // namespace
@@ -166,36 +166,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char key = input[i];
         if (key == '[') {
             const std::size_t end = std::min(input.find(']', i + 1), input.size());
-            host.Offered = input.substr(i + 1, end - i - 1);
+            host.offered = input.substr(i + 1, end - i - 1);
             i = end;
             continue;
         }
-        if (key == '_') host.Offered.reset();
-        if (key == '#') host.Busy = !host.Busy;
+        if (key == '_') host.offered.reset();
+        if (key == '#') host.busy = !host.busy;
         if (Keys.find(key) == std::string_view::npos) continue;
 
         const Command command = commandFor(key);
         const std::string before = calculator.displayText();
-        host.Copied.reset();
-        const unsigned error = Run(calculator, command, before, input);
-        FUZZ_CHECK((error & ~ErrorsOf(command)) == 0, input);
+        host.copied.reset();
+        const unsigned error = run(calculator, command, before, input);
+        FUZZ_CHECK((error & ~errorsOf(command)) == 0, input);
 
-        const bool copy = IsOneOf(command, {Command::CopyButton, Command::CopyMenu});
-        const bool paste = IsOneOf(command, {Command::PasteButton, Command::PasteMenu});
-        if (copy || paste) FUZZ_CHECK((error == Clipboard) == host.Busy, input);
-        if (copy && !error) FUZZ_CHECK(host.Copied == before, input);
+        const bool copy = isOneOf(command, {Command::CopyButton, Command::CopyMenu});
+        const bool paste = isOneOf(command, {Command::PasteButton, Command::PasteMenu});
+        if (copy || paste) FUZZ_CHECK((error == Clipboard) == host.busy, input);
+        if (copy && !error) FUZZ_CHECK(host.copied == before, input);
         if (paste && !error) {
-            FUZZ_CHECK(calculator.displayText() == host.Offered.value_or(before), input);
-            pasted = pasted || host.Offered.has_value();
+            FUZZ_CHECK(calculator.displayText() == host.offered.value_or(before), input);
+            pasted = pasted || host.offered.has_value();
         }
         if (command <= Command::Point && calculator.displayText() != before)
             FUZZ_CHECK(calculator.displayText().size() <= Calculator::MaximumEntryLength, input);
         const bool computes =
-            IsOneOf(command, {Command::SignChange, Command::Percent, Command::Reciprocal,
+            isOneOf(command, {Command::SignChange, Command::Percent, Command::Reciprocal,
                               Command::SquareRoot, Command::Plus, Command::Minus, Command::Times,
                               Command::Divide, Command::Power});
-        if (computes && !error) FUZZ_CHECK(Converts(calculator.displayText()), input);
-        CheckRegisters(calculator.registers(), pasted, input);
+        if (computes && !error) FUZZ_CHECK(converts(calculator.displayText()), input);
+        checkRegisters(calculator.registers(), pasted, input);
     }
     return 0;
 }

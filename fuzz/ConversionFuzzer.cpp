@@ -22,18 +22,18 @@
 
 namespace {
 
-locale_t CLocale() {
+locale_t cLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return locale;
 }
 
-bool IsDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // Spaces, a sign, digits with at most one point (a digit or the point at least), an
 // exponent whose digits are taken until they reach 500, spaces.
-bool FollowsGrammar(const std::string& text) {
+bool followsGrammar(const std::string& text) {
     const std::size_t size = text.size();
     std::size_t i = 0;
     auto skipSpaces = [&] {
@@ -46,31 +46,31 @@ bool FollowsGrammar(const std::string& text) {
     skipSpaces();
     skipSign();
     const std::size_t mantissa = i;
-    while (i < size && IsDigit(text[i]))
+    while (i < size && isDigit(text[i]))
         ++i;
     if (i < size && text[i] == '.')
-        for (++i; i < size && IsDigit(text[i]);)
+        for (++i; i < size && isDigit(text[i]);)
             ++i;
     if (i == mantissa) return false;
     if (i < size && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         skipSign();
-        for (int exponent = 0; i < size && IsDigit(text[i]) && exponent < 500; ++i)
+        for (int exponent = 0; i < size && isDigit(text[i]) && exponent < 500; ++i)
             exponent = exponent * 10 + (text[i] - '0');
     }
     skipSpaces();
     return i == size;
 }
 
-std::optional<long double> ExpectedValue(const std::string& text) {
-    if (!FollowsGrammar(text)) return std::nullopt;
-    const long double value = strtold_l(text.c_str(), nullptr, CLocale());
+std::optional<long double> expectedValue(const std::string& text) {
+    if (!followsGrammar(text)) return std::nullopt;
+    const long double value = strtold_l(text.c_str(), nullptr, cLocale());
     if (std::isinf(value)) return std::nullopt;
     return value;
 }
 
 // The display text of a finite value, from the C library's digits.
-std::string ExpectedText(long double value) {
+std::string expectedText(long double value) {
     if (value == 0) return "0";
     char buffer[64]; // d.ddddddddddddddddde+X
     std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
@@ -106,9 +106,9 @@ std::string ExpectedText(long double value) {
     return text + "0." + std::string(-exponent, '0') + digits;
 }
 
-void CheckWritten(long double value, const std::string& input) {
+void checkWritten(long double value, const std::string& input) {
     const std::string text = numberToText(value);
-    FUZZ_CHECK(text == ExpectedText(value), input);
+    FUZZ_CHECK(text == expectedText(value), input);
     long double back = 0;
     try {
         back = textToNumber(text);
@@ -122,12 +122,12 @@ void CheckWritten(long double value, const std::string& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::optional<long double> expected = ExpectedValue(text);
+    const std::optional<long double> expected = expectedValue(text);
     try {
         const long double value = textToNumber(text);
         FUZZ_CHECK(expected.has_value(), text);
         FUZZ_CHECK(value == *expected, text); // a zero's sign is never shown
-        CheckWritten(value, text);
+        checkWritten(value, text);
     } catch (const ConversionError& error) {
         FUZZ_CHECK(!expected.has_value(), text);
         FUZZ_CHECK(error.message == ConversionError(text).message, text);

@@ -46,7 +46,7 @@ bool typesIntoDisplay(Command command) {
 
 QStringList buttonKeys(int number) {
     QStringList keys;
-    if (const char letter = captionLetterOf(ButtonLayouts[number - 1].Caption))
+    if (const char letter = captionLetterOf(ButtonLayouts[number - 1].caption))
         addKey(keys, QString(QLatin1Char(letter)).toUpper());
     for (char key = ' '; key < 127; ++key)
         if (buttonForKey(key) == number) addKey(keys, QString(QLatin1Char(key)));
@@ -72,7 +72,7 @@ void describeMainWindow(QWidget& window, const Calculator& calculator, QWidget& 
         const QStringList keys = buttonKeys(number);
         // The keys first: they make the button known as one before its name is announced.
         setAccessibleKeys(*button, keys);
-        button->setAccessibleName(QString::fromLatin1(layout.AccessibleName));
+        button->setAccessibleName(QString::fromLatin1(layout.accessibleName));
         setAccessibleDescription(*button, keysDescription(keys));
     }
 }

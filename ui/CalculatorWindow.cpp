@@ -100,13 +100,13 @@ void CalculatorWindow::createControls() {
     for (const ButtonLayout& layout : ButtonLayouts) {
         auto* key = new KeypadButton(this);
         key->setObjectName(QStringLiteral("key%1").arg(keys.size() + 1));
-        key->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
-        key->setCaption(layout.Caption);
-        const LayoutFont font = buttonFont(layout.Look);
+        key->setGeometry(layout.left, layout.top, layout.width, layout.height);
+        key->setCaption(layout.caption);
+        const LayoutFont font = buttonFont(layout.look);
         key->setFont(font.toQFont());
-        key->setCaptionColor(toQColor(font.Color));
+        key->setCaptionColor(toQColor(font.color));
         connect(key, &QAbstractButton::clicked, this,
-                [this, runs = layout.Runs] { dispatch([&] { runKey(runs); }); });
+                [this, runs = layout.runs] { dispatch([&] { runKey(runs); }); });
         keys.push_back(key);
     }
 }
@@ -207,7 +207,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void CalculatorWindow::keyTyped(char key) {
-    if (const int number = buttonForKey(key)) runKey(ButtonLayouts[number - 1].Runs);
+    if (const int number = buttonForKey(key)) runKey(ButtonLayouts[number - 1].runs);
 }
 
 void CalculatorWindow::wheelEvent(QWheelEvent* event) {
@@ -279,9 +279,9 @@ void CalculatorWindow::requestRepaint() {
 void CalculatorWindow::showMemoryInUse(bool on) {
     const int number = buttonNumberOf(Command::Store);
     KeypadButton* store = keyOfRow(number);
-    const LayoutFont look = on ? MemoryInUseFont : buttonFont(ButtonLayouts[number - 1].Look);
+    const LayoutFont look = on ? MemoryInUseFont : buttonFont(ButtonLayouts[number - 1].look);
     store->setFont(look.toQFont());
-    store->setCaptionColor(toQColor(look.Color));
+    store->setCaptionColor(toQColor(look.color));
     describeMemoryInUse(*store, *displayStrip, on);
 }
 

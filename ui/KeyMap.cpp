@@ -16,9 +16,9 @@ char upperCase(char c) {
 // Every character a key is typed as. Its caption letter is one of them, though the button
 // takes that letter first.
 std::string typedAs(const ButtonLayout& layout) {
-    std::string keys = layout.ExtraKeys;
-    if (std::strlen(layout.Caption) == 1) keys += layout.Caption;
-    if (const char letter = captionLetterOf(layout.Caption)) {
+    std::string keys = layout.extraKeys;
+    if (std::strlen(layout.caption) == 1) keys += layout.caption;
+    if (const char letter = captionLetterOf(layout.caption)) {
         keys += letter;
         keys += upperCase(letter);
     }

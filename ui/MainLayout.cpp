@@ -14,16 +14,16 @@ using C = Command;
 } // namespace
 
 const WindowSettings MainWindow = {
-    .Name = "calculatorWindow",
-    .Caption = "Dudivez Ostavin",
-    .Frame = WindowFrame::Normal,
-    .ClientWidth = 291,
-    .ClientHeight = 194,
-    .Color = QPalette::Button,
-    .Font = LayoutFont{"MS Sans Serif", -11, false, QPalette::WindowText},
-    .StaysOnTop = true,
-    .Centred = true,
-    .Buttons = TitleBarButtons{.WindowMenu = true, .Minimize = true, .Maximize = false},
+    .name = "calculatorWindow",
+    .caption = "Dudivez Ostavin",
+    .frame = WindowFrame::Normal,
+    .clientWidth = 291,
+    .clientHeight = 194,
+    .color = QPalette::Button,
+    .font = LayoutFont{"MS Sans Serif", -11, false, QPalette::WindowText},
+    .staysOnTop = true,
+    .centred = true,
+    .buttons = TitleBarButtons{.windowMenu = true, .minimize = true, .maximize = false},
 };
 
 // Fixed hues on the desktop's button face: where a face is too dark or too light for one, the
@@ -85,7 +85,7 @@ namespace {
 int buttonNumberRunning(std::optional<Command> runs) {
     const auto row =
         std::find_if(ButtonLayouts.begin(), ButtonLayouts.end(),
-                     [runs](const ButtonLayout& layout) { return layout.Runs == runs; });
+                     [runs](const ButtonLayout& layout) { return layout.runs == runs; });
     return row == ButtonLayouts.end() ? 0 : int(row - ButtonLayouts.begin()) + 1;
 }
 

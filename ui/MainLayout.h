@@ -25,12 +25,12 @@ extern const LayoutFont MemoryInUseFont;
 // and which typed characters run it. A key is typed as its one-character caption or its
 // caption letter in either case, and as each of its extra keys.
 struct ButtonLayout {
-    const char* Caption;
-    int Left, Top, Width, Height;
-    ButtonLook Look;
-    std::optional<Command> Runs; // nothing: the key rolls the keypad
-    const char* AccessibleName;  // what the key does, in words
-    const char* ExtraKeys;       // further characters that run it: Enter, Escape, ">", ...
+    const char* caption;
+    int left, top, width, height;
+    ButtonLook look;
+    std::optional<Command> runs; // nothing: the key rolls the keypad
+    const char* accessibleName;  // what the key does, in words
+    const char* extraKeys;       // further characters that run it: Enter, Escape, ">", ...
 };
 
 // The keypad's keys in creation order: a later key lies above an earlier one. Keys are

@@ -25,34 +25,34 @@ ProgramWindows::ProgramWindows(ErrorBox& errorBox) {
     // Only the calculator's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     setFailureHandler([this, &errorBox](const std::exception& error) {
-        showFailure(errorBox, Calculator.get(), engineFailureMessage(error));
+        showFailure(errorBox, calculatorWindow.get(), engineFailureMessage(error));
     });
-    Calculator = std::make_unique<CalculatorWindow>();
-    Calculator->installEventFilter(this);
-    installWindowMenu(*Calculator, TrayIcon::Shown);
+    calculatorWindow = std::make_unique<CalculatorWindow>();
+    calculatorWindow->installEventFilter(this);
+    installWindowMenu(*calculatorWindow, TrayIcon::Shown);
 }
 
 ProgramWindows::~ProgramWindows() {
     // The windows go while a failure still has its error box.
-    Help.reset();
-    About.reset();
-    Calculator.reset();
+    helpWindow.reset();
+    aboutWindow.reset();
+    calculatorWindow.reset();
     setFailureHandler(nullptr);
 }
 
 void ProgramWindows::createDialogs() {
-    About = std::make_unique<AboutWindow>();
-    installWindowMenu(*About);
-    Help = std::make_unique<HelpWindow>(*About);
-    installWindowMenu(*Help);
-    connect(About.get(), &AboutWindow::refused, this, &ProgramWindows::quitRequested);
-    connect(Calculator.get(), &CalculatorWindow::helpWanted, Help.get(),
-            [help = Help.get()] { showActive(*help); });
-    connect(Calculator.get(), &CalculatorWindow::aboutWanted, About.get(),
-            [about = About.get()] { showActive(*about); });
+    aboutWindow = std::make_unique<AboutWindow>();
+    installWindowMenu(*aboutWindow);
+    helpWindow = std::make_unique<HelpWindow>(*aboutWindow);
+    installWindowMenu(*helpWindow);
+    connect(aboutWindow.get(), &AboutWindow::refused, this, &ProgramWindows::quitRequested);
+    connect(calculatorWindow.get(), &CalculatorWindow::helpWanted, helpWindow.get(),
+            [help = helpWindow.get()] { showActive(*help); });
+    connect(calculatorWindow.get(), &CalculatorWindow::aboutWanted, aboutWindow.get(),
+            [about = aboutWindow.get()] { showActive(*about); });
 }
 
 bool ProgramWindows::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Calculator.get() && event->type() == QEvent::Close) emit quitRequested();
+    if (watched == calculatorWindow.get() && event->type() == QEvent::Close) emit quitRequested();
     return false;
 }

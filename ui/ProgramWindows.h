@@ -23,10 +23,10 @@ public:
 
     void createDialogs();
 
-    CalculatorWindow& calculator() const { return *Calculator; }
+    CalculatorWindow& calculator() const { return *calculatorWindow; }
     // Until createDialogs, none.
-    HelpWindow* help() const { return Help.get(); }
-    AboutWindow* about() const { return About.get(); }
+    HelpWindow* help() const { return helpWindow.get(); }
+    AboutWindow* about() const { return aboutWindow.get(); }
 
 signals:
     void quitRequested();
@@ -36,7 +36,7 @@ protected:
 
 private:
     // The last made goes first.
-    std::unique_ptr<CalculatorWindow> Calculator;
-    std::unique_ptr<AboutWindow> About;
-    std::unique_ptr<HelpWindow> Help;
+    std::unique_ptr<CalculatorWindow> calculatorWindow;
+    std::unique_ptr<AboutWindow> aboutWindow;
+    std::unique_ptr<HelpWindow> helpWindow;
 };

@@ -23,20 +23,20 @@ namespace {
 // Notes the first paint of a window, and has the font configuration ready for it.
 class PaintWatcher : public QObject {
 public:
-    PaintWatcher(QObject& window, FontConfigWarmUp& fonts) : Fonts(fonts) {
+    PaintWatcher(QObject& window, FontConfigWarmUp& fonts) : fonts(fonts) {
         window.installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !Painted) {
-            Fonts.wait();
-            Painted = true;
+        if (event->type() == QEvent::Paint && !painted) {
+            fonts.wait();
+            painted = true;
         }
         return false;
     }
-    bool Painted = false;
+    bool painted = false;
 
 private:
-    FontConfigWarmUp& Fonts;
+    FontConfigWarmUp& fonts;
 };
 
 } // namespace
@@ -56,7 +56,7 @@ void showFirstFrame(QWidget& window, FontConfigWarmUp& fonts) {
     deadline.start(1000);
     showActive(window);
     // The frame is handed to the window system in the same turn of the loop that paints it.
-    while (!watcher.Painted && !late)
+    while (!watcher.painted && !late)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
     fonts.wait();

@@ -41,13 +41,13 @@ public:
         }
         if (type == QEvent::Paint && receiver->isWidgetType() &&
             static_cast<QWidget*>(receiver)->isWindow())
-            WindowPainted = true;
+            windowPainted = true;
         // Painting and flushing a window's frame happen inside its expose or update request.
-        if (!FrameReported && receiver->isWindowType() &&
+        if (!frameReported && receiver->isWindowType() &&
             (type == QEvent::Expose || type == QEvent::UpdateRequest)) {
             const bool handled = InputRoutingApplication::notify(receiver, event);
-            if (WindowPainted) {
-                FrameReported = true;
+            if (windowPainted) {
+                frameReported = true;
                 std::fprintf(stderr, "ostavin-trace first-frame %lld\n", microseconds());
             }
             return handled;
@@ -56,8 +56,8 @@ public:
     }
 
 private:
-    bool WindowPainted = false;
-    bool FrameReported = false;
+    bool windowPainted = false;
+    bool frameReported = false;
 };
 
 } // namespace
@@ -66,10 +66,10 @@ std::unique_ptr<QApplication> createQtApplication(int& argc, char** argv) {
     const long long started = microseconds();
     const char* trace = std::getenv("OSTAVIN_TRACE");
     if (trace && std::strcmp(trace, "1") == 0) {
-        TraceSoundDevice([](const std::vector<CallbackLog::Call>& calls) {
+        traceSoundDevice([](const std::vector<CallbackLog::Call>& calls) {
             for (const CallbackLog::Call& call : calls)
-                std::fprintf(stderr, "ostavin-trace fill %lld %d\n", microseconds(call.At),
-                             call.Bytes);
+                std::fprintf(stderr, "ostavin-trace fill %lld %d\n", microseconds(call.at),
+                             call.bytes);
             std::fputs("ostavin-trace device-closed\n", stderr);
         });
         return std::make_unique<TracingApplication>(argc, argv, started);

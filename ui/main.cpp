@@ -67,8 +67,8 @@ void tellWhatTheDesktopLacks() {
 } // namespace
 
 int main(int argc, char** argv) {
-    AskForServerLatency();
-    NameStreamsForPulseAudioMixers();
+    askForServerLatency();
+    nameStreamsForPulseAudioMixers();
     if (!chooseWindowSystem()) return EXIT_FAILURE;
     FontConfigWarmUp fonts;
     const auto qtApplication = createQtApplication(argc, argv);
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     // is decoded only once the window's first frame is out: with few processors that work
     // would delay the frame. They then go on in the background while the other windows are
     // built.
-    HoldSound();
+    holdSound();
     {
         ModalErrorBox errorBox;
         ProgramWindows windows(errorBox);
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
             QCoreApplication::quit();
         });
         showFirstFrame(windows.calculator(), fonts);
-        StartSound();
+        startSound();
         windows.createDialogs();
         if (!quitting) {
             showActive(windows.calculator());
@@ -99,6 +99,6 @@ int main(int argc, char** argv) {
     }
     // A sound server that does not answer may hold the audio thread in SDL: the program keeps
     // no data, so it ends without destructors, which would pull the player from under it.
-    if (!StopSound()) std::_Exit(EXIT_SUCCESS);
+    if (!stopSound()) std::_Exit(EXIT_SUCCESS);
     return 0;
 }

@@ -32,12 +32,12 @@ void Voice::play(int clip, Wait wait) const {
     if (!on) return;
     const std::string name = clipName(clip);
     if (wait == Wait::None) {
-        PlaySound(name, Found | SoundAsync);
+        playSound(name, Found | SoundAsync);
         return;
     }
     // The clip holds the command that waits for it, not the window; a window that closes
     // meanwhile ends the program without waiting for the clip's end.
-    waitServing([&] { PlaySound(name, Found); }, [] { SilenceSound(); });
+    waitServing([&] { playSound(name, Found); }, [] { silenceSound(); });
 }
 
 void Voice::readOut(const std::string& display) const {
@@ -57,5 +57,5 @@ void Voice::switchOff() {
 }
 
 void Voice::cutOff() const {
-    PlaySound("RPOP", Found);
+    playSound("RPOP", Found);
 }

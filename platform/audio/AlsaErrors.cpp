@@ -10,11 +10,11 @@ using ErrorHandler = void (*)(const char* file, int line, const char* function, 
                               const char* format, ...);
 using SetErrorHandler = int (*)(ErrorHandler handler);
 
-void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+void sayNothing(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
 
-void SilenceAlsaErrors() {
+void silenceAlsaErrors() {
     // The library stays loaded, so the handler holds for SDL's use of it, whether SDL links
     // alsa-lib (as Debian's does) or loads it itself later.
     static const bool silenced = [] {
@@ -22,7 +22,7 @@ void SilenceAlsaErrors() {
         if (!alsa) return false;
         const auto set =
             reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
-        return set && set(&SayNothing) == 0;
+        return set && set(&sayNothing) == 0;
     }();
     static_cast<void>(silenced);
 }

@@ -5,4 +5,4 @@
 // none. For this program a missing device is silence, so alsa-lib is given an error handler
 // that says nothing. Does nothing where alsa-lib is not installed; call it from the audio
 // thread before SDL's audio is initialised.
-void SilenceAlsaErrors();
+void silenceAlsaErrors();

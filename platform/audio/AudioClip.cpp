@@ -5,11 +5,11 @@
 
 #include <cstring>
 
-int FrameBytes(const SDL_AudioSpec& device) {
+int frameBytes(const SDL_AudioSpec& device) {
     return SDL_AUDIO_BITSIZE(device.format) / 8 * device.channels;
 }
 
-std::shared_ptr<const AudioClip> DecodeClip(const QByteArray& wave, const SDL_AudioSpec& device) {
+std::shared_ptr<const AudioClip> decodeClip(const QByteArray& wave, const SDL_AudioSpec& device) {
     // Without this SDL keeps the padding of the last ADPCM block as extra silence.
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     SDL_AudioSpec spec;
@@ -28,19 +28,19 @@ std::shared_ptr<const AudioClip> DecodeClip(const QByteArray& wave, const SDL_Au
         SDL_FreeWAV(buffer);
         return nullptr;
     }
-    clip->Samples.resize(std::size_t(length) * (needed ? converter.len_mult : 1));
-    std::memcpy(clip->Samples.data(), buffer, length);
+    clip->samples.resize(std::size_t(length) * (needed ? converter.len_mult : 1));
+    std::memcpy(clip->samples.data(), buffer, length);
     SDL_FreeWAV(buffer);
     if (needed) {
-        converter.buf = clip->Samples.data();
+        converter.buf = clip->samples.data();
         converter.len = int(length);
         if (SDL_ConvertAudio(&converter) != 0) return nullptr;
         length = Uint32(converter.len_cvt);
     }
-    const int frameBytes = FrameBytes(device);
-    const std::size_t frames = length / frameBytes;
-    clip->Samples.resize(frames * frameBytes);
-    clip->Samples.shrink_to_fit();
-    clip->Length = std::chrono::nanoseconds(std::int64_t(frames) * 1'000'000'000 / device.freq);
+    const int bytesPerFrame = frameBytes(device);
+    const std::size_t frames = length / bytesPerFrame;
+    clip->samples.resize(frames * bytesPerFrame);
+    clip->samples.shrink_to_fit();
+    clip->length = std::chrono::nanoseconds(std::int64_t(frames) * 1'000'000'000 / device.freq);
     return clip;
 }

@@ -18,19 +18,19 @@
 
 namespace {
 
-bool IsSet(const char* variable) {
+bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
 }
 
-std::string Variable(const char* name) {
+std::string variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
 
 // The process that listens on the Unix socket at path: nothing where no server listens (a
 // server that died leaves its socket file behind), 0 where its process is not told.
-std::optional<pid_t> Listener(const std::string& path) {
+std::optional<pid_t> listener(const std::string& path) {
     sockaddr_un address{};
     if (path.empty() || path.size() >= sizeof address.sun_path) return std::nullopt;
     address.sun_family = AF_UNIX;
@@ -48,67 +48,67 @@ std::optional<pid_t> Listener(const std::string& path) {
     return listener;
 }
 
-bool Listens(const std::string& path) {
-    return Listener(path).has_value();
+bool listens(const std::string& path) {
+    return listener(path).has_value();
 }
 
 // Where libpipewire connects by default.
-std::string PipeWireSocket() {
-    std::string name = IsSet("PIPEWIRE_REMOTE") ? Variable("PIPEWIRE_REMOTE") : "pipewire-0";
+std::string pipeWireSocket() {
+    std::string name = isSet("PIPEWIRE_REMOTE") ? variable("PIPEWIRE_REMOTE") : "pipewire-0";
     if (name.front() == '/') return name;
-    const std::string folder = IsSet("PIPEWIRE_RUNTIME_DIR") ? Variable("PIPEWIRE_RUNTIME_DIR")
-                                                             : Variable("XDG_RUNTIME_DIR");
+    const std::string folder = isSet("PIPEWIRE_RUNTIME_DIR") ? variable("PIPEWIRE_RUNTIME_DIR")
+                                                             : variable("XDG_RUNTIME_DIR");
     return folder.empty() ? "" : folder + "/" + name;
 }
 
 // Where libpulse connects by default: PulseAudio's socket, or PipeWire's PulseAudio service's.
-std::string PulseAudioSocket() {
-    const std::string folder = IsSet("PULSE_RUNTIME_PATH") ? Variable("PULSE_RUNTIME_PATH")
-                                                           : Variable("XDG_RUNTIME_DIR") + "/pulse";
+std::string pulseAudioSocket() {
+    const std::string folder = isSet("PULSE_RUNTIME_PATH") ? variable("PULSE_RUNTIME_PATH")
+                                                           : variable("XDG_RUNTIME_DIR") + "/pulse";
     return folder + "/native";
 }
 
 // The name of the process that listens on the Unix socket at path (PipeWire serves the
 // PulseAudio protocol as "pipewire-pulse", or from the daemon itself); empty where no server
 // listens or its process cannot be read.
-std::string ListenersName(const std::string& path) {
-    const std::optional<pid_t> listener = Listener(path);
-    if (!listener || *listener <= 0) return "";
-    std::ifstream comm("/proc/" + std::to_string(*listener) + "/comm");
+std::string listenersName(const std::string& path) {
+    const std::optional<pid_t> pid = listener(path);
+    if (!pid || *pid <= 0) return "";
+    std::ifstream comm("/proc/" + std::to_string(*pid) + "/comm");
     std::string name;
     std::getline(comm, name);
     return name.empty() ? " " : name; // a server whose name is hidden still listens
 }
 
-bool IsPipeWire(const std::string& processName) {
+bool isPipeWire(const std::string& processName) {
     return processName.rfind("pipewire", 0) == 0;
 }
 
 } // namespace
 
-SoundRoute ChooseSoundRoute() {
-    if (IsSet("SDL_AUDIODRIVER")) return SoundRoute::Sdl;
-    if (IsSet("PULSE_SERVER")) return SoundRoute::PulseAudioStream;
-    const bool pipeWire = Listens(PipeWireSocket());
-    const std::string pulseServer = ListenersName(PulseAudioSocket());
+SoundRoute chooseSoundRoute() {
+    if (isSet("SDL_AUDIODRIVER")) return SoundRoute::Sdl;
+    if (isSet("PULSE_SERVER")) return SoundRoute::PulseAudioStream;
+    const bool pipeWire = listens(pipeWireSocket());
+    const std::string pulseServer = listenersName(pulseAudioSocket());
     if (!pulseServer.empty())
-        return pipeWire && IsPipeWire(pulseServer) ? SoundRoute::PipeWireStream
+        return pipeWire && isPipeWire(pulseServer) ? SoundRoute::PipeWireStream
                                                    : SoundRoute::PulseAudioStream;
     return pipeWire ? SoundRoute::PipeWireStream : SoundRoute::Sdl;
 }
 
-std::unique_ptr<SoundDevice> OpenSoundDevice(const SDL_AudioSpec& wanted) {
-    switch (ChooseSoundRoute()) {
+std::unique_ptr<SoundDevice> openSoundDevice(const SDL_AudioSpec& wanted) {
+    switch (chooseSoundRoute()) {
     case SoundRoute::PipeWireStream:
-        if (std::unique_ptr<const PipeWireLibrary> pw = LoadPipeWire())
-            return OpenPipeWireSoundDevice(std::move(pw), wanted);
+        if (std::unique_ptr<const PipeWireLibrary> pw = loadPipeWire())
+            return openPipeWireSoundDevice(std::move(pw), wanted);
         break;
     case SoundRoute::PulseAudioStream:
-        if (std::unique_ptr<const PulseLibrary> pa = LoadPulse())
-            return OpenPulseSoundDevice(std::move(pa), wanted, ServerLatency);
+        if (std::unique_ptr<const PulseLibrary> pa = loadPulse())
+            return openPulseSoundDevice(std::move(pa), wanted, ServerLatency);
         break;
     case SoundRoute::Sdl:
         break;
     }
-    return OpenSdlSoundDevice(wanted);
+    return openSdlSoundDevice(wanted);
 }

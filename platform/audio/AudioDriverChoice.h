@@ -12,10 +12,10 @@
 // dropped when a clip cuts off another. A driver the user names for SDL (SDL_AUDIODRIVER), or
 // no sound server at all, is SDL's default device (ALSA).
 enum class SoundRoute { PipeWireStream, PulseAudioStream, Sdl };
-SoundRoute ChooseSoundRoute();
+SoundRoute chooseSoundRoute();
 
 // Opens an output of the wanted format (its callback and userdata are the fill function),
 // paused until Start, on the route chosen, or on SDL's default device where that route's
 // library does not load. nullptr where none opens; may take as long as the server does to
 // answer.
-std::unique_ptr<SoundDevice> OpenSoundDevice(const SDL_AudioSpec& wanted);
+std::unique_ptr<SoundDevice> openSoundDevice(const SDL_AudioSpec& wanted);

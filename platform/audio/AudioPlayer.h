@@ -26,16 +26,16 @@ struct AudioClip;
 // What the device has been handed so far, for tests and measurements.
 struct PlaybackRecord {
     using Clock = std::chrono::steady_clock;
-    std::uint64_t Started = 0;             // clips whose first frames went to the device
-    std::uint64_t Ended = 0;               // clips that played to their end
-    std::uint64_t CutOff = 0;              // clips that a later request stopped while they sounded
-    Clock::time_point LastStart;           // when the latest clip's first frames were handed over
-    std::chrono::nanoseconds LastLength{}; // and that clip's playing time
-    std::uint64_t Opened = 0;              // times the device was opened
-    std::uint64_t Closed = 0;              // times it was closed again, idle or gone
-    std::uint64_t Lost = 0;                // times it went away while open
-    Clock::time_point LastSound;           // when the device was last handed a clip's frames
-    Clock::time_point LastClose;           // when the device was last closed
+    std::uint64_t started = 0;             // clips whose first frames went to the device
+    std::uint64_t ended = 0;               // clips that played to their end
+    std::uint64_t cutOff = 0;              // clips that a later request stopped while they sounded
+    Clock::time_point lastStart;           // when the latest clip's first frames were handed over
+    std::chrono::nanoseconds lastLength{}; // and that clip's playing time
+    std::uint64_t opened = 0;              // times the device was opened
+    std::uint64_t closed = 0;              // times it was closed again, idle or gone
+    std::uint64_t lost = 0;                // times it went away while open
+    Clock::time_point lastSound;           // when the device was last handed a clip's frames
+    Clock::time_point lastClose;           // when the device was last closed
 };
 
 // Plays sound resources on the sound server's default output (SoundDevice). A thread of its
@@ -63,125 +63,125 @@ public:
     AudioPlayer& operator=(const AudioPlayer&) = delete;
 
     // Starts the audio thread and returns at once; does nothing once started or stopped.
-    void Start();
+    void start();
     // Until Start, a request that does not wait is kept, not served: the device opens and
     // the clip is decoded only then. A waited request starts the thread as ever.
-    void Hold();
+    void hold();
     // Stops playing and closes the device; requests after this are silent. Waits at most
     // StopLimit for the audio thread, which a sound server that does not answer can hold in
     // closing the device for as long as it likes; false when the thread is still there, in which
     // case the player must not be destroyed: end the process without destructors (std::_Exit).
-    bool Stop();
+    bool stop();
 
-    void Play(const std::string& name, unsigned flags) override;
+    void play(const std::string& name, unsigned flags) override;
 
-    PlaybackRecord Record() const;
+    PlaybackRecord record() const;
     // Waits until condition holds for the record or timeout passes; false on timeout.
-    bool WaitFor(const std::function<bool(const PlaybackRecord&)>& condition,
+    bool waitFor(const std::function<bool(const PlaybackRecord&)>& condition,
                  std::chrono::milliseconds timeout) const;
     // For a trace of the sound's timing: once each device has closed, report is given the
     // device's calls for data (the newest TracedCalls of them) on the player's own thread.
     // Set it before the first request.
     static constexpr std::size_t TracedCalls = 16384; // some three minutes of sound
-    void ReportCallbacks(CallbackLog::Report report);
+    void reportCallbacks(CallbackLog::Report report);
     // The sample format of the device open now, or else of the last one that was open;
     // nothing before a device has opened.
-    std::optional<SDL_AudioSpec> DeviceFormat() const;
+    std::optional<SDL_AudioSpec> deviceFormat() const;
 
 private:
     using Clock = PlaybackRecord::Clock;
     struct Request {
-        std::string Name;
-        QByteArray Wave;
-        std::uint64_t Id = 0;
-        bool Waited = false;
+        std::string name;
+        QByteArray wave;
+        std::uint64_t id = 0;
+        bool waited = false;
     };
     // The clip asked for; the callback reports its progress here when it takes the lock.
     struct Sounding {
-        std::shared_ptr<const AudioClip> Clip;
-        std::size_t Position = 0; // bytes handed to the device, as far as reported
-        std::uint64_t Id = 0;
-        bool Waited = false;
-        bool AllHanded = false;
-        bool CutsIn = false; // what the server still holds of earlier sound is dropped for it
+        std::shared_ptr<const AudioClip> clip;
+        std::size_t position = 0; // bytes handed to the device, as far as reported
+        std::uint64_t id = 0;
+        bool waited = false;
+        bool allHanded = false;
+        bool cutsIn = false; // what the server still holds of earlier sound is dropped for it
     };
     // The latest clip that played out, and when the device took its last frames.
     struct Ending {
-        std::uint64_t Id = 0;
-        bool Waited = false;
-        Clock::time_point At;
+        std::uint64_t id = 0;
+        bool waited = false;
+        Clock::time_point at;
     };
     // What the device's callback is playing: its own, so that it can go on without the lock. It
     // changes only under the lock, and the callback never lets the last hold on a clip go.
     struct Feed {
-        std::shared_ptr<const AudioClip> Clip;
-        std::uint64_t Id = 0;
-        std::size_t Position = 0;
-        Clock::time_point StartedAt; // when its first frames went out, not yet reported
-        bool StartToReport = false;
+        std::shared_ptr<const AudioClip> clip;
+        std::uint64_t id = 0;
+        std::size_t position = 0;
+        Clock::time_point startedAt; // when its first frames went out, not yet reported
+        bool startToReport = false;
     };
     enum class DeviceState { Closed, Opening, Open };
 
-    void StartLocked();
-    void Run();
-    void Serve(std::unique_lock<std::mutex>& lock);
-    void OpenDevice(std::unique_lock<std::mutex>& lock);
-    void CloseDevice(std::unique_lock<std::mutex>& lock);
-    void WaitWhileSounding(std::unique_lock<std::mutex>& lock);
-    void WaitWhileQuiet(std::unique_lock<std::mutex>& lock);
-    void ConvertAgain(std::unique_lock<std::mutex>& lock);
-    std::shared_ptr<const AudioClip> Decoded(const Request& request, const SDL_AudioSpec& format);
-    void Finish(std::uint64_t id);
-    void DropCurrent();
-    bool CutsIn(const Request& request, Clock::time_point now) const;
-    static void FillCallback(void* player, Uint8* stream, int length);
-    void Fill(Uint8* stream, int length);
-    void TakeOrders(Clock::time_point now);
-    void Retire();
-    void ReportProgress(Clock::time_point now);
-    void ReportFillThread();
+    void startLocked();
+    void run();
+    void serve(std::unique_lock<std::mutex>& lock);
+    void openDevice(std::unique_lock<std::mutex>& lock);
+    void closeDevice(std::unique_lock<std::mutex>& lock);
+    void waitWhileSounding(std::unique_lock<std::mutex>& lock);
+    void waitWhileQuiet(std::unique_lock<std::mutex>& lock);
+    void convertAgain(std::unique_lock<std::mutex>& lock);
+    std::shared_ptr<const AudioClip> decoded(const Request& request, const SDL_AudioSpec& format);
+    void finish(std::uint64_t id);
+    void dropCurrent();
+    bool cutsIn(const Request& request, Clock::time_point now) const;
+    static void fillCallback(void* player, Uint8* stream, int length);
+    void fill(Uint8* stream, int length);
+    void takeOrders(Clock::time_point now);
+    void retire();
+    void reportProgress(Clock::time_point now);
+    void reportFillThread();
 
-    mutable std::mutex Lock;
-    mutable std::condition_variable Changed;
-    std::thread Worker;
-    bool WorkerEnded = false;
-    bool Started = false;
-    bool Held = false;
-    bool Stopping = false;
-    DeviceState State = DeviceState::Closed;
+    mutable std::mutex stateLock;
+    mutable std::condition_variable stateChanged;
+    std::thread workerThread;
+    bool workerEnded = false;
+    bool started = false;
+    bool held = false;
+    bool stopping = false;
+    DeviceState state = DeviceState::Closed;
     // The last try to open a device failed, or the device went away: requests still try
     // again, but none waits.
-    bool Unavailable = false;
-    bool Gone = false; // the open device has stopped; the worker closes it
-    std::optional<SDL_AudioSpec> Format;
-    std::unique_ptr<SoundDevice> Device;
-    Clock::time_point LastCall; // the device last asked for data
-    std::uint64_t LatestId = 0;
-    std::uint64_t DoneId = 0; // every request up to this one has ended or was cut off
-    std::optional<Request> Pending;
-    std::optional<Sounding> Current;
-    std::optional<Ending> LastEnded;
-    PlaybackRecord Played;
-    Feed Playing;      // the device's callback only, and whoever opens the device before it runs
-    Uint8 Silence = 0; // of the open device, set before it runs
-    std::shared_ptr<const AudioClip> Retired; // let go of by the callback, freed by the worker
+    bool unavailable = false;
+    bool gone = false; // the open device has stopped; the worker closes it
+    std::optional<SDL_AudioSpec> openFormat;
+    std::unique_ptr<SoundDevice> soundDevice;
+    Clock::time_point lastCall; // the device last asked for data
+    std::uint64_t latestId = 0;
+    std::uint64_t doneId = 0; // every request up to this one has ended or was cut off
+    std::optional<Request> pending;
+    std::optional<Sounding> current;
+    std::optional<Ending> lastEnded;
+    PlaybackRecord played;
+    Feed playing;      // the device's callback only, and whoever opens the device before it runs
+    Uint8 silence = 0; // of the open device, set before it runs
+    std::shared_ptr<const AudioClip> retired; // let go of by the callback, freed by the worker
     // Clips converted for the open device, kept until it closes: converting a clip on every
     // key took processor time from the key's own paint, and kept for good they would take
     // several times their recorded size for as long as the program runs. Worker thread only.
-    std::map<std::string, std::shared_ptr<const AudioClip>> Converted;
+    std::map<std::string, std::shared_ptr<const AudioClip>> converted;
     // The request of the clip last converted for Current, and the format it was converted
     // for; worker thread only (the callback lets Current go, and must free nothing).
-    Request CurrentSource;
-    SDL_AudioSpec CurrentFormat{};
+    Request currentSource;
+    SDL_AudioSpec currentFormat{};
     // The thread that calls back on PipeWire is raised to real time by the worker: the
     // callback reports itself once per device (FillThreadToReport, set before the device runs,
     // then the callback's own), the worker raises it (ThreadToRaise, under the lock).
-    bool FillThreadToReport = false;
-    pid_t ThreadToRaise = 0;
+    bool fillThreadToReport = false;
+    pid_t threadToRaise = 0;
     // Only while traced: noted by the callback, reported by the worker once the device closed.
-    std::unique_ptr<CallbackLog> Calls;
-    CallbackLog::Report CallsReport;
+    std::unique_ptr<CallbackLog> calls;
+    CallbackLog::Report callsReport;
 };
 
 // The program's one audio player, made on first use and stopped at exit.
-AudioPlayer& TheAudioPlayer();
+AudioPlayer& theAudioPlayer();

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-CallbackLog::CallbackLog(std::size_t capacity) : Calls(std::max<std::size_t>(capacity, 1)) {}
+CallbackLog::CallbackLog(std::size_t capacity) : calls(std::max<std::size_t>(capacity, 1)) {}
 
-void CallbackLog::Note(const Call& call) noexcept {
-    Calls[Next] = call;
-    Next = (Next + 1) % Calls.size();
-    if (Next == 0) Wrapped = true;
+void CallbackLog::note(const Call& call) noexcept {
+    calls[next] = call;
+    next = (next + 1) % calls.size();
+    if (next == 0) wrapped = true;
 }
 
-std::vector<CallbackLog::Call> CallbackLog::TakeAll() {
+std::vector<CallbackLog::Call> CallbackLog::takeAll() {
     std::vector<Call> taken;
-    if (Wrapped) taken.assign(Calls.begin() + std::ptrdiff_t(Next), Calls.end());
-    taken.insert(taken.end(), Calls.begin(), Calls.begin() + std::ptrdiff_t(Next));
-    Next = 0;
-    Wrapped = false;
+    if (wrapped) taken.assign(calls.begin() + std::ptrdiff_t(next), calls.end());
+    taken.insert(taken.end(), calls.begin(), calls.begin() + std::ptrdiff_t(next));
+    next = 0;
+    wrapped = false;
     return taken;
 }

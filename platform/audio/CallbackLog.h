@@ -12,20 +12,20 @@
 class CallbackLog {
 public:
     struct Call {
-        std::chrono::steady_clock::time_point At;
-        int Bytes = 0;
+        std::chrono::steady_clock::time_point at;
+        int bytes = 0;
     };
     // What a trace is given once a device has closed: its calls, oldest first.
     using Report = std::function<void(const std::vector<Call>&)>;
 
     explicit CallbackLog(std::size_t capacity);
 
-    void Note(const Call& call) noexcept;
+    void note(const Call& call) noexcept;
     // The calls noted since the last time, oldest first; the log is empty afterwards.
-    std::vector<Call> TakeAll();
+    std::vector<Call> takeAll();
 
 private:
-    std::vector<Call> Calls; // a ring, allocated once
-    std::size_t Next = 0;
-    bool Wrapped = false;
+    std::vector<Call> calls; // a ring, allocated once
+    std::size_t next = 0;
+    bool wrapped = false;
 };

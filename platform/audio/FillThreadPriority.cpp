@@ -24,14 +24,14 @@ constexpr int FillRealTimePriority = 1;
 
 } // namespace
 
-bool RaisesFillThread(const char* driver) {
+bool raisesFillThread(const char* driver) {
     if (!driver) return false;
     for (const char* name : RaisedDrivers)
         if (std::strcmp(driver, name) == 0) return true;
     return false;
 }
 
-FillPriority RaiseFillThread(pid_t thread) {
+FillPriority raiseFillThread(pid_t thread) {
     sched_param priority{};
     priority.sched_priority = FillRealTimePriority;
     // Children of the program never inherit it.

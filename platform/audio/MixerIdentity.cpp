@@ -12,13 +12,13 @@ const char* const MixerStreamName = "Spoken keys and results";
 const char* const PulseAudioAccessibilityRole = "a11y";
 const char* const PipeWireAccessibilityRole = "Accessibility";
 
-void NameStreamsForPulseAudioMixers() {
+void nameStreamsForPulseAudioMixers() {
     const std::string properties = std::string("application.icon_name=") + MixerIconName +
                                    " media.role=" + PulseAudioAccessibilityRole;
     setenv("PULSE_PROP", properties.c_str(), /*overwrite=*/0);
 }
 
-void NameSdlStreamForMixers(const char* driver) {
+void nameSdlStreamForMixers(const char* driver) {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, MixerApplicationName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, MixerStreamName);
     // SDL's PulseAudio back end takes no role: PULSE_PROP gives it.

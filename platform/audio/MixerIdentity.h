@@ -12,8 +12,8 @@ extern const char* const PipeWireAccessibilityRole;
 // SDL gives libpulse neither icon nor role: libpulse adds what PULSE_PROP holds to the
 // program's connection, whose properties the server gives its streams. Sets it unless the user
 // has. It changes the environment: call it first thing in main, before any thread starts.
-void NameStreamsForPulseAudioMixers();
+void nameStreamsForPulseAudioMixers();
 
 // Names the stream of the SDL device that opens next, on the back end SDL started (driver).
 // Call it once SDL's audio is initialised, before the device opens.
-void NameSdlStreamForMixers(const char* driver);
+void nameSdlStreamForMixers(const char* driver);

@@ -24,57 +24,57 @@ constexpr const char* RealTimeClientSettings = "client-rt.conf";
 
 class PipeWireSoundDevice final : public SoundDevice {
 public:
-    PipeWireSoundDevice(std::unique_ptr<const PipeWireLibrary> pw, const SDL_AudioSpec& wanted)
-        : Pw(std::move(pw)), Obtained(wanted) {
-        Obtained.silence = 0;
-        Obtained.size = Uint32(Obtained.samples) * FrameBytes();
-        Pw->Init(nullptr, nullptr);
+    PipeWireSoundDevice(std::unique_ptr<const PipeWireLibrary> library, const SDL_AudioSpec& wanted)
+        : pw(std::move(library)), obtained(wanted) {
+        obtained.silence = 0;
+        obtained.size = Uint32(obtained.samples) * frameBytes();
+        pw->init(nullptr, nullptr);
     }
     ~PipeWireSoundDevice() override {
         // Stopping joins the loop's thread; what follows ends the connection and the data
         // thread.
-        if (Loop) Pw->StopThreadLoop(Loop);
-        if (Stream) Pw->DestroyStream(Stream);
-        if (Core) Pw->Disconnect(Core);
-        if (Context) Pw->DestroyContext(Context);
-        if (Loop) Pw->DestroyThreadLoop(Loop);
-        Pw->Deinit(); // before the library is unloaded
+        if (loop) pw->stopThreadLoop(loop);
+        if (stream) pw->destroyStream(stream);
+        if (core) pw->disconnect(core);
+        if (context) pw->destroyContext(context);
+        if (loop) pw->destroyThreadLoop(loop);
+        pw->deinit(); // before the library is unloaded
     }
     PipeWireSoundDevice(const PipeWireSoundDevice&) = delete;
     PipeWireSoundDevice& operator=(const PipeWireSoundDevice&) = delete;
 
-    bool Open();
-    const SDL_AudioSpec& Format() const override { return Obtained; }
-    void Start() override {
-        Pw->Lock(Loop);
-        Pw->SetActive(Stream, true);
-        Pw->Unlock(Loop);
+    bool open();
+    const SDL_AudioSpec& format() const override { return obtained; }
+    void start() override {
+        pw->lock(loop);
+        pw->setActive(stream, true);
+        pw->unlock(loop);
     }
-    bool Sounding() const override { return !Ended.load(std::memory_order_relaxed); }
+    bool sounding() const override { return !ended.load(std::memory_order_relaxed); }
     // The real-time settings raise the data thread as far as the desktop allows, as the
     // player would, and higher.
-    bool FillThreadNeedsRaising() const override { return false; }
+    bool fillThreadNeedsRaising() const override { return false; }
 
 private:
-    Uint32 FrameBytes() const { return Uint32(Obtained.channels) * sizeof(std::int16_t); }
-    bool Connect();
-    static void StateChanged(void* device, pw_stream_state old, pw_stream_state state, const char*);
-    static void Process(void* device);
+    Uint32 frameBytes() const { return Uint32(obtained.channels) * sizeof(std::int16_t); }
+    bool connect();
+    static void stateChanged(void* device, pw_stream_state old, pw_stream_state state, const char*);
+    static void process(void* device);
 
-    const std::unique_ptr<const PipeWireLibrary> Pw; // unloaded when the stream has gone
-    SDL_AudioSpec Obtained;
-    pw_thread_loop* Loop = nullptr;
-    pw_context* Context = nullptr;
-    pw_core* Core = nullptr;
-    pw_stream* Stream = nullptr;
-    pw_stream_events Events{};
-    spa_hook Listener{};
-    pw_stream_state State = PW_STREAM_STATE_UNCONNECTED; // under the loop's lock
+    const std::unique_ptr<const PipeWireLibrary> pw; // unloaded when the stream has gone
+    SDL_AudioSpec obtained;
+    pw_thread_loop* loop = nullptr;
+    pw_context* context = nullptr;
+    pw_core* core = nullptr;
+    pw_stream* stream = nullptr;
+    pw_stream_events events{};
+    spa_hook listener{};
+    pw_stream_state state = PW_STREAM_STATE_UNCONNECTED; // under the loop's lock
     // The stream failed or lost its server: nothing will be heard on it again.
-    std::atomic<bool> Ended{false};
+    std::atomic<bool> ended{false};
 };
 
-spa_audio_info_raw SampleFormat(const SDL_AudioSpec& format) {
+spa_audio_info_raw sampleFormat(const SDL_AudioSpec& format) {
     spa_audio_info_raw raw{};
     raw.format = SPA_AUDIO_FORMAT_S16;
     raw.rate = std::uint32_t(format.freq);
@@ -90,37 +90,37 @@ spa_audio_info_raw SampleFormat(const SDL_AudioSpec& format) {
     return raw;
 }
 
-bool PipeWireSoundDevice::Open() {
-    Loop = Pw->NewThreadLoop("ostavin-sound", nullptr);
-    if (!Loop) return false;
-    Pw->Lock(Loop);
-    bool open = Connect() && Pw->StartThreadLoop(Loop) == 0;
+bool PipeWireSoundDevice::open() {
+    loop = pw->newThreadLoop("ostavin-sound", nullptr);
+    if (!loop) return false;
+    pw->lock(loop);
+    bool open = connect() && pw->startThreadLoop(loop) == 0;
     if (open) {
         timespec deadline{};
-        Pw->LoopTime(Loop, &deadline, OpenLimit.count());
-        while (!Ended &&
-               (State == PW_STREAM_STATE_UNCONNECTED || State == PW_STREAM_STATE_CONNECTING))
-            if (Pw->WaitUntil(Loop, &deadline) != 0) break;
-        open = State == PW_STREAM_STATE_PAUSED || State == PW_STREAM_STATE_STREAMING;
+        pw->loopTime(loop, &deadline, OpenLimit.count());
+        while (!ended &&
+               (state == PW_STREAM_STATE_UNCONNECTED || state == PW_STREAM_STATE_CONNECTING))
+            if (pw->waitUntil(loop, &deadline) != 0) break;
+        open = state == PW_STREAM_STATE_PAUSED || state == PW_STREAM_STATE_STREAMING;
     }
-    Pw->Unlock(Loop);
+    pw->unlock(loop);
     return open;
 }
 
 // Under the loop's lock, before its thread runs.
-bool PipeWireSoundDevice::Connect() {
+bool PipeWireSoundDevice::connect() {
     const spa_dict_item settings[] = {{PW_KEY_CONFIG_NAME, RealTimeClientSettings}};
     const spa_dict contextProperties{0, std::uint32_t(std::size(settings)), settings};
-    Context = Pw->NewContext(Pw->ThreadLoopLoop(Loop), Pw->NewProperties(&contextProperties), 0);
-    if (!Context) return false;
-    Core = Pw->Connect(Context, nullptr, 0);
-    if (!Core) return false; // no server listens
+    context = pw->newContext(pw->threadLoopLoop(loop), pw->newProperties(&contextProperties), 0);
+    if (!context) return false;
+    core = pw->connect(context, nullptr, 0);
+    if (!core) return false; // no server listens
     // The server's period follows what its streams ask for: the device's buffer. With the
     // stream's own rate given, and the stream processed as soon as it is there rather than once
     // linked, the first frames after an idle close go out some 20 ms sooner.
     const std::string latency =
-        std::to_string(Obtained.samples) + "/" + std::to_string(Obtained.freq);
-    const std::string rate = "1/" + std::to_string(Obtained.freq);
+        std::to_string(obtained.samples) + "/" + std::to_string(obtained.freq);
+    const std::string rate = "1/" + std::to_string(obtained.freq);
     const spa_dict_item items[] = {
         {PW_KEY_MEDIA_TYPE, "Audio"},
         {PW_KEY_MEDIA_CATEGORY, "Playback"},
@@ -135,61 +135,61 @@ bool PipeWireSoundDevice::Connect() {
         {PW_KEY_NODE_ALWAYS_PROCESS, "true"},
     };
     const spa_dict streamProperties{0, std::uint32_t(std::size(items)), items};
-    Stream = Pw->NewStream(Core, MixerStreamName, Pw->NewProperties(&streamProperties));
-    if (!Stream) return false;
-    Events.version = PW_VERSION_STREAM_EVENTS;
-    Events.state_changed = &PipeWireSoundDevice::StateChanged;
-    Events.process = &PipeWireSoundDevice::Process;
-    Pw->AddStreamListener(Stream, &Listener, &Events, this);
+    stream = pw->newStream(core, MixerStreamName, pw->newProperties(&streamProperties));
+    if (!stream) return false;
+    events.version = PW_VERSION_STREAM_EVENTS;
+    events.state_changed = &PipeWireSoundDevice::stateChanged;
+    events.process = &PipeWireSoundDevice::process;
+    pw->addStreamListener(stream, &listener, &events, this);
     std::uint8_t podSpace[1024];
     spa_pod_builder builder{};
     spa_pod_builder_init(&builder, podSpace, sizeof podSpace);
-    spa_audio_info_raw raw = SampleFormat(Obtained);
+    spa_audio_info_raw raw = sampleFormat(obtained);
     const spa_pod* params[] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &raw)};
     // Called back on the data thread (RT_PROCESS), inactive until Start.
     const auto flags = pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_INACTIVE |
                                        PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS);
-    return Pw->ConnectStream(Stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params,
+    return pw->connectStream(stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params,
                              std::uint32_t(std::size(params))) >= 0;
 }
 
 // On the loop's thread. A stream whose server has gone falls back to unconnected.
-void PipeWireSoundDevice::StateChanged(void* device, pw_stream_state old, pw_stream_state state,
+void PipeWireSoundDevice::stateChanged(void* device, pw_stream_state old, pw_stream_state state,
                                        const char*) {
     auto* self = static_cast<PipeWireSoundDevice*>(device);
-    self->State = state;
+    self->state = state;
     if (state == PW_STREAM_STATE_ERROR ||
         (state == PW_STREAM_STATE_UNCONNECTED && old != PW_STREAM_STATE_UNCONNECTED))
-        self->Ended.store(true, std::memory_order_relaxed);
-    self->Pw->Signal(self->Loop, false);
+        self->ended.store(true, std::memory_order_relaxed);
+    self->pw->signal(self->loop, false);
 }
 
 // On PipeWire's data thread, once each period: fills one buffer with as many frames as the
 // server asks for, and hands it back at once.
-void PipeWireSoundDevice::Process(void* device) {
+void PipeWireSoundDevice::process(void* device) {
     auto* self = static_cast<PipeWireSoundDevice*>(device);
-    pw_buffer* buffer = self->Pw->DequeueBuffer(self->Stream);
+    pw_buffer* buffer = self->pw->dequeueBuffer(self->stream);
     if (!buffer) return;
     spa_data& data = buffer->buffer->datas[0];
     if (data.data) {
-        const Uint32 frameBytes = self->FrameBytes();
-        const std::uint64_t asked = buffer->requested ? buffer->requested : self->Obtained.samples;
+        const Uint32 frameBytes = self->frameBytes();
+        const std::uint64_t asked = buffer->requested ? buffer->requested : self->obtained.samples;
         const Uint32 frames = Uint32(std::min<std::uint64_t>(asked, data.maxsize / frameBytes));
-        self->Obtained.callback(self->Obtained.userdata, static_cast<Uint8*>(data.data),
+        self->obtained.callback(self->obtained.userdata, static_cast<Uint8*>(data.data),
                                 int(frames * frameBytes));
         data.chunk->offset = 0;
         data.chunk->stride = std::int32_t(frameBytes);
         data.chunk->size = frames * frameBytes;
     }
-    self->Pw->QueueBuffer(self->Stream, buffer);
+    self->pw->queueBuffer(self->stream, buffer);
 }
 
 } // namespace
 
-std::unique_ptr<SoundDevice> OpenPipeWireSoundDevice(std::unique_ptr<const PipeWireLibrary> pw,
+std::unique_ptr<SoundDevice> openPipeWireSoundDevice(std::unique_ptr<const PipeWireLibrary> pw,
                                                      const SDL_AudioSpec& wanted) {
     if (wanted.format != AUDIO_S16SYS || wanted.channels == 0) return nullptr;
     auto device = std::make_unique<PipeWireSoundDevice>(std::move(pw), wanted);
-    if (!device->Open()) return nullptr;
+    if (!device->open()) return nullptr;
     return device;
 }

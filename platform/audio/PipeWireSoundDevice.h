@@ -11,5 +11,5 @@ struct PipeWireLibrary;
 // period that plays it: SDL 2.26's PipeWire stream fills its buffer later, on a thread loop of
 // its own, so that a wait of one period on a busy machine was heard as a gap. nullptr where no
 // stream starts on the server within OpenLimit. The stream keeps libpipewire loaded while open.
-std::unique_ptr<SoundDevice> OpenPipeWireSoundDevice(std::unique_ptr<const PipeWireLibrary> pw,
+std::unique_ptr<SoundDevice> openPipeWireSoundDevice(std::unique_ptr<const PipeWireLibrary> pw,
                                                      const SDL_AudioSpec& wanted);

@@ -5,28 +5,28 @@
 
 #include <utility>
 
-void PlaySound(const std::string& name, unsigned flags) {
-    SoundService* installed = InstalledSoundService();
-    (installed ? *installed : TheAudioPlayer()).Play(name, flags);
+void playSound(const std::string& name, unsigned flags) {
+    SoundService* installed = installedSoundService();
+    (installed ? *installed : theAudioPlayer()).play(name, flags);
 }
 
-void SilenceSound() {
+void silenceSound() {
     // A request for nothing stops what sounds, as every request does.
-    PlaySound({}, SoundAsync);
+    playSound({}, SoundAsync);
 }
 
-void StartSound() {
-    TheAudioPlayer().Start();
+void startSound() {
+    theAudioPlayer().start();
 }
 
-void HoldSound() {
-    TheAudioPlayer().Hold();
+void holdSound() {
+    theAudioPlayer().hold();
 }
 
-bool StopSound() {
-    return TheAudioPlayer().Stop();
+bool stopSound() {
+    return theAudioPlayer().stop();
 }
 
-void TraceSoundDevice(CallbackLog::Report report) {
-    TheAudioPlayer().ReportCallbacks(std::move(report));
+void traceSoundDevice(CallbackLog::Report report) {
+    theAudioPlayer().reportCallbacks(std::move(report));
 }

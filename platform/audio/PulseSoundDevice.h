@@ -13,6 +13,6 @@ struct PulseLibrary;
 // clip cuts it off (DropHeldSound), so that the margin costs a key's echo nothing, which SDL
 // 2.26's stream cannot do. libpulse calls back on its thread loop for more as the server asks.
 // nullptr where no stream starts on the server within OpenLimit.
-std::unique_ptr<SoundDevice> OpenPulseSoundDevice(std::unique_ptr<const PulseLibrary> pa,
+std::unique_ptr<SoundDevice> openPulseSoundDevice(std::unique_ptr<const PulseLibrary> pa,
                                                   const SDL_AudioSpec& wanted,
                                                   std::chrono::milliseconds held);

@@ -11,36 +11,36 @@ namespace {
 class SdlSoundDevice final : public SoundDevice {
 public:
     SdlSoundDevice(SDL_AudioDeviceID device, const SDL_AudioSpec& format)
-        : Device(device), Obtained(format),
-          RaiseFillThread(RaisesFillThread(SDL_GetCurrentAudioDriver())) {}
+        : device(device), obtained(format),
+          raiseFillThread(raisesFillThread(SDL_GetCurrentAudioDriver())) {}
     ~SdlSoundDevice() override {
-        SDL_CloseAudioDevice(Device);
+        SDL_CloseAudioDevice(device);
         // Only this ends the sound server's connection and the back end's own threads.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    const SDL_AudioSpec& Format() const override { return Obtained; }
-    void Start() override { SDL_PauseAudioDevice(Device, 0); }
+    const SDL_AudioSpec& format() const override { return obtained; }
+    void start() override { SDL_PauseAudioDevice(device, 0); }
     // SDL goes on calling back, in time, for a device that has gone away (a sound server that
     // ended).
-    bool Sounding() const override { return SDL_GetAudioDeviceStatus(Device) == SDL_AUDIO_PLAYING; }
-    bool FillThreadNeedsRaising() const override { return RaiseFillThread; }
+    bool sounding() const override { return SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING; }
+    bool fillThreadNeedsRaising() const override { return raiseFillThread; }
 
 private:
-    const SDL_AudioDeviceID Device;
-    const SDL_AudioSpec Obtained;
-    const bool RaiseFillThread;
+    const SDL_AudioDeviceID device;
+    const SDL_AudioSpec obtained;
+    const bool raiseFillThread;
 };
 
 } // namespace
 
-std::unique_ptr<SoundDevice> OpenSdlSoundDevice(const SDL_AudioSpec& wanted) {
+std::unique_ptr<SoundDevice> openSdlSoundDevice(const SDL_AudioSpec& wanted) {
     // Audio brings up SDL's event subsystem, which would otherwise take SIGINT and SIGTERM
     // away from the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SilenceAlsaErrors();
+    silenceAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    NameSdlStreamForMixers(SDL_GetCurrentAudioDriver());
+    nameSdlStreamForMixers(SDL_GetCurrentAudioDriver());
     SDL_AudioSpec obtained{};
     const SDL_AudioDeviceID device =
         SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,

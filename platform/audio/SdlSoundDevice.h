@@ -5,4 +5,4 @@
 #include <memory>
 
 // SDL's default audio device, on the first of SDL's back ends that starts.
-std::unique_ptr<SoundDevice> OpenSdlSoundDevice(const SDL_AudioSpec& wanted);
+std::unique_ptr<SoundDevice> openSdlSoundDevice(const SDL_AudioSpec& wanted);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-void AskForServerLatency() {
+void askForServerLatency() {
     const std::string milliseconds = std::to_string(ServerLatency.count());
     setenv("PULSE_LATENCY_MSEC", milliseconds.c_str(), /*overwrite=*/0);
 }

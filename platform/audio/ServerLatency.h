@@ -15,4 +15,4 @@ inline constexpr std::chrono::milliseconds ServerLatency{150};
 // user has set it: the player's own stream asks for it too, and SDL's, on a PulseAudio driver
 // the user names, only so. It changes the environment: call it first thing in main, before any
 // thread starts. The program starts no other programs that would inherit it.
-void AskForServerLatency();
+void askForServerLatency();

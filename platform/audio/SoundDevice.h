@@ -10,19 +10,19 @@ class SoundDevice {
 public:
     virtual ~SoundDevice() = default;
     // The sample format it plays; its callback, buffer size and silence as SDL gives them.
-    virtual const SDL_AudioSpec& Format() const = 0;
-    virtual void Start() = 0;
+    virtual const SDL_AudioSpec& format() const = 0;
+    virtual void start() = 0;
     // False once nothing will be heard on it again (its server has gone). Called from the
     // fill function, so it neither waits nor allocates.
-    virtual bool Sounding() const = 0;
+    virtual bool sounding() const = 0;
     // Whether the thread that calls the fill function needs raising to real time by the
     // player: one that nobody else raises.
-    virtual bool FillThreadNeedsRaising() const = 0;
+    virtual bool fillThreadNeedsRaising() const = 0;
     // Called from the fill function when what it gives starts a clip that cuts off earlier
     // sound: what the server still holds of that sound is dropped, so that the new clip is heard
     // at once. Neither waits nor allocates. Devices that hold little ahead have nothing to drop.
-    virtual void DropHeldSound() {}
+    virtual void dropHeldSound() {}
     // Asks the fill function for data now, not at the device's next call: a new clip that cuts
     // in is then handed over at once. Devices that call often enough anyway do nothing.
-    virtual void AskNow() {}
+    virtual void askNow() {}
 };

@@ -4,7 +4,7 @@
 #include <QResource>
 #include <QString>
 
-QByteArray FindSoundResource(const std::string& name) {
+QByteArray findSoundResource(const std::string& name) {
     // A name is one resource, never a path to somewhere else among the resources.
     if (name.empty() || name.find('/') != std::string::npos) return {};
     const QString path = QStringLiteral(":/WAVE/") + QString::fromLatin1(name);

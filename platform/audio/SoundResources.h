@@ -6,4 +6,4 @@
 
 // The complete WAVE file of the program's own sound resource with this name ("R07" is the
 // resource ":/WAVE/R07"); empty when there is none.
-QByteArray FindSoundResource(const std::string& name);
+QByteArray findSoundResource(const std::string& name);

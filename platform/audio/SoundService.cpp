@@ -2,14 +2,14 @@
 
 namespace {
 
-SoundService* Installed = nullptr;
+SoundService* installed = nullptr;
 
 } // namespace
 
-SoundService* InstalledSoundService() {
-    return Installed;
+SoundService* installedSoundService() {
+    return installed;
 }
 
-void SetSoundService(SoundService* service) {
-    Installed = service;
+void setSoundService(SoundService* service) {
+    installed = service;
 }

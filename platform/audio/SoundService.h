@@ -15,10 +15,10 @@ class SoundService {
 public:
     virtual ~SoundService() = default;
     // flags: SoundFlags combined.
-    virtual void Play(const std::string& name, unsigned flags) = 0;
+    virtual void play(const std::string& name, unsigned flags) = 0;
 };
 
 // The service installed in place of the audio player, or nullptr; installing nullptr
 // restores the audio player.
-SoundService* InstalledSoundService();
-void SetSoundService(SoundService* service);
+SoundService* installedSoundService();
+void setSoundService(SoundService* service);

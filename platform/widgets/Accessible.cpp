@@ -27,19 +27,19 @@ constexpr const char* ReadingOrderProperty = "accessibleReadingOrder";
 constexpr const char* DialogProperty = "accessibleDialog";
 constexpr const char* PictureProperty = "accessiblePicture";
 
-AccessibleUpdateSink UpdateSink = nullptr;
+AccessibleUpdateSink updateSink = nullptr;
 
 } // namespace
 
 bool accessibilityListens() {
-    return UpdateSink || QAccessible::isActive();
+    return updateSink || QAccessible::isActive();
 }
 
 namespace {
 
 void report(QAccessibleEvent& event) {
-    if (UpdateSink)
-        UpdateSink(&event);
+    if (updateSink)
+        updateSink(&event);
     else
         QAccessible::updateAccessibility(&event);
 }
@@ -49,8 +49,8 @@ void report(QAccessibleEvent& event) {
 // allows, reports it as Qt would.
 template <typename Send>
 void reportOnBus(QWidget& control, QAccessibleEvent& event, bool qtFallback, Send send) {
-    if (UpdateSink) {
-        UpdateSink(&event);
+    if (updateSink) {
+        updateSink(&event);
         return;
     }
     if (!QAccessible::isActive()) return;
@@ -113,53 +113,53 @@ bool windowIsActive(const QWidget& control) {
 // or on the open menu's selected item.
 class TextWatcher : public QObject {
 public:
-    TextWatcher(QWidget& control, std::function<QString()> text, CharacterBoxes boxes)
-        : QObject(&control), Control(control), Text(std::move(text)), Boxes(std::move(boxes)),
-          Told(Text()) {
+    TextWatcher(QWidget& watched, std::function<QString()> textOf, CharacterBoxes boxesOf)
+        : QObject(&watched), control(watched), text(std::move(textOf)), boxes(std::move(boxesOf)),
+          told(text()) {
         control.installEventFilter(this);
         control.window()->installEventFilter(this);
         // A menu closing gives the keyboard back without activating the window anew.
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &TextWatcher::TellFocusSoon);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &TextWatcher::tellFocusSoon);
     }
 
-    QString Current() const { return Text(); }
-    std::vector<QRect> CharacterBoxes() const { return Boxes(); }
-    QString Announcement;
+    QString current() const { return text(); }
+    std::vector<QRect> characterBoxes() const { return boxes(); }
+    QString announcement;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &Control && event->type() == QEvent::Paint) Painted(watched);
+        if (watched == &control && event->type() == QEvent::Paint) painted(watched);
         const QEvent::Type type = event->type();
-        if (watched == Control.window() &&
+        if (watched == control.window() &&
             (type == QEvent::WindowActivate || type == QEvent::ActivationChange ||
              type == QEvent::FocusIn))
-            TellFocusSoon();
+            tellFocusSoon();
         return false;
     }
 
 private:
     // Kept up to date while nobody listens too, so that a listener never hears of a change
     // that was shown long before.
-    void Painted(QObject* control) {
-        QString now = Text();
-        if (now == Told) return;
+    void painted(QObject* control) {
+        QString now = text();
+        if (now == told) return;
         if (accessibilityListens()) {
-            QAccessibleTextUpdateEvent update(control, 0, Told, now);
+            QAccessibleTextUpdateEvent update(control, 0, told, now);
             report(update);
         }
-        Told = std::move(now);
+        told = std::move(now);
     }
 
     // After Qt has told of the window's own activation; once for the several events that
     // come with one activation.
-    void TellFocusSoon() {
-        if (FocusPending) return;
-        FocusPending = true;
-        QMetaObject::invokeMethod(this, &TextWatcher::Focused, Qt::QueuedConnection);
+    void tellFocusSoon() {
+        if (focusPending) return;
+        focusPending = true;
+        QMetaObject::invokeMethod(this, &TextWatcher::focused, Qt::QueuedConnection);
     }
 
-    void Focused() {
-        FocusPending = false;
-        if (!accessibilityListens() || !Control.window()->isActiveWindow()) return;
+    void focused() {
+        focusPending = false;
+        if (!accessibilityListens() || !control.window()->isActiveWindow()) return;
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             const int item = int(menu->actions().indexOf(menu->activeAction()));
             if (item < 0) return;
@@ -169,15 +169,15 @@ private:
             return;
         }
         if (QApplication::activePopupWidget()) return;
-        QAccessibleEvent focus(&Control, QAccessible::Focus);
+        QAccessibleEvent focus(&control, QAccessible::Focus);
         report(focus);
     }
 
-    QWidget& Control;
-    std::function<QString()> Text;
-    ::CharacterBoxes Boxes;
-    QString Told;
-    bool FocusPending = false;
+    QWidget& control;
+    std::function<QString()> text;
+    ::CharacterBoxes boxes;
+    QString told;
+    bool focusPending = false;
 };
 
 TextWatcher* watcherOf(const QWidget* control) {
@@ -195,13 +195,13 @@ public:
 
     QString text(QAccessible::Text t) const override {
         QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty()) text = withoutAmpersands(Button()->caption());
+        if (t == QAccessible::Name && text.isEmpty()) text = withoutAmpersands(button()->caption());
         return text;
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
         if (action != pressAction()) return;
-        queueCommand([button = QPointer<KeypadButton>(Button())] {
+        queueCommand([button = QPointer<KeypadButton>(button())] {
             if (button) button->click();
         });
     }
@@ -224,7 +224,7 @@ public:
     }
 
 private:
-    KeypadButton* Button() const { return static_cast<KeypadButton*>(widget()); }
+    KeypadButton* button() const { return static_cast<KeypadButton*>(widget()); }
 };
 
 // A text the window paints over a control: read-only text whose value is the text, focused
@@ -239,8 +239,8 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return Current();
-        if (t == QAccessible::Description) return Watcher()->Announcement;
+        if (t == QAccessible::Value) return current();
+        if (t == QAccessible::Description) return watcher()->announcement;
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -258,17 +258,17 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return Current().mid(start, end - start); }
-    int characterCount() const override { return int(Current().size()); }
+    QString text(int start, int end) const override { return current().mid(start, end - start); }
+    int characterCount() const override { return int(current().size()); }
     // On the screen, as assistive technology asks for it.
     QRect characterRect(int offset) const override {
-        const std::vector<QRect> boxes = Watcher()->CharacterBoxes();
+        const std::vector<QRect> boxes = watcher()->characterBoxes();
         if (offset < 0 || offset >= int(boxes.size()) || boxes[offset].isEmpty()) return {};
         return {widget()->window()->mapToGlobal(boxes[offset].topLeft()), boxes[offset].size()};
     }
     int offsetAtPoint(const QPoint& point) const override {
         const QPoint onWindow = widget()->window()->mapFromGlobal(point);
-        const std::vector<QRect> boxes = Watcher()->CharacterBoxes();
+        const std::vector<QRect> boxes = watcher()->characterBoxes();
         for (int offset = 0; offset < int(boxes.size()); ++offset)
             if (boxes[offset].contains(onWindow)) return offset;
         return -1;
@@ -286,7 +286,7 @@ public:
                          int* end) const override {
         if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary)
             return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
-        const QString all = Current();
+        const QString all = current();
         offset = std::clamp(offset, 0, int(all.size()));
         const auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r'; };
         int first = offset;
@@ -301,8 +301,8 @@ public:
     }
 
 private:
-    TextWatcher* Watcher() const { return watcherOf(widget()); }
-    QString Current() const { return Watcher()->Current(); }
+    TextWatcher* watcher() const { return watcherOf(widget()); }
+    QString current() const { return watcher()->current(); }
 };
 
 // A window, as every application's top-level window is to assistive technology. Its controls
@@ -320,13 +320,13 @@ public:
     }
 
     QAccessibleInterface* child(int index) const override {
-        const std::vector<QWidget*> controls = InReadingOrder();
+        const std::vector<QWidget*> controls = inReadingOrder();
         return index >= 0 && index < int(controls.size())
                    ? QAccessible::queryAccessibleInterface(controls[index])
                    : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<QWidget*> controls = InReadingOrder();
+        const std::vector<QWidget*> controls = inReadingOrder();
         const auto found = std::find(controls.begin(), controls.end(), child->object());
         return found == controls.end() ? -1 : int(found - controls.begin());
     }
@@ -334,7 +334,7 @@ public:
     // keeps the keyboard and its controls never take it.
     QAccessibleInterface* focusChild() const override {
         if (widget()->isActiveWindow())
-            for (QWidget* control : InReadingOrder())
+            for (QWidget* control : inReadingOrder())
                 if (watcherOf(control)) return QAccessible::queryAccessibleInterface(control);
         return QAccessibleWidget::focusChild();
     }
@@ -349,7 +349,7 @@ public:
 
 private:
     // The text the window paints (a display) leads: it is what the window is there to show.
-    std::vector<QWidget*> InReadingOrder() const {
+    std::vector<QWidget*> inReadingOrder() const {
         std::vector<QWidget*> made;
         std::vector<QRect> places;
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
@@ -372,14 +372,14 @@ private:
 // Told once the window has shown or hidden with all its controls.
 class VisibilityWatcher : public QObject {
 public:
-    explicit VisibilityWatcher(QWidget& window) : QObject(&window), Window(window) {
+    explicit VisibilityWatcher(QWidget& window) : QObject(&window), window(window) {
         window.installEventFilter(this);
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::Show || type == QEvent::Hide) && accessibilityListens() && !Pending) {
-            Pending = true;
+        if ((type == QEvent::Show || type == QEvent::Hide) && accessibilityListens() && !pending) {
+            pending = true;
             QMetaObject::invokeMethod(this, &VisibilityWatcher::report, Qt::QueuedConnection);
         }
         return false;
@@ -387,16 +387,16 @@ public:
 
 private:
     void report() {
-        Pending = false;
-        ReportVisible(Window);
-        for (QObject* child : Window.children()) {
+        pending = false;
+        reportVisible(window);
+        for (QObject* child : window.children()) {
             auto* control = qobject_cast<QWidget*>(child);
-            if (control && !control->isWindow()) ReportVisible(*control);
+            if (control && !control->isWindow()) reportVisible(*control);
         }
     }
 
     // As its description has it (a key under a window rolled up is not visible).
-    static void ReportVisible(QWidget& control) {
+    static void reportVisible(QWidget& control) {
         QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&control);
         if (!described) return;
         QAccessible::State changes;
@@ -404,8 +404,8 @@ private:
         reportStateChange(control, changes, {{"visible", !described->state().invisible}});
     }
 
-    QWidget& Window;
-    bool Pending = false;
+    QWidget& window;
+    bool pending = false;
 };
 
 QAccessibleInterface* describeControl(const QString&, QObject* object) {
@@ -451,12 +451,12 @@ void readTextsOnOpening(QWidget& window, QLabel& picture, std::span<const Pointi
     readAsDialog(window);
     QStringList reading;
     for (const PointingText& entry : texts) {
-        auto* text = window.findChild<QLabel*>(QString::fromLatin1(entry.Control),
+        auto* text = window.findChild<QLabel*>(QString::fromLatin1(entry.control),
                                                Qt::FindDirectChildrenOnly);
         if (!text) continue;
         QString said = text->text();
-        if (entry.PointsAt) {
-            text->setAccessibleDescription(QString::fromLatin1(entry.PointsAt));
+        if (entry.pointsAt) {
+            text->setAccessibleDescription(QString::fromLatin1(entry.pointsAt));
             said += QStringLiteral(": ") + text->accessibleDescription();
         }
         if (!said.endsWith(QLatin1Char('.'))) said += QLatin1Char('.');
@@ -471,12 +471,12 @@ void readTextsOnOpening(QWidget& window, QLabel& picture, std::span<const Pointi
 void setControlAccessibleNames(QWidget& window, std::span<const AccessibleName> names) {
     installDescriptions();
     for (const AccessibleName& entry : names) {
-        auto* control = window.findChild<QWidget*>(QString::fromLatin1(entry.Control),
+        auto* control = window.findChild<QWidget*>(QString::fromLatin1(entry.control),
                                                    Qt::FindDirectChildrenOnly);
         if (!control) continue;
-        control->setAccessibleName(QString::fromLatin1(entry.Name));
-        if (entry.Description)
-            control->setAccessibleDescription(QString::fromLatin1(entry.Description));
+        control->setAccessibleName(QString::fromLatin1(entry.name));
+        if (entry.description)
+            control->setAccessibleDescription(QString::fromLatin1(entry.description));
     }
 }
 
@@ -499,10 +499,10 @@ void setAccessibleText(QWidget& control, const QString& name, std::function<QStr
 void announceAccessibleText(QWidget& control, const QString& message) {
     TextWatcher* watcher = watcherOf(&control);
     if (!watcher) return;
-    watcher->Announcement = message;
+    watcher->announcement = message;
     reportPropertyChange(control, QAccessible::DescriptionChanged, message, false);
     // Told once: a reader that comes back to the text later would read the news again.
-    watcher->Announcement.clear();
+    watcher->announcement.clear();
     reportPropertyChange(control, QAccessible::DescriptionChanged, QString(), false);
 }
 
@@ -529,19 +529,19 @@ namespace {
 // under it, as the window is resized.
 class ShowingWatcher : public QObject {
 public:
-    explicit ShowingWatcher(QWidget& window) : QObject(&window), Window(window) {
+    explicit ShowingWatcher(QWidget& window) : QObject(&window), window(window) {
         window.installEventFilter(this);
-        Resized(false);
+        resized(false);
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize) Resized(accessibilityListens());
+        if (event->type() == QEvent::Resize) resized(accessibilityListens());
         return false;
     }
 
 private:
-    void Resized(bool report) {
-        for (QObject* child : Window.children()) {
+    void resized(bool report) {
+        for (QObject* child : window.children()) {
             auto* control = qobject_cast<QWidget*>(child);
             if (!control || control->isWindow()) continue;
             const bool outside = outsideItsWindow(*control);
@@ -555,7 +555,7 @@ private:
         }
     }
 
-    QWidget& Window;
+    QWidget& window;
 };
 
 } // namespace
@@ -573,5 +573,5 @@ void setAccessibleDescription(QWidget& control, const QString& description) {
 }
 
 AccessibleUpdateSink setAccessibleUpdateSink(AccessibleUpdateSink sink) {
-    return std::exchange(UpdateSink, sink);
+    return std::exchange(updateSink, sink);
 }

@@ -32,8 +32,8 @@ void readAsDialog(QWidget& window);
 // A text of a window, by its object name, and what it points at in plain words (nullptr for a
 // text that says itself what it is about).
 struct PointingText {
-    const char* Control;
-    const char* PointsAt = nullptr;
+    const char* control;
+    const char* pointsAt = nullptr;
 };
 
 // Has a screen reader read texts of window (a dialog) as it opens, in the order given, each
@@ -51,9 +51,9 @@ void describeAsPicture(QWidget& control);
 
 // A name, and optionally a description, for the window's control of that object name.
 struct AccessibleName {
-    const char* Control;
-    const char* Name;
-    const char* Description = nullptr;
+    const char* control;
+    const char* name;
+    const char* description = nullptr;
 };
 
 // Names the controls of window, each found by its object name.

@@ -23,13 +23,13 @@ QString faceFor(const std::string& name) {
 } // namespace
 
 QFont LayoutFont::toQFont() const {
-    QFont font(faceFor(Name));
+    QFont font(faceFor(name));
     font.setStyleHint(QFont::SansSerif);
-    font.setBold(Bold);
-    font.setPixelSize(std::abs(Height));
-    if (Height > 0) {
+    font.setBold(bold);
+    font.setPixelSize(std::abs(height));
+    if (height > 0) {
         // A cell height includes the internal leading: shrink until the cell fits.
-        while (font.pixelSize() > 1 && QFontMetrics(font).height() > Height)
+        while (font.pixelSize() > 1 && QFontMetrics(font).height() > height)
             font.setPixelSize(font.pixelSize() - 1);
     }
     return font;

@@ -9,10 +9,10 @@
 // A font as the layouts give it: face, height (negative: character height in pixels,
 // positive: cell height), boldness and the colour of its text.
 struct LayoutFont {
-    std::string Name = "MS Sans Serif";
-    int Height = -11;
-    bool Bold = false;
-    LayoutColor Color = QPalette::WindowText;
+    std::string name = "MS Sans Serif";
+    int height = -11;
+    bool bold = false;
+    LayoutColor color = QPalette::WindowText;
 
     QFont toQFont() const;
 };

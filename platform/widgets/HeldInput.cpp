@@ -19,12 +19,12 @@ namespace {
 
 // An event or an action kept until the wait is over.
 struct HeldItem {
-    QPointer<QObject> Receiver;
-    std::unique_ptr<QEvent> Event;
-    std::function<void()> Action;
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+    std::function<void()> action;
 };
 
-int WaitDepth = 0;
+int waitDepth = 0;
 
 std::vector<HeldItem>& heldItems() {
     static std::vector<HeldItem> items;
@@ -92,19 +92,19 @@ void release() {
     std::vector<HeldItem> items;
     items.swap(heldItems());
     for (HeldItem& item : items) {
-        if (item.Action)
+        if (item.action)
             QMetaObject::invokeMethod(
-                qApp, [action = std::move(item.Action)] { runWhenFree(action); },
+                qApp, [action = std::move(item.action)] { runWhenFree(action); },
                 Qt::QueuedConnection);
-        else if (item.Receiver)
-            QCoreApplication::postEvent(item.Receiver, item.Event.release());
+        else if (item.receiver)
+            QCoreApplication::postEvent(item.receiver, item.event.release());
     }
 }
 
 void serve(QEventLoop& loop) {
-    ++WaitDepth;
+    ++waitDepth;
     loop.exec();
-    if (--WaitDepth == 0) release();
+    if (--waitDepth == 0) release();
 }
 
 } // namespace
@@ -141,11 +141,11 @@ void waitServing(const std::function<void()>& work, const std::function<void()>&
 }
 
 bool waiting() {
-    return WaitDepth > 0;
+    return waitDepth > 0;
 }
 
 void runWhenFree(std::function<void()> action) {
-    if (WaitDepth == 0) {
+    if (waitDepth == 0) {
         action();
         return;
     }
@@ -160,7 +160,7 @@ void queueCommand(std::function<void()> command, QObject* context) {
 }
 
 bool holdIfWaiting(QObject* receiver, QEvent* event) {
-    if (WaitDepth == 0 || !isInput(event->type())) return false;
+    if (waitDepth == 0 || !isInput(event->type())) return false;
     std::unique_ptr<QEvent> copy = copied(*event);
     if (!copy) return false;
     heldItems().push_back({receiver, std::move(copy), {}});

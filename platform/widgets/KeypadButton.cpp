@@ -63,14 +63,14 @@ KeypadButton::KeypadButton(QWidget* window) : QAbstractButton(window) {
 }
 
 void KeypadButton::setCaption(const std::string& caption) {
-    Caption = caption;
-    DrawnColor.reset();
+    captionText = caption;
+    drawnColor.reset();
     update();
 }
 
 void KeypadButton::setCaptionColor(const QColor& color) {
-    CaptionColor = color;
-    DrawnColor.reset();
+    askedColor = color;
+    drawnColor.reset();
     update();
 }
 
@@ -83,15 +83,15 @@ QStyleOptionButton KeypadButton::bevelOption(bool down) const {
 }
 
 QRect KeypadButton::captionBox() const {
-    return rect() &
-           fontMetrics().boundingRect(rect(), CaptionFlags, QString::fromLatin1(Caption.c_str()));
+    return rect() & fontMetrics().boundingRect(rect(), CaptionFlags,
+                                               QString::fromLatin1(captionText.c_str()));
 }
 
 // The faces under the caption are those the style paints, raised, under the pointer and
 // pressed: a style may paint a face lighter or darker than the palette's button colour. The
 // three are painted one below the other on one picture.
 QColor KeypadButton::drawnCaptionColor() const {
-    if (DrawnColor) return *DrawnColor;
+    if (drawnColor) return *drawnColor;
     struct Look {
         bool Down, Hovered;
     };
@@ -115,19 +115,19 @@ QColor KeypadButton::drawnCaptionColor() const {
             addExtremes(image, moved.translated(0, i * height()), faces);
         }
     }
-    DrawnColor = readableOn(CaptionColor, faces);
-    return *DrawnColor;
+    drawnColor = readableOn(askedColor, faces);
+    return *drawnColor;
 }
 
 void KeypadButton::changeEvent(QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::PaletteChange || type == QEvent::StyleChange || type == QEvent::FontChange)
-        DrawnColor.reset();
+        drawnColor.reset();
     QAbstractButton::changeEvent(event);
 }
 
 void KeypadButton::resizeEvent(QResizeEvent* event) {
-    DrawnColor.reset();
+    drawnColor.reset();
     QAbstractButton::resizeEvent(event);
 }
 
@@ -140,5 +140,5 @@ void KeypadButton::paintEvent(QPaintEvent*) {
     painter.setPen(isEnabled() ? drawnCaptionColor()
                                : palette().color(QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(isDown() ? rect().translated(1, 1) : rect(), CaptionFlags,
-                     QString::fromLatin1(Caption.c_str()));
+                     QString::fromLatin1(captionText.c_str()));
 }

@@ -22,12 +22,12 @@ public:
     explicit KeypadButton(QWidget* window);
 
     void setCaption(const std::string& caption);
-    const std::string& caption() const { return Caption; }
+    const std::string& caption() const { return captionText; }
     // The lower-case caption letter, or 0 when the caption has none.
-    char captionLetter() const { return captionLetterOf(Caption); }
+    char captionLetter() const { return captionLetterOf(captionText); }
     void setCaptionColor(const QColor& color);
     // The colour asked for, and the one the caption is drawn in.
-    QColor captionColor() const { return CaptionColor; }
+    QColor captionColor() const { return askedColor; }
     QColor drawnCaptionColor() const;
 
 protected:
@@ -40,8 +40,8 @@ private:
     // Where the caption is drawn on the raised key.
     QRect captionBox() const;
 
-    std::string Caption;
-    QColor CaptionColor;
+    std::string captionText;
+    QColor askedColor;
     // Worked out when first drawn after a change of what it depends on.
-    mutable std::optional<QColor> DrawnColor;
+    mutable std::optional<QColor> drawnColor;
 };

@@ -34,27 +34,27 @@ constexpr std::chrono::milliseconds AnswerLimit{5000};
 
 // A key as the registry reads it.
 struct DeviceEvent {
-    std::uint32_t Type = 0; // 0 pressed, 1 released
-    std::int32_t Id = 0;    // the key's symbol
-    std::int32_t HardwareCode = 0;
-    std::int32_t Modifiers = 0;
-    std::int32_t Timestamp = 0;
-    QString Text;
-    bool IsText = false;
+    std::uint32_t type = 0; // 0 pressed, 1 released
+    std::int32_t id = 0;    // the key's symbol
+    std::int32_t hardwareCode = 0;
+    std::int32_t modifiers = 0;
+    std::int32_t timestamp = 0;
+    QString text;
+    bool isText = false;
 };
 
 QDBusArgument& operator<<(QDBusArgument& argument, const DeviceEvent& event) {
     argument.beginStructure();
-    argument << event.Type << event.Id << event.HardwareCode << event.Modifiers << event.Timestamp
-             << event.Text << event.IsText;
+    argument << event.type << event.id << event.hardwareCode << event.modifiers << event.timestamp
+             << event.text << event.isText;
     argument.endStructure();
     return argument;
 }
 
 const QDBusArgument& operator>>(const QDBusArgument& argument, DeviceEvent& event) {
     argument.beginStructure();
-    argument >> event.Type >> event.Id >> event.HardwareCode >> event.Modifiers >>
-        event.Timestamp >> event.Text >> event.IsText;
+    argument >> event.type >> event.id >> event.hardwareCode >> event.modifiers >>
+        event.timestamp >> event.text >> event.isText;
     argument.endStructure();
     return argument;
 }
@@ -70,9 +70,9 @@ enum ModifierBit { ShiftBit = 0, ShiftLockBit = 1, ControlBit = 2, AltBit = 3, M
 
 // The names screen readers know keys by that type no text; a keypad key has its own.
 struct KeyName {
-    Qt::Key Key;
-    const char* Name;
-    const char* KeypadName;
+    Qt::Key key;
+    const char* name;
+    const char* keypadName;
 };
 
 constexpr KeyName KeyNames[] = {
@@ -103,8 +103,8 @@ QString nameOf(const QKeyEvent& key) {
     // The keypad's 5 without Num Lock.
     if (key.key() == Qt::Key_Clear && keypad) return QStringLiteral("KP_Begin");
     for (const KeyName& name : KeyNames)
-        if (name.Key == key.key())
-            return QString::fromLatin1(keypad && name.KeypadName ? name.KeypadName : name.Name);
+        if (name.key == key.key())
+            return QString::fromLatin1(keypad && name.keypadName ? name.keypadName : name.name);
     return key.text();
 }
 
@@ -114,22 +114,22 @@ public:
         qDBusRegisterMetaType<DeviceEvent>();
     }
 
-    bool Take(QObject* receiver, QKeyEvent& key) {
+    bool take(QObject* receiver, QKeyEvent& key) {
         QDBusConnection bus = accessibilityBridgeBus();
         const bool listening = QAccessible::isActive() && bus.isConnected();
         // A key typed once the bus has gone still waits for those asked about before it.
-        if (!listening && Waiting.empty()) return false;
-        Waiting.push_back({NextSerial, receiver, std::unique_ptr<QKeyEvent>(key.clone()), {}});
-        const std::uint64_t serial = NextSerial++;
+        if (!listening && waiting.empty()) return false;
+        waiting.push_back({nextSerial, receiver, std::unique_ptr<QKeyEvent>(key.clone()), {}});
+        const std::uint64_t serial = nextSerial++;
         key.accept();
         if (!listening) {
-            Answered(serial, false);
+            answered(serial, false);
             return true;
         }
         QDBusMessage question = QDBusMessage::createMethodCall(
             QString::fromLatin1(Registry), QString::fromLatin1(KeyControllerPath),
             QString::fromLatin1(KeyController), QStringLiteral("NotifyListenersSync"));
-        question << QVariant::fromValue(Described(key));
+        question << QVariant::fromValue(described(key));
         auto* watcher =
             new QDBusPendingCallWatcher(bus.asyncCall(question, int(AnswerLimit.count())), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -137,65 +137,65 @@ public:
                     const QDBusPendingReply<bool> reply = *call;
                     call->deleteLater();
                     // No answer: the key is the window's.
-                    Answered(serial, reply.isValid() && reply.value());
+                    answered(serial, reply.isValid() && reply.value());
                 });
         return true;
     }
 
 private:
     struct Asked {
-        std::uint64_t Serial;
-        QPointer<QObject> Receiver;
-        std::unique_ptr<QKeyEvent> Key;
-        std::optional<bool> Taken;
+        std::uint64_t serial;
+        QPointer<QObject> receiver;
+        std::unique_ptr<QKeyEvent> key;
+        std::optional<bool> taken;
     };
 
-    DeviceEvent Described(const QKeyEvent& key) {
+    DeviceEvent described(const QKeyEvent& key) {
         DeviceEvent event;
-        event.Type = key.type() == QEvent::KeyPress ? 0 : 1;
-        event.Id = std::int32_t(key.nativeVirtualKey());
-        event.HardwareCode = std::int32_t(key.nativeScanCode());
-        event.Timestamp = std::int32_t(key.timestamp());
-        event.Text = nameOf(key);
-        event.IsText = !event.Text.isEmpty();
-        if (key.key() == Qt::Key_CapsLock) CapsLock = key.type() == QEvent::KeyPress;
+        event.type = key.type() == QEvent::KeyPress ? 0 : 1;
+        event.id = std::int32_t(key.nativeVirtualKey());
+        event.hardwareCode = std::int32_t(key.nativeScanCode());
+        event.timestamp = std::int32_t(key.timestamp());
+        event.text = nameOf(key);
+        event.isText = !event.text.isEmpty();
+        if (key.key() == Qt::Key_CapsLock) capsLock = key.type() == QEvent::KeyPress;
         const Qt::KeyboardModifiers held = key.modifiers();
         // As the desktop's toolkits tell it: Caps Lock stands for Shift, and a modifier key's
         // own press is not held with itself.
-        if (!CapsLock && (held & Qt::ShiftModifier)) event.Modifiers |= 1 << ShiftBit;
-        if (CapsLock && key.key() != Qt::Key_CapsLock) event.Modifiers |= 1 << ShiftLockBit;
+        if (!capsLock && (held & Qt::ShiftModifier)) event.modifiers |= 1 << ShiftBit;
+        if (capsLock && key.key() != Qt::Key_CapsLock) event.modifiers |= 1 << ShiftLockBit;
         if ((held & Qt::ControlModifier) && key.key() != Qt::Key_Control)
-            event.Modifiers |= 1 << ControlBit;
-        if ((held & Qt::AltModifier) && key.key() != Qt::Key_Alt) event.Modifiers |= 1 << AltBit;
-        if ((held & Qt::MetaModifier) && key.key() != Qt::Key_Meta) event.Modifiers |= 1 << MetaBit;
+            event.modifiers |= 1 << ControlBit;
+        if ((held & Qt::AltModifier) && key.key() != Qt::Key_Alt) event.modifiers |= 1 << AltBit;
+        if ((held & Qt::MetaModifier) && key.key() != Qt::Key_Meta) event.modifiers |= 1 << MetaBit;
         return event;
     }
 
     // Hands on, in the order they were typed, every key answered so far that the screen reader
     // did not take.
-    void Answered(std::uint64_t serial, bool taken) {
-        for (Asked& asked : Waiting)
-            if (asked.Serial == serial) asked.Taken = taken;
-        while (!Waiting.empty() && Waiting.front().Taken) {
-            Asked done = std::move(Waiting.front());
-            Waiting.pop_front();
-            if (*done.Taken) continue;
-            if (QObject* receiver = ReceiverNow(done.Receiver))
-                QCoreApplication::postEvent(receiver, done.Key.release());
+    void answered(std::uint64_t serial, bool taken) {
+        for (Asked& asked : waiting)
+            if (asked.serial == serial) asked.taken = taken;
+        while (!waiting.empty() && waiting.front().taken) {
+            Asked done = std::move(waiting.front());
+            waiting.pop_front();
+            if (*done.taken) continue;
+            if (QObject* receiver = receiverNow(done.receiver))
+                QCoreApplication::postEvent(receiver, done.key.release());
         }
     }
 
     // A key typed into a window that has closed since, as a menu closes on the key before, goes
     // where a key typed now would go.
-    static QObject* ReceiverNow(QObject* typedInto) {
+    static QObject* receiverNow(QObject* typedInto) {
         const auto* window = qobject_cast<QWindow*>(typedInto);
         if (typedInto && (!window || window->isVisible())) return typedInto;
         return QGuiApplication::focusWindow();
     }
 
-    std::deque<Asked> Waiting;
-    std::uint64_t NextSerial = 1;
-    bool CapsLock = false;
+    std::deque<Asked> waiting;
+    std::uint64_t nextSerial = 1;
+    bool capsLock = false;
 };
 
 } // namespace
@@ -206,5 +206,5 @@ bool takeKeyForScreenReader(QObject* receiver, QEvent* event) {
         return false;
     static QPointer<KeyForwarder> forwarder;
     if (!forwarder) forwarder = new KeyForwarder(qApp);
-    return forwarder->Take(receiver, *static_cast<QKeyEvent*>(event));
+    return forwarder->take(receiver, *static_cast<QKeyEvent*>(event));
 }

@@ -9,52 +9,52 @@
 namespace {
 
 Qt::WindowFlags flagsFor(const WindowSettings& settings) {
-    const TitleBarButtons& buttons = settings.Buttons;
-    const bool normal = settings.Frame == WindowFrame::Normal;
+    const TitleBarButtons& buttons = settings.buttons;
+    const bool normal = settings.frame == WindowFrame::Normal;
     Qt::WindowFlags flags = normal ? Qt::Window : Qt::Tool;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (buttons.WindowMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (normal && buttons.Minimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (normal && buttons.Maximize) flags |= Qt::WindowMaximizeButtonHint;
-    if (settings.StaysOnTop) flags |= Qt::WindowStaysOnTopHint;
+    if (buttons.windowMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (normal && buttons.minimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (normal && buttons.maximize) flags |= Qt::WindowMaximizeButtonHint;
+    if (settings.staysOnTop) flags |= Qt::WindowStaysOnTopHint;
     return flags;
 }
 
 // Centres its window as it first shows, and then goes.
 class FirstShowCentring : public QObject {
 public:
-    explicit FirstShowCentring(QWidget& window) : QObject(&window), Window(window) {
+    explicit FirstShowCentring(QWidget& window) : QObject(&window), window(window) {
         window.installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &Window && event->type() == QEvent::Show) {
-            centreOnScreen(Window);
+        if (watched == &window && event->type() == QEvent::Show) {
+            centreOnScreen(window);
             deleteLater();
-            Window.removeEventFilter(this);
+            window.removeEventFilter(this);
         }
         return false;
     }
 
 private:
-    QWidget& Window;
+    QWidget& window;
 };
 
 } // namespace
 
 void applyWindowSettings(QWidget& window, const WindowSettings& settings) {
-    window.setObjectName(QString::fromLatin1(settings.Name));
+    window.setObjectName(QString::fromLatin1(settings.name));
     window.setWindowFlags(flagsFor(settings));
-    window.setWindowTitle(QString::fromLatin1(settings.Caption));
-    window.setFixedSize(settings.ClientWidth, settings.ClientHeight);
+    window.setWindowTitle(QString::fromLatin1(settings.caption));
+    window.setFixedSize(settings.clientWidth, settings.clientHeight);
     window.setFocusPolicy(Qt::NoFocus);
     window.setAttribute(Qt::WA_KeyCompression, false);
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, toQColor(settings.Color));
+    palette.setColor(QPalette::Window, toQColor(settings.color));
     window.setPalette(palette);
-    window.setFont(settings.Font.toQFont());
+    window.setFont(settings.font.toQFont());
     readControlsInReadingOrder(window);
-    if (settings.Centred) new FirstShowCentring(window);
+    if (settings.centred) new FirstShowCentring(window);
 }
 
 void showActive(QWidget& window) {

@@ -11,25 +11,25 @@ enum class WindowFrame { Normal, Tool };
 
 // The buttons on an ordinary window's title bar; the close button comes with the window menu.
 struct TitleBarButtons {
-    bool WindowMenu = true;
-    bool Minimize = true;
-    bool Maximize = true;
+    bool windowMenu = true;
+    bool minimize = true;
+    bool maximize = true;
 };
 
 // A top-level window's settings as one row of its description; every window applies its own
 // the same way.
 struct WindowSettings {
-    const char* Name;
-    const char* Caption;
-    WindowFrame Frame;
-    int ClientWidth;
-    int ClientHeight;
-    LayoutColor Color;
-    LayoutFont Font;
-    bool StaysOnTop;
+    const char* name;
+    const char* caption;
+    WindowFrame frame;
+    int clientWidth;
+    int clientHeight;
+    LayoutColor color;
+    LayoutFont font;
+    bool staysOnTop;
     // Centred on the screen, frame and all, as it first shows.
-    bool Centred;
-    TitleBarButtons Buttons = {}; // a tool window's frame has no minimise or maximise button
+    bool centred;
+    TitleBarButtons buttons = {}; // a tool window's frame has no minimise or maximise button
 };
 
 // Makes window a top-level window of fixed client size as settings say. It keeps the keyboard

@@ -22,7 +22,7 @@ class KeyboardMove : public QObject {
 public:
     static constexpr const char* Name = "KeyboardMove";
 
-    explicit KeyboardMove(QWidget& window) : QObject(&window), Window(window), Start(window.pos()) {
+    explicit KeyboardMove(QWidget& window) : QObject(&window), window(window), start(window.pos()) {
         setObjectName(Name);
         window.installEventFilter(this);
         window.grabKeyboard();
@@ -30,22 +30,22 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress) {
-            Finish();
+            finish();
             return true;
         }
         if (event->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         for (const Step& step : Steps)
-            if (step.Key == key) Window.move(Window.pos() + QPoint(step.Dx, step.Dy));
-        if (key == Qt::Key_Escape) Window.move(Start);
-        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) Finish();
+            if (step.key == key) window.move(window.pos() + QPoint(step.dx, step.dy));
+        if (key == Qt::Key_Escape) window.move(start);
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) finish();
         // Every key belongs to the move while it lasts.
         return true;
     }
 
 private:
     struct Step {
-        int Key, Dx, Dy;
+        int key, dx, dy;
     };
     static constexpr int Pixels = 8;
     static constexpr std::array<Step, 4> Steps = {{
@@ -55,16 +55,16 @@ private:
         {Qt::Key_Down, 0, Pixels},
     }};
 
-    void Finish() {
+    void finish() {
         // Over at once, though the object goes later: a new move may start before that.
         setObjectName(QString());
-        Window.removeEventFilter(this);
-        Window.releaseKeyboard();
+        window.removeEventFilter(this);
+        window.releaseKeyboard();
         deleteLater();
     }
 
-    QWidget& Window;
-    const QPoint Start;
+    QWidget& window;
+    const QPoint start;
 };
 
 void move(QWidget& window) {
@@ -110,7 +110,7 @@ std::span<const StandardCommand> standardCommands() {
 }
 
 void runStandardCommand(QWidget& window, const StandardCommand& command) {
-    if (command.Applies(window)) command.Run(window);
+    if (command.applies(window)) command.run(window);
 }
 
 void bringToFront(QWidget& window) {

@@ -7,12 +7,12 @@ class QWidget;
 // A standard entry of every window menu: Restore, Move, Size, Minimize, Maximize, a separator
 // and Close.
 struct StandardCommand {
-    const char* Text; // with its mnemonic
+    const char* text; // with its mnemonic
     // Whether the command makes sense for the window as it is now; an entry that does not is
     // shown grey, and the command does nothing.
-    bool (*Applies)(const QWidget& window);
-    void (*Run)(QWidget& window);
-    bool SeparatorAbove = false;
+    bool (*applies)(const QWidget& window);
+    void (*run)(QWidget& window);
+    bool separatorAbove = false;
 };
 
 // In the order the window menu shows them.

@@ -16,47 +16,47 @@
 
 namespace {
 
-QPointer<QMenu> OpenMenu;
+QPointer<QMenu> openMenu;
 
 // Installed on a window, it sees the window's events before the window does, and holds the
 // standard entries of the window's menu.
 class WindowMenu : public QObject {
 public:
-    WindowMenu(QWidget& window, TrayIcon tray) : QObject(&window), Window(window), Tray(tray) {
+    WindowMenu(QWidget& window, TrayIcon tray) : QObject(&window), window(window), tray(tray) {
         for (const StandardCommand& command : standardCommands()) {
-            if (command.SeparatorAbove) Standard.append(newSeparator(this));
-            auto* action = new QAction(QString::fromLatin1(command.Text), this);
+            if (command.separatorAbove) standard.append(newSeparator(this));
+            auto* action = new QAction(QString::fromLatin1(command.text), this);
             runWhenChosen(*action, window,
                           [&window, &command] { runStandardCommand(window, command); });
-            Standard.append(action);
-            Commands.push_back({action, &command});
+            standard.append(action);
+            commands.push_back({action, &command});
         }
         window.installEventFilter(this);
     }
 
-    QList<QAction*> Actions() const {
-        for (const auto& [action, command] : Commands)
-            action->setEnabled(command->Applies(Window));
-        return Window.actions() + Standard;
+    QList<QAction*> actions() const {
+        for (const auto& [action, command] : commands)
+            action->setEnabled(command->applies(window));
+        return window.actions() + standard;
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() != Qt::Key_Space || key->modifiers() != Qt::AltModifier) return false;
-            popupWindowMenu(Window, Window.mapToGlobal(QPoint(0, 0)));
+            popupWindowMenu(window, window.mapToGlobal(QPoint(0, 0)));
             return true;
         }
-        if (event->type() == QEvent::Show && Tray == TrayIcon::Shown) showTrayIcon(Window);
+        if (event->type() == QEvent::Show && tray == TrayIcon::Shown) showTrayIcon(window);
         return false;
     }
 
 private:
-    QWidget& Window;
-    const TrayIcon Tray;
+    QWidget& window;
+    const TrayIcon tray;
     // The standard entries, separator included, and the command of each other one.
-    QList<QAction*> Standard;
-    std::vector<std::pair<QAction*, const StandardCommand*>> Commands;
+    QList<QAction*> standard;
+    std::vector<std::pair<QAction*, const StandardCommand*>> commands;
 };
 
 WindowMenu* menuOf(const QWidget& window) {
@@ -72,17 +72,17 @@ void installWindowMenu(QWidget& window, TrayIcon tray) {
 }
 
 QList<QAction*> windowMenuActions(QWidget& window) {
-    if (WindowMenu* menu = menuOf(window)) return menu->Actions();
+    if (WindowMenu* menu = menuOf(window)) return menu->actions();
     return window.actions();
 }
 
 void popupWindowMenu(QWidget& window, const QPoint& at) {
-    if (OpenMenu) OpenMenu->close();
-    OpenMenu = popupActionMenu(windowMenuActions(window), at, QStringLiteral("Window menu"));
+    if (openMenu) openMenu->close();
+    openMenu = popupActionMenu(windowMenuActions(window), at, QStringLiteral("Window menu"));
 }
 
 QMenu* openWindowMenu() {
-    return OpenMenu;
+    return openMenu;
 }
 
 void showTrayIcon(QWidget& window) {

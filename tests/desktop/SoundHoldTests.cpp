@@ -12,25 +12,25 @@ using namespace std::chrono_literals;
 constexpr unsigned Async = SoundResource | SoundNoDefault | SoundAsync;
 constexpr unsigned Waited = SoundResource | SoundNoDefault;
 
-bool ClipStarted(const PlaybackRecord& record) {
-    return record.Started >= 1;
+bool clipStarted(const PlaybackRecord& record) {
+    return record.started >= 1;
 }
 
 // Start-up asks for the greeting before the first frame and holds it back until then.
 TEST(SoundHold, KeepsARequestUntilStartedThenPlaysIt) {
     AudioPlayer player;
-    player.Hold();
-    player.Play("R29", Async);
-    EXPECT_FALSE(player.WaitFor(ClipStarted, 300ms)) << "played while held";
-    player.Start();
-    EXPECT_TRUE(player.WaitFor(ClipStarted, 5s));
+    player.hold();
+    player.play("R29", Async);
+    EXPECT_FALSE(player.waitFor(clipStarted, 300ms)) << "played while held";
+    player.start();
+    EXPECT_TRUE(player.waitFor(clipStarted, 5s));
 }
 
 TEST(SoundHold, AWaitedRequestIsServedAtOnce) {
     AudioPlayer player;
-    player.Hold();
-    player.Play("R32", Waited); // returns only once played: held, it would never return
-    EXPECT_EQ(player.Record().Ended, 1u);
+    player.hold();
+    player.play("R32", Waited); // returns only once played: held, it would never return
+    EXPECT_EQ(player.record().ended, 1u);
 }
 
 } // namespace

@@ -8,18 +8,18 @@ namespace {
 
 using AboutWindowTest = DialogsFixture;
 
-std::string Latin1(const QString& text) {
+std::string latin1(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
 // From top to bottom: product, version, edition and rights, the maker's notice, contact.
-std::vector<QLabel*> ProductLines() {
+std::vector<QLabel*> productLines() {
     return {aboutWindow()->productLine, aboutWindow()->versionLine, aboutWindow()->editionLine,
             aboutWindow()->copyrightLine, aboutWindow()->supportLine};
 }
 
 TEST_F(AboutWindowTest, ProductLinesStandRightOfTheIconInReadingOrder) {
-    const std::vector<QLabel*> lines = ProductLines();
+    const std::vector<QLabel*> lines = productLines();
     const QRect icon = aboutIcon()->geometry();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QLabel* line = lines[i];
@@ -35,8 +35,8 @@ TEST_F(AboutWindowTest, ProductLinesStandRightOfTheIconInReadingOrder) {
         EXPECT_FALSE(line->font().bold());
         EXPECT_EQ(line->focusPolicy(), Qt::NoFocus);
     }
-    EXPECT_EQ(Latin1(aboutWindow()->productLine->text()), "Corvane: Dudivez Ostavin");
-    EXPECT_EQ(Latin1(aboutWindow()->versionLine->text()),
+    EXPECT_EQ(latin1(aboutWindow()->productLine->text()), "Corvane: Dudivez Ostavin");
+    EXPECT_EQ(latin1(aboutWindow()->versionLine->text()),
               "Version " OSTAVIN_VERSION " (Build 2643.Kestrin.1970)");
 }
 
@@ -58,8 +58,8 @@ TEST_F(AboutWindowTest, TheBannerSpansTheTopAndTheIconStandsBelowItAtItsNaturalS
 TEST_F(AboutWindowTest, TheAnswersStandSideBySideUnderTheAgreement) {
     const DialogButton* agree = agreeButton();
     const DialogButton* refuse = refuseButton();
-    EXPECT_EQ(Latin1(agree->text()), "Yes I Agree. [OK]");
-    EXPECT_EQ(Latin1(refuse->text()), "No. I Don't Agree.");
+    EXPECT_EQ(latin1(agree->text()), "Yes I Agree. [OK]");
+    EXPECT_EQ(latin1(refuse->text()), "No. I Don't Agree.");
     EXPECT_TRUE(agree->font().bold());
     EXPECT_FALSE(refuse->font().bold());
     EXPECT_EQ(agree->y(), refuse->y());
@@ -79,12 +79,12 @@ TEST_F(AboutWindowTest, TheAgreementIsReadOnlyWrappedAndScrollsVerticallyBelowTh
     EXPECT_EQ(memo->font().pixelSize(), 12);
     EXPECT_NE(memo->toolTip().indexOf("Agreement"), -1) << memo->toolTip().toStdString();
     EXPECT_TRUE(aboutWindow()->rect().contains(memo->geometry()));
-    for (const QLabel* line : ProductLines())
+    for (const QLabel* line : productLines())
         EXPECT_GT(memo->y(), line->geometry().bottom()) << line->objectName().toStdString();
 }
 
 // Lines of a text, whatever ends them.
-std::vector<std::string> Lines(const QString& text) {
+std::vector<std::string> lines(const QString& text) {
     std::vector<std::string> lines;
     for (const QString& line : QString(text).replace("\r\n", "\n").split('\n'))
         lines.push_back(line.toStdString());
@@ -95,9 +95,9 @@ std::vector<std::string> Lines(const QString& text) {
 TEST_F(AboutWindowTest, TheAgreementIsTheWholeEmbeddedText) {
     QFile resource(":/dialogs/Agreement.txt");
     ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
-    const std::vector<std::string> embedded = Lines(QString::fromLatin1(resource.readAll()));
+    const std::vector<std::string> embedded = lines(QString::fromLatin1(resource.readAll()));
     ASSERT_GT(embedded.size(), 100u);
-    EXPECT_EQ(Lines(agreement()->toPlainText()), embedded);
+    EXPECT_EQ(lines(agreement()->toPlainText()), embedded);
     EXPECT_EQ(agreement()->blockCount(), int(embedded.size()));
 }
 
@@ -119,7 +119,7 @@ TEST_F(AboutWindowTest, TheKeyboardSelectsAndScrollsTheAgreementButCannotChangeI
 }
 
 TEST_F(AboutWindowTest, AgreeingHidesTheWindowWhichComesBackAsItWasLeft) {
-    ShowAndWait(aboutWindow());
+    showAndWait(aboutWindow());
     aboutWindow()->move(40, 30);
     const QPoint place = aboutWindow()->pos();
     agreement()->verticalScrollBar()->setValue(20);
@@ -128,19 +128,19 @@ TEST_F(AboutWindowTest, AgreeingHidesTheWindowWhichComesBackAsItWasLeft) {
 
     QTest::mouseClick(agreeButton(), Qt::LeftButton);
     EXPECT_FALSE(aboutWindow()->isVisible());
-    EXPECT_EQ(Refused, 0);
+    EXPECT_EQ(refused, 0);
 
-    ShowAndWait(aboutWindow());
+    showAndWait(aboutWindow());
     EXPECT_EQ(aboutWindow()->pos(), place);
     EXPECT_EQ(agreement()->verticalScrollBar()->value(), scrolled);
 }
 
 // The owner of the windows ends the program on it (see ProgramWindows).
 TEST_F(AboutWindowTest, RefusingAsksOnceForTheProgramToEnd) {
-    ShowAndWait(aboutWindow());
+    showAndWait(aboutWindow());
     QTest::mouseClick(refuseButton(), Qt::LeftButton);
-    EXPECT_TRUE(Eventually([&] { return Refused > 0; }));
-    EXPECT_EQ(Refused, 1);
+    EXPECT_TRUE(Eventually([&] { return refused > 0; }));
+    EXPECT_EQ(refused, 1);
 }
 
 } // namespace

@@ -12,21 +12,21 @@ namespace {
 
 using DialogAccessibility = DialogsFixture;
 
-QAccessibleInterface* Describe(QObject* object) {
+QAccessibleInterface* describe(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
-void Walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit) {
+void walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit) {
     for (int i = 0; i < root->childCount(); ++i) {
         visit(root->child(i));
-        Walk(root->child(i), visit);
+        walk(root->child(i), visit);
     }
 }
 
 // Every part of a window that a screen reader stops at carries a name.
-void ExpectEveryStopNamed(QWidget* dialog) {
+void expectEveryStopNamed(QWidget* dialog) {
     int stops = 0;
-    Walk(Describe(dialog), [&](QAccessibleInterface* node) {
+    walk(describe(dialog), [&](QAccessibleInterface* node) {
         switch (node->role()) {
         case QAccessible::Button:
         case QAccessible::StaticText:
@@ -45,18 +45,18 @@ void ExpectEveryStopNamed(QWidget* dialog) {
 }
 
 // The objects a window's reading gives, in order.
-std::vector<QObject*> ReadingOf(QWidget* dialog) {
+std::vector<QObject*> readingOf(QWidget* dialog) {
     std::vector<QObject*> read;
-    QAccessibleInterface* window = Describe(dialog);
+    QAccessibleInterface* window = describe(dialog);
     for (int i = 0; i < window->childCount(); ++i)
         read.push_back(window->child(i)->object());
     return read;
 }
 
 struct NamedPart {
-    QObject* Part;
-    QAccessible::Role Role;
-    QString Name; // the name, or how it begins when it ends in "..."
+    QObject* part;
+    QAccessible::Role role;
+    QString name; // the name, or how it begins when it ends in "..."
 };
 
 TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
@@ -89,24 +89,24 @@ TEST_F(DialogAccessibility, TheWindowsAndTheirPartsAreNamed) {
     };
     for (const auto& [dialog, parts] : windows) {
         for (const NamedPart& part : parts) {
-            QAccessibleInterface* described = Describe(part.Part);
+            QAccessibleInterface* described = describe(part.part);
             const QString name = described->text(QAccessible::Name);
             SCOPED_TRACE(name.toStdString());
-            EXPECT_EQ(described->role(), part.Role);
-            if (part.Name.endsWith("..."))
-                EXPECT_TRUE(name.startsWith(part.Name.chopped(3)));
+            EXPECT_EQ(described->role(), part.role);
+            if (part.name.endsWith("..."))
+                EXPECT_TRUE(name.startsWith(part.name.chopped(3)));
             else
-                EXPECT_EQ(name, part.Name);
+                EXPECT_EQ(name, part.name);
         }
-        ExpectEveryStopNamed(dialog);
+        expectEveryStopNamed(dialog);
     }
 }
 
 // The labels a screen reader reads of a dialog by itself as it opens: those that label
 // nothing, of three words or more (as Orca 43 counts them), from the top of the screen down.
-std::vector<QObject*> LooseLabelsOf(QWidget* dialog) {
+std::vector<QObject*> looseLabelsOf(QWidget* dialog) {
     std::vector<std::pair<QRect, QObject*>> loose;
-    Walk(Describe(dialog), [&](QAccessibleInterface* node) {
+    walk(describe(dialog), [&](QAccessibleInterface* node) {
         const QString name = node->text(QAccessible::Name);
         if (node->role() == QAccessible::StaticText && node->relations().isEmpty() &&
             name.split(' ', Qt::SkipEmptyParts).size() >= 3)
@@ -126,14 +126,14 @@ std::vector<QObject*> LooseLabelsOf(QWidget* dialog) {
 // without the picture, each label with the part it points at; the captions stay as they show.
 TEST_F(DialogAccessibility, HelpIsReadAsItOpensInAnOrderThatNeedsNoPicture) {
     HelpWindow* help = helpWindow();
-    QAccessibleInterface* window = Describe(help);
+    QAccessibleInterface* window = describe(help);
     ASSERT_EQ(window->role(), QAccessible::Dialog);
-    EXPECT_TRUE(LooseLabelsOf(help).empty());
+    EXPECT_TRUE(looseLabelsOf(help).empty());
     const QString reading = window->text(QAccessible::Description);
 
     struct Text {
-        QLabel* Label;
-        bool PointsAt; // says which part of the calculator it names
+        QLabel* label;
+        bool pointsAt; // says which part of the calculator it names
     };
     const Text inOrder[] = {
         {help->introduction, false}, {help->displayLabel, true},   {help->displayMenuNote, false},
@@ -141,11 +141,11 @@ TEST_F(DialogAccessibility, HelpIsReadAsItOpensInAnOrderThatNeedsNoPicture) {
         {help->pasteLabel, true},    {help->memoryLabel, true},    {help->keypadLabel, true},
         {help->menuLabel, true},     {help->minimizeLabel, true},  {help->exitLabel, true},
     };
-    ASSERT_EQ(std::size(inOrder), ControlsOf<QLabel>(help).size() - 1) << "a text left out";
+    ASSERT_EQ(std::size(inOrder), controlsOf<QLabel>(help).size() - 1) << "a text left out";
     qsizetype after = 0;
     for (const Text& text : inOrder) {
-        QAccessibleInterface* label = Describe(text.Label);
-        const QString caption = text.Label->text();
+        QAccessibleInterface* label = describe(text.label);
+        const QString caption = text.label->text();
         SCOPED_TRACE(caption.toStdString());
         EXPECT_EQ(label->text(QAccessible::Name), caption);
         // The picture's label: what it points at lies there.
@@ -153,8 +153,8 @@ TEST_F(DialogAccessibility, HelpIsReadAsItOpensInAnOrderThatNeedsNoPicture) {
         ASSERT_EQ(relations.size(), 1);
         EXPECT_EQ(relations[0].first->object(), helpPicture());
         const QString pointsAt = label->text(QAccessible::Description);
-        EXPECT_EQ(pointsAt.isEmpty(), !text.PointsAt);
-        const QString said = text.PointsAt ? caption + ": " + pointsAt : caption;
+        EXPECT_EQ(pointsAt.isEmpty(), !text.pointsAt);
+        const QString said = text.pointsAt ? caption + ": " + pointsAt : caption;
         const qsizetype at = reading.indexOf(said, after);
         ASSERT_GE(at, after) << "not in the reading, or out of order";
         after = at + said.size();
@@ -168,10 +168,10 @@ TEST_F(DialogAccessibility, HelpIsReadAsItOpensInAnOrderThatNeedsNoPicture) {
 // and not lines to read.
 TEST_F(DialogAccessibility, AboutReadsItsProductLinesAsItOpens) {
     for (QLabel* picture : {aboutBanner(), aboutIcon(), helpPicture()})
-        EXPECT_EQ(Describe(picture)->role(), QAccessible::Graphic)
+        EXPECT_EQ(describe(picture)->role(), QAccessible::Graphic)
             << picture->objectName().toStdString();
-    EXPECT_EQ(Describe(aboutWindow())->role(), QAccessible::Dialog);
-    const std::vector<QObject*> read = LooseLabelsOf(aboutWindow());
+    EXPECT_EQ(describe(aboutWindow())->role(), QAccessible::Dialog);
+    const std::vector<QObject*> read = looseLabelsOf(aboutWindow());
     ASSERT_GE(read.size(), 2);
     EXPECT_EQ(read[0], aboutWindow()->productLine);
     EXPECT_EQ(read[1], aboutWindow()->versionLine);
@@ -192,7 +192,7 @@ TEST_F(DialogAccessibility, AboutWindowIsReadFromTopToBottom) {
         refuseButton(),
         agreeButton(),
     };
-    EXPECT_EQ(ReadingOf(aboutWindow()), expected);
+    EXPECT_EQ(readingOf(aboutWindow()), expected);
 }
 
 } // namespace

@@ -22,43 +22,43 @@
 
 struct DialogWindows;
 // The windows of the test running (see DialogWindows).
-inline DialogWindows* TheDialogWindows = nullptr;
+inline DialogWindows* theDialogWindows = nullptr;
 
 // The Help and About windows as start-up makes them, both hidden, beside another window of
 // the program (Main). Refused counts the times About asked for the program to end.
 struct DialogWindows {
-    CapturingErrorBox Errors;
-    RecordingSound Sound;
-    QWidget Main;
-    AboutWindow AboutDialog;
-    HelpWindow HelpDialog{AboutDialog};
-    int Refused = 0;
+    CapturingErrorBox errors;
+    RecordingSound sound;
+    QWidget main;
+    AboutWindow aboutDialog;
+    HelpWindow helpDialog{aboutDialog};
+    int refused = 0;
 
     DialogWindows() {
-        QObject::connect(&AboutDialog, &AboutWindow::refused, [this] { ++Refused; });
-        TheDialogWindows = this;
+        QObject::connect(&aboutDialog, &AboutWindow::refused, [this] { ++refused; });
+        theDialogWindows = this;
     }
     ~DialogWindows() {
-        EXPECT_TRUE(Errors.Shown.empty());
-        EXPECT_TRUE(Sound.Requests.empty()) << "the windows themselves play nothing";
-        TheDialogWindows = nullptr;
+        EXPECT_TRUE(errors.Shown.empty());
+        EXPECT_TRUE(sound.requests.empty()) << "the windows themselves play nothing";
+        theDialogWindows = nullptr;
     }
 
-    static void ShowAndWait(QWidget* window) {
+    static void showAndWait(QWidget* window) {
         ::showActive(*window);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     }
     // Shown and holding the keyboard, as after the user opened it.
     static void showActive(QWidget* window) {
-        ShowAndWait(window);
+        showAndWait(window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
     // A key as the keyboard delivers it: to the window's focused control, else the window.
-    static void Press(QWidget* dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    static void press(QWidget* dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QWidget* focused = dialog->focusWidget();
         QTest::keyClick(focused ? focused : dialog, key, modifiers);
     }
-    static QPoint ScreenCentre() {
+    static QPoint screenCentre() {
         return QGuiApplication::primaryScreen()->availableGeometry().center();
     }
 };
@@ -67,10 +67,10 @@ struct DialogsFixture : testing::Test, DialogWindows {};
 
 // The windows and their parts by what they are.
 inline HelpWindow* helpWindow() {
-    return &TheDialogWindows->HelpDialog;
+    return &theDialogWindows->helpDialog;
 }
 inline AboutWindow* aboutWindow() {
-    return &TheDialogWindows->AboutDialog;
+    return &theDialogWindows->aboutDialog;
 }
 inline QLabel* helpPicture() {
     return helpWindow()->calculatorPicture;
@@ -99,7 +99,7 @@ inline DialogButton* refuseButton() {
 
 // A window's own controls of one kind (Qt's kinds: ours declare no meta-object of their own),
 // in creation order.
-template <class Control> std::vector<Control*> ControlsOf(const QWidget* window) {
+template <class Control> std::vector<Control*> controlsOf(const QWidget* window) {
     const QList<Control*> found = window->findChildren<Control*>(Qt::FindDirectChildrenOnly);
     return {found.begin(), found.end()};
 }

@@ -11,7 +11,7 @@ namespace {
 using HelpWindowTest = DialogsFixture;
 
 // Where the picture of the calculator is drawn, in client pixels.
-QRect DrawnPicture() {
+QRect drawnPicture() {
     return QRect(helpPicture()->pos() + PictureOrigin(*helpPicture()),
                  helpPicture()->pixmap().size());
 }
@@ -22,13 +22,13 @@ TEST_F(HelpWindowTest, ThePictureOfTheCalculatorIsCentredInItsBox) {
     ASSERT_FALSE(image->pixmap().isNull());
     const QSize margins = image->size() - image->pixmap().size();
     EXPECT_EQ(PictureOrigin(*image), QPoint(margins.width() / 2, margins.height() / 2));
-    EXPECT_TRUE(image->geometry().contains(DrawnPicture()));
+    EXPECT_TRUE(image->geometry().contains(drawnPicture()));
     EXPECT_TRUE(helpWindow()->rect().contains(image->geometry()));
 }
 
 // A connector's stroke in client pixels, first to last pixel painted, from its own painting;
 // null unless it is one plain black one-pixel stroke.
-QLine Stroke(ArrowLine* line) {
+QLine stroke(ArrowLine* line) {
     const QImage painted = line->grab().toImage();
     const PixelCount black = FindPixels(painted, [](QColor c) { return c == QColor(0, 0, 0); });
     const QRect bounds = black.Bounds;
@@ -39,27 +39,27 @@ QLine Stroke(ArrowLine* line) {
 }
 
 // The connectors, in the order they were made.
-std::vector<ArrowLine*> Connectors() {
+std::vector<ArrowLine*> connectors() {
     std::vector<ArrowLine*> lines;
     for (const HelpControlLayout& layout : HelpControls)
         if (const auto* line = std::get_if<HelpLineLayout>(&layout))
-            lines.push_back(helpWindow()->*line->Control);
+            lines.push_back(helpWindow()->*line->control);
     return lines;
 }
 
 // The labels that name the parts, and the words around them: the window's texts.
-std::vector<QLabel*> Labels() {
+std::vector<QLabel*> labels() {
     std::vector<QLabel*> labels;
-    for (QLabel* label : ControlsOf<QLabel>(helpWindow()))
+    for (QLabel* label : controlsOf<QLabel>(helpWindow()))
         if (!label->text().isEmpty()) labels.push_back(label);
     return labels;
 }
 
-std::string NameOf(const QObject* control) {
+std::string nameOf(const QObject* control) {
     return control->objectName().toStdString();
 }
 
-QRect Covering(const QLine& stroke) {
+QRect covering(const QLine& stroke) {
     return QRect(stroke.p1(), stroke.p2()).normalized();
 }
 
@@ -71,46 +71,46 @@ TEST_F(HelpWindowTest, ConnectorsLeadFromTheLabelsToThePicture) {
     // Pixels between a label's box and the stroke that starts at it; a label takes the size of
     // its text, which differs a little from face to face.
     constexpr int NextTo = 10;
-    const std::vector<ArrowLine*> lines = Connectors();
-    const std::vector<QLabel*> labels = Labels();
+    const std::vector<ArrowLine*> lines = connectors();
+    const std::vector<QLabel*> shown = labels();
     ASSERT_EQ(lines.size(), 11u);
-    ASSERT_EQ(labels.size(), 12u);
+    ASSERT_EQ(shown.size(), 12u);
     std::map<ArrowLine*, QLine> strokes;
     for (ArrowLine* line : lines) {
-        strokes[line] = Stroke(line);
-        EXPECT_FALSE(strokes[line].isNull()) << NameOf(line) << ": not a plain black stroke";
+        strokes[line] = stroke(line);
+        EXPECT_FALSE(strokes[line].isNull()) << nameOf(line) << ": not a plain black stroke";
     }
     const auto onOtherStroke = [&](ArrowLine* self, QPoint end) {
         return std::any_of(strokes.begin(), strokes.end(), [&](const auto& other) {
-            return other.first != self && Covering(other.second).contains(end);
+            return other.first != self && covering(other.second).contains(end);
         });
     };
     const auto nextToLabel = [&](QPoint end) {
-        return std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
+        return std::any_of(shown.begin(), shown.end(), [&](QLabel* label) {
             return label->geometry().adjusted(-NextTo, -NextTo, NextTo, NextTo).contains(end);
         });
     };
     for (const auto& [line, stroke] : strokes) {
         const auto joins = [&](QPoint toPicture, QPoint toLabel) {
-            return (DrawnPicture().contains(toPicture) || onOtherStroke(line, toPicture)) &&
+            return (drawnPicture().contains(toPicture) || onOtherStroke(line, toPicture)) &&
                    (nextToLabel(toLabel) || onOtherStroke(line, toLabel));
         };
         EXPECT_TRUE(joins(stroke.p1(), stroke.p2()) || joins(stroke.p2(), stroke.p1()))
-            << NameOf(line) << " joins nothing";
+            << nameOf(line) << " joins nothing";
     }
 }
 
 TEST_F(HelpWindowTest, ConnectorsAreDrawnOverThePicture) {
-    ShowAndWait(helpWindow());
+    showAndWait(helpWindow());
     const QImage window = helpWindow()->grab().toImage();
     int crossing = 0;
-    for (ArrowLine* line : Connectors()) {
-        const QRect over = Covering(Stroke(line)) & DrawnPicture();
+    for (ArrowLine* line : connectors()) {
+        const QRect over = covering(stroke(line)) & drawnPicture();
         for (int y = over.top(); y <= over.bottom(); ++y)
             for (int x = over.left(); x <= over.right(); ++x) {
                 ++crossing;
                 EXPECT_EQ(window.pixelColor(x, y), QColor(0, 0, 0))
-                    << NameOf(line) << " at " << x << "," << y;
+                    << nameOf(line) << " at " << x << "," << y;
             }
     }
     EXPECT_GT(crossing, 100);
@@ -118,10 +118,10 @@ TEST_F(HelpWindowTest, ConnectorsAreDrawnOverThePicture) {
 
 TEST_F(HelpWindowTest, LabelsNameThePartsInTheirFontsBesideThePicture) {
     struct LabelCase {
-        QLabel* Label;
-        std::string Caption;
-        int PixelSize;
-        bool Bold;
+        QLabel* label;
+        std::string caption;
+        int pixelSize;
+        bool bold;
     };
     const std::vector<LabelCase> labels = {
         {helpWindow()->exitLabel, "Exit", 16, true},
@@ -137,15 +137,15 @@ TEST_F(HelpWindowTest, LabelsNameThePartsInTheirFontsBesideThePicture) {
         {helpWindow()->rollWheelNote, "(Also works with Mouse Wheel)", 9, false},
     };
     for (const LabelCase& c : labels) {
-        EXPECT_EQ(c.Label->text().toStdString(), c.Caption);
-        EXPECT_EQ(c.Label->font().pixelSize(), c.PixelSize) << c.Caption;
-        EXPECT_EQ(c.Label->font().bold(), c.Bold) << c.Caption;
-        const QFontMetrics metrics(c.Label->font());
-        EXPECT_EQ(c.Label->size(),
-                  QSize(metrics.horizontalAdvance(c.Label->text()), metrics.height()))
-            << c.Caption << ": the size of its text";
-        EXPECT_TRUE(helpWindow()->rect().contains(c.Label->geometry())) << c.Caption;
-        EXPECT_FALSE(c.Label->geometry().intersects(DrawnPicture())) << c.Caption;
+        EXPECT_EQ(c.label->text().toStdString(), c.caption);
+        EXPECT_EQ(c.label->font().pixelSize(), c.pixelSize) << c.caption;
+        EXPECT_EQ(c.label->font().bold(), c.bold) << c.caption;
+        const QFontMetrics metrics(c.label->font());
+        EXPECT_EQ(c.label->size(),
+                  QSize(metrics.horizontalAdvance(c.label->text()), metrics.height()))
+            << c.caption << ": the size of its text";
+        EXPECT_TRUE(helpWindow()->rect().contains(c.label->geometry())) << c.caption;
+        EXPECT_FALSE(c.label->geometry().intersects(drawnPicture())) << c.caption;
     }
 }
 
@@ -177,14 +177,14 @@ TEST_F(HelpWindowTest, ItsButtonsStandOneAboveTheOtherAtTheTopRight) {
     EXPECT_EQ(close.left(), about.left());
     EXPECT_GT(about.top(), close.bottom());
     EXPECT_TRUE(helpWindow()->rect().contains(close | about));
-    for (QWidget* other : ControlsOf<QWidget>(helpWindow()))
+    for (QWidget* other : controlsOf<QWidget>(helpWindow()))
         if (other != closeHelpButton() && other != helpAboutButton()) {
-            EXPECT_FALSE(other->geometry().intersects(close | about)) << NameOf(other);
+            EXPECT_FALSE(other->geometry().intersects(close | about)) << nameOf(other);
         }
 }
 
 TEST_F(HelpWindowTest, AboutPassesOnToTheAboutWindowWhoseClosingLeavesHelpHidden) {
-    ShowAndWait(helpWindow());
+    showAndWait(helpWindow());
     QTest::mouseClick(helpAboutButton(), Qt::LeftButton);
     EXPECT_FALSE(helpWindow()->isVisible());
     EXPECT_TRUE(aboutWindow()->isVisible());

@@ -21,7 +21,7 @@ const DialogOf About = [] { return aboutWindow(); };
 const DialogOf Help = [] { return helpWindow(); };
 
 // The name of the control that has the window's focus.
-std::string Focused(const QWidget* dialog) {
+std::string focused(const QWidget* dialog) {
     const QWidget* focused = dialog->focusWidget();
     if (!focused) return "nothing";
     return focused->objectName().isEmpty() ? focused->metaObject()->className()
@@ -29,9 +29,9 @@ std::string Focused(const QWidget* dialog) {
 }
 
 struct TabCase {
-    DialogOf Window;
-    std::vector<std::string> Stops; // from the control the window opens on, in Tab order
-    std::string DefaultButton;
+    DialogOf window;
+    std::vector<std::string> stops; // from the control the window opens on, in Tab order
+    std::string defaultButton;
 };
 
 // Tab runs through the controls and only them, Shift+Tab back; the default button keeps its
@@ -42,49 +42,49 @@ TEST_F(DialogKeyboard, TabAndShiftTabRunThroughTheControlsInTheirOrder) {
         {Help, {"closeButton", "aboutButton"}, "closeButton"},
     };
     for (const TabCase& c : cases) {
-        QWidget* dialog = c.Window();
+        QWidget* dialog = c.window();
         SCOPED_TRACE(dialog->windowTitle().toStdString());
         showActive(dialog);
-        const std::size_t stops = c.Stops.size();
+        const std::size_t stops = c.stops.size();
         std::vector<std::string> forward, back, expectedBack;
         for (std::size_t i = 0; i <= stops; ++i) {
-            forward.push_back(Focused(dialog));
-            Press(dialog, Tab.first);
+            forward.push_back(focused(dialog));
+            press(dialog, Tab.first);
         }
         for (std::size_t i = 0; i <= stops; ++i) {
-            back.push_back(Focused(dialog));
-            expectedBack.push_back(c.Stops[(2 * stops - i + 1) % stops]);
-            Press(dialog, BackTab.first, BackTab.second);
+            back.push_back(focused(dialog));
+            expectedBack.push_back(c.stops[(2 * stops - i + 1) % stops]);
+            press(dialog, BackTab.first, BackTab.second);
         }
-        std::vector<std::string> expectedForward = c.Stops;
-        expectedForward.push_back(c.Stops.front());
+        std::vector<std::string> expectedForward = c.stops;
+        expectedForward.push_back(c.stops.front());
         EXPECT_EQ(forward, expectedForward);
         EXPECT_EQ(back, expectedBack);
         for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
             const std::string name = button->objectName().toStdString();
-            EXPECT_EQ(button->isDefault(), name == c.DefaultButton) << name;
+            EXPECT_EQ(button->isDefault(), name == c.defaultButton) << name;
         }
         dialog->hide();
     }
 }
 
 struct Shown {
-    bool About = false;
-    bool Help = false;
-    bool Terminated = false;
+    bool about = false;
+    bool help = false;
+    bool terminated = false;
     bool operator==(const Shown&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Shown& shown) {
-    return out << "About " << (shown.About ? "shown" : "hidden") << ", Help "
-               << (shown.Help ? "shown" : "hidden") << (shown.Terminated ? ", terminated" : "");
+    return out << "About " << (shown.about ? "shown" : "hidden") << ", Help "
+               << (shown.help ? "shown" : "hidden") << (shown.terminated ? ", terminated" : "");
 }
 
 struct AnswerCase {
-    std::string Name;
-    DialogOf Window;
-    std::vector<Key> Keys; // typed once the window has opened
-    Shown After;
+    std::string name;
+    DialogOf window;
+    std::vector<Key> keys; // typed once the window has opened
+    Shown after;
 };
 
 // Return or Space presses the focused button; Return elsewhere presses the default button,
@@ -94,24 +94,24 @@ TEST(DialogAnswers, KeysPressTheButtonsAsTheFocusSays) {
         {"About: Tab Tab Return from the agreement agrees", About, {Tab, Tab, Return}, {}},
         {"About: Tab Tab Space from the agreement agrees", About, {Tab, Tab, Space}, {}},
         {"About: Shift+Tab Enter agrees", About, {BackTab, Enter}, {}},
-        {"About: Return in the agreement does nothing", About, {Return}, {.About = true}},
-        {"About: Tab Return refuses", About, {Tab, Return}, {.About = true, .Terminated = true}},
+        {"About: Return in the agreement does nothing", About, {Return}, {.about = true}},
+        {"About: Tab Return refuses", About, {Tab, Return}, {.about = true, .terminated = true}},
         {"Help: Return closes it", Help, {Return}, {}},
         {"Help: Tab Tab Return closes it", Help, {Tab, Tab, Return}, {}},
-        {"Help: Tab Return goes on to About", Help, {Tab, Return}, {.About = true}},
-        {"Help: Tab Space goes on to About", Help, {Tab, Space}, {.About = true}},
+        {"Help: Tab Return goes on to About", Help, {Tab, Return}, {.about = true}},
+        {"Help: Tab Space goes on to About", Help, {Tab, Space}, {.about = true}},
     };
     for (const AnswerCase& c : cases) {
-        SCOPED_TRACE(c.Name);
+        SCOPED_TRACE(c.name);
         DialogWindows windows;
-        QWidget* dialog = c.Window();
+        QWidget* dialog = c.window();
         DialogWindows::showActive(dialog);
         const QString agreementText = agreement()->toPlainText();
-        for (const auto& [key, modifiers] : c.Keys)
-            DialogWindows::Press(dialog, key, modifiers);
+        for (const auto& [key, modifiers] : c.keys)
+            DialogWindows::press(dialog, key, modifiers);
         EXPECT_EQ(
-            (Shown{aboutWindow()->isVisible(), helpWindow()->isVisible(), windows.Refused > 0}),
-            c.After);
+            (Shown{aboutWindow()->isVisible(), helpWindow()->isVisible(), windows.refused > 0}),
+            c.after);
         EXPECT_EQ(agreement()->toPlainText(), agreementText);
     }
 }
@@ -123,12 +123,12 @@ TEST_F(DialogKeyboard, ReturnToAWindowWithNoFocusedControlPressesItsDefaultButto
         showActive(dialog);
         if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
         // Return typed in another window presses nothing here.
-        QTest::keyClick(&Main, Qt::Key_Return);
+        QTest::keyClick(&main, Qt::Key_Return);
         EXPECT_TRUE(dialog->isVisible());
         QTest::keyClick(dialog, Qt::Key_Return);
         EXPECT_FALSE(dialog->isVisible());
     }
-    EXPECT_EQ(Refused, 0);
+    EXPECT_EQ(refused, 0);
 }
 
 TEST_F(DialogKeyboard, RepaintingTheAboutWindowLeavesTheFocusWhereItIs) {

@@ -7,10 +7,10 @@
 namespace {
 
 struct WindowCase {
-    std::function<QWidget*()> Window; // made anew for each test
-    std::string Caption;
-    QSize ClientSize;
-    LayoutColor Color;
+    std::function<QWidget*()> window; // made anew for each test
+    std::string caption;
+    QSize clientSize;
+    LayoutColor color;
 };
 
 const std::vector<WindowCase> Windows = {
@@ -22,29 +22,29 @@ class DialogWindow : public DialogsFixture, public testing::WithParamInterface<W
 
 TEST_P(DialogWindow, IsAHiddenStayOnTopToolWindowOfFixedSize) {
     const WindowCase& c = GetParam();
-    QWidget* dialog = c.Window();
+    QWidget* dialog = c.window();
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->windowTitle().toStdString(), c.Caption);
-    EXPECT_EQ(dialog->size(), c.ClientSize);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), c.caption);
+    EXPECT_EQ(dialog->size(), c.clientSize);
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     const Qt::WindowFlags flags = dialog->windowFlags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(dialog->palette().color(QPalette::Window), toQColor(c.Color));
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), toQColor(c.color));
 }
 
 TEST_P(DialogWindow, TheCloseBoxHidesItAndItComesBackWhereItWas) {
-    QWidget* dialog = GetParam().Window();
-    ShowAndWait(dialog);
-    EXPECT_EQ(dialog->frameGeometry().center(), ScreenCentre()) << "centred when first shown";
+    QWidget* dialog = GetParam().window();
+    showAndWait(dialog);
+    EXPECT_EQ(dialog->frameGeometry().center(), screenCentre()) << "centred when first shown";
     dialog->move(70, 50);
     const QPoint place = dialog->pos();
     EXPECT_TRUE(dialog->close());
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(Refused, 0);
-    ShowAndWait(dialog);
+    EXPECT_EQ(refused, 0);
+    showAndWait(dialog);
     EXPECT_EQ(dialog->pos(), place);
 }
 

@@ -47,7 +47,7 @@ constexpr double SameSound = 0.9;       // normalised correlation of a stretch h
 
 // Normalised correlation of count samples of a from aStart and of b from bStart; 1 when both
 // are silent, 0 when a range lies outside.
-double Alike(const Samples& a, long aStart, const Samples& b, long bStart, long count) {
+double alike(const Samples& a, long aStart, const Samples& b, long bStart, long count) {
     if (aStart < 0 || bStart < 0 || aStart + count > long(a.size()) ||
         bStart + count > long(b.size()))
         return 0;
@@ -62,99 +62,99 @@ double Alike(const Samples& a, long aStart, const Samples& b, long bStart, long 
     return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
 
-long FirstAudible(const Samples& s, long from, long to) {
+long firstAudible(const Samples& s, long from, long to) {
     while (from < to && std::fabs(s[from]) < Audible)
         ++from;
     return from;
 }
 
-bool Silent(float sample) {
+bool silent(float sample) {
     return std::fabs(sample) <= Zero;
 }
 
 struct Clip {
-    int Number = 0;
-    Samples Sound;
-    long Lead = 0; // samples before its sound
-    long Last = 0; // one past its last sample that is not silent
+    int number = 0;
+    Samples sound;
+    long lead = 0; // samples before its sound
+    long last = 0; // one past its last sample that is not silent
 };
 
 struct Gap {
-    long At = 0;      // in the recording
-    long Silence = 0; // samples of silence heard that the clip does not have
-    long Lost = 0;    // samples of the clip's sound never heard
+    long at = 0;      // in the recording
+    long silence = 0; // samples of silence heard that the clip does not have
+    long lost = 0;    // samples of the clip's sound never heard
 };
 
 struct Followed {
-    long End = 0; // in the recording, where the next clip may begin
-    std::vector<Gap> Gaps;
+    long end = 0; // in the recording, where the next clip may begin
+    std::vector<Gap> gaps;
 };
 
 class Counter {
 public:
     Counter(int rate, Samples heard)
-        : Rate(rate), Heard(std::move(heard)), MinimumGap(Length(MinimumGapSeconds)),
-          Head(Length(HeadSeconds)), Stretch(Length(StretchSeconds)) {}
+        : rate(rate), heard(std::move(heard)), minimumGap(length(MinimumGapSeconds)),
+          head(length(HeadSeconds)), stretch(length(StretchSeconds)) {}
 
-    long Length(double seconds) const { return long(seconds * Rate); }
-    long Size() const { return long(Heard.size()); }
+    long length(double seconds) const { return long(seconds * rate); }
+    long size() const { return long(heard.size()); }
 
     // Where the clip's first sample was heard, when its start is heard between from and to:
     // the clip's first audible stretch likest what was heard from a rise above Audible.
-    std::optional<long> FindStart(const Clip& clip, long from, long to) const {
+    std::optional<long> findStart(const Clip& clip, long from, long to) const {
         double best = 0;
         long at = 0;
-        to = std::min(to, Size() - Head);
+        to = std::min(to, size() - head);
         for (long q = std::max(from, Slack + 1); q < to; ++q) {
-            if (!Rises(q)) continue;
+            if (!rises(q)) continue;
             for (long d = -Slack; d <= Slack; ++d)
-                if (const double alike = Alike(Heard, q + d, clip.Sound, clip.Lead, Head);
-                    alike > best)
-                    best = alike, at = q + d - clip.Lead;
-            if (best >= SameSound && q > at + clip.Lead + Head) break;
+                if (const double share = alike(heard, q + d, clip.sound, clip.lead, head);
+                    share > best)
+                    best = share, at = q + d - clip.lead;
+            if (best >= SameSound && q > at + clip.lead + head) break;
         }
         if (best < SameSound) return std::nullopt;
         return at;
     }
 
     // The clip followed through the recording from where its first sample was heard.
-    Followed Follow(const Clip& clip, long start) const {
+    Followed follow(const Clip& clip, long start) const {
         Followed result{0, {}};
         long offset = start; // Heard[i] is clip.Sound[i - offset]
-        for (long p = clip.Lead; p < clip.Last && p + offset < Size();) {
+        for (long p = clip.lead; p < clip.last && p + offset < size();) {
             const long q = p + offset;
-            if (!Silent(Heard[q]) || Silent(clip.Sound[p])) {
+            if (!silent(heard[q]) || silent(clip.sound[p])) {
                 ++p;
                 continue;
             }
             // Silence heard where the clip has sound.
             long end = q;
-            while (end < Size() && Silent(Heard[end]))
+            while (end < size() && silent(heard[end]))
                 ++end;
-            const std::optional<long> on = GoesOnAt(clip, p, end - offset, end);
+            const std::optional<long> on = goesOnAt(clip, p, end - offset, end);
             Gap gap{q, 0, 0};
-            for (long i = p; i < (on ? *on : clip.Last); ++i)
-                gap.Lost += !Silent(clip.Sound[i]);
-            if (on) gap.Silence = end - *on - offset;
-            if (gap.Silence + gap.Lost >= MinimumGap || !on) result.Gaps.push_back(gap);
+            for (long i = p; i < (on ? *on : clip.last); ++i)
+                gap.lost += !silent(clip.sound[i]);
+            if (on) gap.silence = end - *on - offset;
+            if (gap.silence + gap.lost >= minimumGap || !on) result.gaps.push_back(gap);
             if (!on) {
-                result.End = end; // the rest of the clip was never heard
+                result.end = end; // the rest of the clip was never heard
                 return result;
             }
             offset = end - *on;
             p = *on;
         }
-        result.End = clip.Last + offset;
+        result.end = clip.last + offset;
         return result;
     }
 
 private:
     static constexpr long Slack = 2; // samples a server's conversion may shift a rise by
 
-    bool Rises(long q) const {
-        if (std::fabs(Heard[q]) < Audible) return false;
+    bool rises(long q) const {
+        if (std::fabs(heard[q]) < Audible) return false;
         for (long i = q - Slack; i < q; ++i)
-            if (std::fabs(Heard[i]) >= Audible) return false;
+            if (std::fabs(heard[i]) >= Audible) return false;
         return true;
     }
 
@@ -162,25 +162,25 @@ private:
     // that silence took the place of (from, all of it delayed) to the clip's sample that would
     // have been heard there had nothing been delayed (to, all of it lost); nothing when the
     // clip does not go on.
-    std::optional<long> GoesOnAt(const Clip& clip, long from, long to, long end) const {
+    std::optional<long> goesOnAt(const Clip& clip, long from, long to, long end) const {
         double best = 0;
         long at = 0;
-        for (long g = from; g <= std::min(to, clip.Last - 1); ++g) {
-            if (Silent(clip.Sound[g])) continue;
+        for (long g = from; g <= std::min(to, clip.last - 1); ++g) {
+            if (silent(clip.sound[g])) continue;
             // Compared up to the clip's next audible sound: quiet alone is alike anything quiet.
-            const long sound = FirstAudible(clip.Sound, g, clip.Last);
-            if (sound >= clip.Last) break; // nothing audible left: the rest cannot be placed
-            const long count = std::min(sound - g + Stretch, long(clip.Sound.size()) - g);
-            if (const double alike = Alike(Heard, end, clip.Sound, g, count); alike > best)
-                best = alike, at = g;
+            const long sound = firstAudible(clip.sound, g, clip.last);
+            if (sound >= clip.last) break; // nothing audible left: the rest cannot be placed
+            const long count = std::min(sound - g + stretch, long(clip.sound.size()) - g);
+            if (const double share = alike(heard, end, clip.sound, g, count); share > best)
+                best = share, at = g;
         }
         if (best < SameSound) return std::nullopt;
         return at;
     }
 
-    int Rate;
-    Samples Heard;
-    long MinimumGap, Head, Stretch;
+    int rate;
+    Samples heard;
+    long minimumGap, head, stretch;
 };
 
 } // namespace
@@ -201,17 +201,17 @@ int main(int argc, char** argv) {
     std::stringstream list(argv[4]);
     for (std::string item; std::getline(list, item, ',');) {
         const int number = std::atoi(item.c_str());
-        const auto decoded = DecodeClip(FindSoundResource(clipName(number)), format);
+        const auto decoded = decodeClip(findSoundResource(clipName(number)), format);
         if (number < 0 || number >= ClipCount || !decoded) {
             std::fprintf(stderr, "no clip %s\n", item.c_str());
             return 2;
         }
-        Clip clip{number, Mono(decoded->Samples.data(),
-                               decoded->Samples.size() / (2 * std::size_t(channels)), channels)};
-        clip.Lead = FirstAudible(clip.Sound, 0, long(clip.Sound.size()));
-        clip.Last = long(clip.Sound.size());
-        while (clip.Last > 0 && Silent(clip.Sound[clip.Last - 1]))
-            --clip.Last;
+        Clip clip{number, mono(decoded->samples.data(),
+                               decoded->samples.size() / (2 * std::size_t(channels)), channels)};
+        clip.lead = firstAudible(clip.sound, 0, long(clip.sound.size()));
+        clip.last = long(clip.sound.size());
+        while (clip.last > 0 && silent(clip.sound[clip.last - 1]))
+            --clip.last;
         run.push_back(std::move(clip));
     }
 
@@ -221,40 +221,40 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
-    const Counter counter(rate, Mono(bytes.data(), bytes.size() / (2 * channels), channels));
+    const Counter counter(rate, mono(bytes.data(), bytes.size() / (2 * channels), channels));
     const auto ms = [rate](long samples) { return samples * 1000.0 / rate; };
 
     long clips = 0, gapped = 0, missing = 0, gaps = 0, lost = 0, longest = 0;
     int runs = 0;
     long cursor = 0;
     while (const std::optional<long> first =
-               counter.FindStart(run.front(), cursor, counter.Size())) {
+               counter.findStart(run.front(), cursor, counter.size())) {
         ++runs;
         long at = *first;
-        std::printf("run %d: heard from %.4f s\n", runs, double(at + run.front().Lead) / rate);
+        std::printf("run %d: heard from %.4f s\n", runs, double(at + run.front().lead) / rate);
         for (const Clip& clip : run) {
             ++clips;
             const std::optional<long> start =
                 &clip == &run.front()
                     ? first
-                    : counter.FindStart(clip, at, at + counter.Length(SearchSeconds));
+                    : counter.findStart(clip, at, at + counter.length(SearchSeconds));
             if (!start) {
                 ++missing;
-                std::printf("run %d: clip %d missing after %.3f s\n", runs, clip.Number,
+                std::printf("run %d: clip %d missing after %.3f s\n", runs, clip.number,
                             double(at) / rate);
                 continue;
             }
-            const Followed followed = counter.Follow(clip, *start);
-            for (const Gap& gap : followed.Gaps) {
+            const Followed followed = counter.follow(clip, *start);
+            for (const Gap& gap : followed.gaps) {
                 std::printf("run %d: clip %d: gap at %.4f s, %.1f ms of silence, %.1f ms lost\n",
-                            runs, clip.Number, double(gap.At) / rate, ms(gap.Silence),
-                            ms(gap.Lost));
-                lost += gap.Lost;
-                longest = std::max(longest, gap.Silence + gap.Lost);
+                            runs, clip.number, double(gap.at) / rate, ms(gap.silence),
+                            ms(gap.lost));
+                lost += gap.lost;
+                longest = std::max(longest, gap.silence + gap.lost);
             }
-            gaps += long(followed.Gaps.size());
-            gapped += !followed.Gaps.empty();
-            at = followed.End;
+            gaps += long(followed.gaps.size());
+            gapped += !followed.gaps.empty();
+            at = followed.end;
         }
         cursor = at;
     }

@@ -24,18 +24,18 @@
 namespace {
 
 struct Frames {
-    std::vector<std::uint8_t> Bytes;
-    std::size_t Size = 1; // bytes per frame
-    std::uint8_t Silence = 0;
+    std::vector<std::uint8_t> bytes;
+    std::size_t size = 1; // bytes per frame
+    std::uint8_t silence = 0;
 
-    std::size_t Count() const { return Bytes.size() / Size; }
-    bool Silent(std::size_t frame) const {
-        for (std::size_t i = 0; i < Size; ++i)
-            if (Bytes[frame * Size + i] != Silence) return false;
+    std::size_t count() const { return bytes.size() / size; }
+    bool silent(std::size_t frame) const {
+        for (std::size_t i = 0; i < size; ++i)
+            if (bytes[frame * size + i] != silence) return false;
         return true;
     }
-    std::size_t FirstSound(std::size_t from) const {
-        while (from < Count() && Silent(from))
+    std::size_t firstSound(std::size_t from) const {
+        while (from < count() && silent(from))
             ++from;
         return from;
     }
@@ -48,24 +48,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ClipTrace DEVICE_FILE\n");
         return 2;
     }
-    const std::optional<SDL_AudioSpec> format = PlayerDeviceFormat();
+    const std::optional<SDL_AudioSpec> format = playerDeviceFormat();
     if (!format) {
         std::fprintf(stderr, "no audio device on this driver\n");
         return 2;
     }
-    const std::size_t frameBytes = FrameBytes(*format);
+    const std::size_t bytesPerFrame = frameBytes(*format);
 
     std::vector<Frames> clips;
     for (int clip = 0; clip < ClipCount; ++clip) {
         const std::string name = clipName(clip);
         const std::shared_ptr<const AudioClip> decoded =
-            DecodeClip(FindSoundResource(name), *format);
+            decodeClip(findSoundResource(name), *format);
         if (!decoded) {
             std::fprintf(stderr, "clip %s cannot be decoded\n", name.c_str());
             return 2;
         }
         clips.push_back(
-            {{decoded->Samples.begin(), decoded->Samples.end()}, frameBytes, format->silence});
+            {{decoded->samples.begin(), decoded->samples.end()}, bytesPerFrame, format->silence});
     }
 
     QFile file(QString::fromLocal8Bit(argv[1]));
@@ -74,22 +74,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QByteArray bytes = file.readAll();
-    const Frames device{{bytes.begin(), bytes.end()}, frameBytes, format->silence};
+    const Frames device{{bytes.begin(), bytes.end()}, bytesPerFrame, format->silence};
 
     std::string trace;
     std::size_t position = 0;
-    for (std::size_t sound = device.FirstSound(0); sound < device.Count();
-         sound = device.FirstSound(position)) {
+    for (std::size_t sound = device.firstSound(0); sound < device.count();
+         sound = device.firstSound(position)) {
         int found = -1;
         for (int clip = 0; clip < ClipCount && found < 0; ++clip) {
             const Frames& samples = clips[clip];
-            const std::size_t lead = samples.FirstSound(0);
-            if (lead > sound || sound - lead + samples.Count() > device.Count()) continue;
+            const std::size_t lead = samples.firstSound(0);
+            if (lead > sound || sound - lead + samples.count() > device.count()) continue;
             const std::size_t start = sound - lead;
-            if (std::memcmp(device.Bytes.data() + start * frameBytes, samples.Bytes.data(),
-                            samples.Bytes.size()) == 0) {
+            if (std::memcmp(device.bytes.data() + start * bytesPerFrame, samples.bytes.data(),
+                            samples.bytes.size()) == 0) {
                 found = clip;
-                position = start + samples.Count();
+                position = start + samples.count();
             }
         }
         trace += trace.empty() ? "" : " ";

@@ -60,17 +60,17 @@ constexpr double GapSeconds = 0.25;
 constexpr double DifferingShare = 0.5;
 constexpr int DifferingInRow = 2;
 
-std::size_t FirstAudible(const Samples& samples, std::size_t from) {
+std::size_t firstAudible(const Samples& samples, std::size_t from) {
     while (from < samples.size() && std::abs(samples[from]) < Audible)
         ++from;
     return from;
 }
 
-bool HasSound(const Samples& samples, std::size_t from, std::size_t count) {
-    return FirstAudible(samples, from) < from + count;
+bool hasSound(const Samples& samples, std::size_t from, std::size_t count) {
+    return firstAudible(samples, from) < from + count;
 }
 
-std::size_t SilentSamples(const Samples& samples, std::size_t from, std::size_t to) {
+std::size_t silentSamples(const Samples& samples, std::size_t from, std::size_t to) {
     std::size_t silent = 0;
     for (std::size_t i = from; i < to; ++i)
         silent += std::abs(samples[i]) < Audible;
@@ -78,7 +78,7 @@ std::size_t SilentSamples(const Samples& samples, std::size_t from, std::size_t 
 }
 
 // Every factor-th sample of the mean of each factor samples: a low-passed copy at a lower rate.
-Samples Coarse(const Samples& samples, std::size_t factor) {
+Samples coarse(const Samples& samples, std::size_t factor) {
     Samples coarse(samples.size() / factor);
     for (std::size_t i = 0; i < coarse.size(); ++i) {
         float sum = 0;
@@ -90,7 +90,7 @@ Samples Coarse(const Samples& samples, std::size_t factor) {
 }
 
 // Normalised correlation of count samples of a and of b, from the given starts.
-double Alike(const Samples& a, std::size_t aStart, const Samples& b, std::size_t bStart,
+double alike(const Samples& a, std::size_t aStart, const Samples& b, std::size_t bStart,
              std::size_t count) {
     double ab = 0, aa = 0, bb = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -103,70 +103,70 @@ double Alike(const Samples& a, std::size_t aStart, const Samples& b, std::size_t
 }
 
 struct Clip {
-    int Number;
-    Samples Sound, CoarseSound;
-    std::size_t Lead; // silent samples before its sound
+    int number;
+    Samples sound, coarseSound;
+    std::size_t lead; // silent samples before its sound
 };
 
 struct Trace {
-    std::size_t Factor, Mark, Head, Slack, Stretch, Jitter, Creep, Gap;
-    Samples CoarseHeard;
+    std::size_t factor, mark, head, slack, stretch, jitter, creep, gap;
+    Samples coarseHeard;
 
     // How alike the clip's likeliest mark is to what was heard near where it would be.
-    double MarkLikeness(std::size_t sound, const Clip& clip) const {
+    double markLikeness(std::size_t sound, const Clip& clip) const {
         double best = 0;
         for (const double offset : MarkOffsets) {
-            const std::size_t mark =
-                (clip.Lead + std::size_t(offset * CoarseRate * Factor)) / Factor;
-            const std::size_t count = Mark / Factor;
-            if (mark + count > clip.CoarseSound.size()) continue;
-            const std::size_t expected = sound + mark * Factor - clip.Lead;
-            for (std::size_t at = (expected > Slack ? expected - Slack : 0) / Factor;
-                 at <= (expected + Gap) / Factor && at + count <= CoarseHeard.size(); ++at)
-                best = std::max(best, Alike(CoarseHeard, at, clip.CoarseSound, mark, count));
+            const std::size_t markAt =
+                (clip.lead + std::size_t(offset * CoarseRate * factor)) / factor;
+            const std::size_t count = mark / factor;
+            if (markAt + count > clip.coarseSound.size()) continue;
+            const std::size_t expected = sound + markAt * factor - clip.lead;
+            for (std::size_t at = (expected > slack ? expected - slack : 0) / factor;
+                 at <= (expected + gap) / factor && at + count <= coarseHeard.size(); ++at)
+                best = std::max(best, alike(coarseHeard, at, clip.coarseSound, markAt, count));
         }
         return best;
     }
 
     struct Placed {
-        double Alike = 0;
-        std::size_t Drift = 0;
+        double alike = 0;
+        std::size_t drift = 0;
     };
 
     // Where count samples of the clip from from lie likest in what was heard, with the clip
     // from start on and drifted by lowest to highest samples.
-    Placed Place(const Samples& heard, std::size_t start, const Clip& clip, std::size_t from,
+    Placed place(const Samples& heard, std::size_t start, const Clip& clip, std::size_t from,
                  std::size_t count, std::size_t lowest, std::size_t highest) const {
         Placed best{0, lowest};
         for (std::size_t d = lowest; d <= highest && start + from + d + count <= heard.size(); ++d)
-            if (const double alike = Alike(heard, start + from + d, clip.Sound, from, count);
-                alike > best.Alike)
-                best = {alike, d};
+            if (const double share = alike(heard, start + from + d, clip.sound, from, count);
+                share > best.alike)
+                best = {share, d};
         return best;
     }
 
     // Where the clip ends when it lies whole in what was heard from start on; 0 when not.
-    std::size_t WholeEnd(const Samples& heard, std::size_t start, const Clip& clip) const {
+    std::size_t wholeEnd(const Samples& heard, std::size_t start, const Clip& clip) const {
         std::size_t drift = 0, stretches = 0, differing = 0, matchedEnd = start, differed = 0;
-        long creep = 0;
+        long drifted = 0;
         int inRow = 0;
         // Whether the clip from from on lies where it drifted to, after a gap of silence.
         const auto gapOfSilence = [&](const Placed& placed, std::size_t from) {
-            return placed.Drift <= drift + Jitter ||
-                   SilentSamples(heard, matchedEnd, start + from + placed.Drift) >=
-                       placed.Drift - drift - Jitter;
+            return placed.drift <= drift + jitter ||
+                   silentSamples(heard, matchedEnd, start + from + placed.drift) >=
+                       placed.drift - drift - jitter;
         };
-        for (std::size_t from = 0; from < clip.Sound.size(); from += Stretch) {
-            const std::size_t count = std::min(Stretch, clip.Sound.size() - from);
-            if (!HasSound(clip.Sound, from, count)) continue;
+        for (std::size_t from = 0; from < clip.sound.size(); from += stretch) {
+            const std::size_t count = std::min(stretch, clip.sound.size() - from);
+            if (!hasSound(clip.sound, from, count)) continue;
             ++stretches;
             const Placed placed =
-                Place(heard, start, clip, from, count, drift > Jitter ? drift - Jitter : 0,
-                      drift + (inRow > 0 ? Gap : Jitter));
-            if (placed.Alike >= StretchAlike) {
-                if (inRow == 0) creep += long(placed.Drift) - long(drift);
-                if (std::abs(creep) > long(Creep) || !gapOfSilence(placed, from)) return 0;
-                drift = placed.Drift;
+                place(heard, start, clip, from, count, drift > jitter ? drift - jitter : 0,
+                      drift + (inRow > 0 ? gap : jitter));
+            if (placed.alike >= StretchAlike) {
+                if (inRow == 0) drifted += long(placed.drift) - long(drift);
+                if (std::abs(drifted) > long(creep) || !gapOfSilence(placed, from)) return 0;
+                drift = placed.drift;
                 matchedEnd = start + from + drift + count;
                 inRow = 0;
             } else if (++inRow > DifferingInRow || ++differing > DifferingShare * stretches + 1) {
@@ -177,45 +177,45 @@ struct Trace {
         }
         // The last stretches with sound differed: the rest of the clip may lie after a gap.
         if (inRow > 0) {
-            const Placed placed = Place(heard, start, clip, differed, clip.Sound.size() - differed,
-                                        drift, drift + Gap);
-            if (placed.Alike >= StretchAlike && gapOfSilence(placed, differed))
-                drift = placed.Drift;
+            const Placed placed = place(heard, start, clip, differed, clip.sound.size() - differed,
+                                        drift, drift + gap);
+            if (placed.alike >= StretchAlike && gapOfSilence(placed, differed))
+                drift = placed.drift;
         }
-        const std::size_t end = start + clip.Sound.size() + drift;
+        const std::size_t end = start + clip.sound.size() + drift;
         return end <= heard.size() ? end : 0;
     }
 
     // The clip whose sound begins at sound and lies there whole, and where it ends.
-    const Clip* Find(const Samples& heard, std::size_t sound, const std::vector<Clip>& clips,
+    const Clip* find(const Samples& heard, std::size_t sound, const std::vector<Clip>& clips,
                      std::size_t& end) const {
         struct Candidate {
-            double Alike;
-            const Clip* Of;
-            std::size_t Start;
+            double alike;
+            const Clip* of;
+            std::size_t start;
         };
         for (const bool byMark : {false, true}) {
             std::vector<Candidate> candidates;
             for (const Clip& clip : clips) {
-                if (sound + Slack < clip.Lead) continue;
-                const std::size_t head = std::min(Head, clip.Sound.size() - clip.Lead);
-                Candidate best{-1, &clip, sound - std::min(sound, clip.Lead)};
-                for (std::size_t at = std::max(sound > Slack ? sound - Slack : 0, clip.Lead);
-                     at <= sound + Slack && at + head <= heard.size(); ++at)
-                    if (const double alike = Alike(heard, at, clip.Sound, clip.Lead, head);
-                        alike > best.Alike)
-                        best = {alike, &clip, at - clip.Lead};
-                if (byMark) best.Alike = MarkLikeness(sound, clip);
-                if (best.Alike >= (byMark ? MarkAlike : HeadAlike)) candidates.push_back(best);
+                if (sound + slack < clip.lead) continue;
+                const std::size_t compared = std::min(head, clip.sound.size() - clip.lead);
+                Candidate best{-1, &clip, sound - std::min(sound, clip.lead)};
+                for (std::size_t at = std::max(sound > slack ? sound - slack : 0, clip.lead);
+                     at <= sound + slack && at + compared <= heard.size(); ++at)
+                    if (const double share = alike(heard, at, clip.sound, clip.lead, compared);
+                        share > best.alike)
+                        best = {share, &clip, at - clip.lead};
+                if (byMark) best.alike = markLikeness(sound, clip);
+                if (best.alike >= (byMark ? MarkAlike : HeadAlike)) candidates.push_back(best);
             }
             std::sort(candidates.begin(), candidates.end(),
-                      [](const Candidate& a, const Candidate& b) { return a.Alike > b.Alike; });
+                      [](const Candidate& a, const Candidate& b) { return a.alike > b.alike; });
             // The likeliest clip is not all recorded yet: nothing can be said of this sound.
             if (!candidates.empty() &&
-                candidates.front().Start + candidates.front().Of->Sound.size() > heard.size())
+                candidates.front().start + candidates.front().of->sound.size() > heard.size())
                 return nullptr;
             for (const Candidate& candidate : candidates)
-                if ((end = WholeEnd(heard, candidate.Start, *candidate.Of))) return candidate.Of;
+                if ((end = wholeEnd(heard, candidate.start, *candidate.of))) return candidate.of;
         }
         return nullptr;
     }
@@ -238,13 +238,13 @@ int main(int argc, char** argv) {
     for (int number = 0; number < ClipCount; ++number) {
         const std::string name = clipName(number);
         const std::shared_ptr<const AudioClip> decoded =
-            DecodeClip(FindSoundResource(name), format);
+            decodeClip(findSoundResource(name), format);
         if (!decoded) {
             std::fprintf(stderr, "clip %s cannot be decoded\n", name.c_str());
             return 2;
         }
-        Samples sound = Mono(decoded->Samples.data(), decoded->Samples.size() / 2, 1);
-        const std::size_t lead = FirstAudible(sound, 0);
+        Samples sound = mono(decoded->samples.data(), decoded->samples.size() / 2, 1);
+        const std::size_t lead = firstAudible(sound, 0);
         if (lead < sound.size()) clips.push_back({number, std::move(sound), {}, lead});
     }
 
@@ -254,12 +254,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
-    const Samples heard = Mono(bytes.data(), bytes.size() / (2 * channels), channels);
+    const Samples heard = mono(bytes.data(), bytes.size() / (2 * channels), channels);
 
     const auto samples = [rate](double seconds) { return std::size_t(seconds * rate); };
     const std::size_t factor = std::max(1, rate / CoarseRate);
     for (Clip& clip : clips)
-        clip.CoarseSound = Coarse(clip.Sound, factor);
+        clip.coarseSound = coarse(clip.sound, factor);
     const Trace trace{factor,
                       samples(MarkSeconds),
                       samples(HeadSeconds),
@@ -268,18 +268,18 @@ int main(int argc, char** argv) {
                       samples(JitterSeconds),
                       samples(CreepSeconds),
                       samples(GapSeconds),
-                      Coarse(heard, factor)};
+                      coarse(heard, factor)};
     std::string names;
     std::size_t position = 0;
-    for (std::size_t sound = FirstAudible(heard, 0); sound < heard.size();
-         sound = FirstAudible(heard, position)) {
-        const Clip* clip = trace.Find(heard, sound, clips, position);
+    for (std::size_t sound = firstAudible(heard, 0); sound < heard.size();
+         sound = firstAudible(heard, position)) {
+        const Clip* clip = trace.find(heard, sound, clips, position);
         names += names.empty() ? "" : " ";
         if (!clip) {
             names += "?";
             break;
         }
-        names += std::to_string(clip->Number);
+        names += std::to_string(clip->number);
     }
     std::printf("%s\n", names.c_str());
     return 0;

@@ -9,7 +9,7 @@
 using Samples = std::vector<float>;
 
 // The mean of the channels of little-endian 16-bit frames.
-inline Samples Mono(const unsigned char* bytes, std::size_t frames, int channels) {
+inline Samples mono(const unsigned char* bytes, std::size_t frames, int channels) {
     Samples mono(frames);
     for (std::size_t frame = 0; frame < frames; ++frame) {
         float sum = 0;

@@ -36,71 +36,71 @@ constexpr double SlightlyWrongRate = 1.01;
 
 // One piece of a recording: a clip, or silence where Clip is negative.
 struct Piece {
-    int Clip = -1;
-    double Seconds = 0;    // of silence; for a clip, of a gap of silence GapAt into it
-    double Share = 1;      // of the clip that was played, from its start
-    double Speed = 1;      // of the clip, when played at a rate not its own
-    double GapAt = 0;      // share of the clip played before its gap
-    bool Replaces = false; // the gap's silence takes the place of the clip's sound
+    int clip = -1;
+    double seconds = 0;    // of silence; for a clip, of a gap of silence GapAt into it
+    double share = 1;      // of the clip that was played, from its start
+    double speed = 1;      // of the clip, when played at a rate not its own
+    double gapAt = 0;      // share of the clip played before its gap
+    bool replaces = false; // the gap's silence takes the place of the clip's sound
 };
 
-Piece Clip(int clip) {
+Piece clip(int clip) {
     return {clip, 0};
 }
-Piece Silence(double seconds) {
+Piece silence(double seconds) {
     return {-1, seconds};
 }
-Piece CutShort(int clip) {
+Piece cutShort(int clip) {
     return {clip, 0, 0.6};
 }
-Piece AtOtherRate(int clip, double speed) {
+Piece atOtherRate(int clip, double speed) {
     return {clip, 0, 1, speed};
 }
-Piece WithGap(int clip, double seconds, double at = 0.5) {
+Piece withGap(int clip, double seconds, double at = 0.5) {
     return {clip, seconds, 1, 1, at};
 }
-Piece WithSoundLost(int clip, double seconds, double at = 0.5) {
+Piece withSoundLost(int clip, double seconds, double at = 0.5) {
     return {clip, seconds, 1, 1, at, true};
 }
 
 struct Recording {
-    const char* Name;
-    std::vector<Piece> Pieces;
-    std::string Named; // what the tool prints
+    const char* name;
+    std::vector<Piece> pieces;
+    std::string named; // what the tool prints
 };
 
 void PrintTo(const Recording& recording, std::ostream* out) {
-    *out << recording.Name;
+    *out << recording.name;
 }
 
-std::size_t Frames(double seconds, const SDL_AudioSpec& format) {
+std::size_t frames(double seconds, const SDL_AudioSpec& format) {
     return std::size_t(std::lround(seconds * format.freq));
 }
 
 // The recording in the format given, each clip converted as the player converts it.
-Bytes Record(const std::vector<Piece>& pieces, const SDL_AudioSpec& format) {
-    const std::size_t frame = FrameBytes(format);
+Bytes record(const std::vector<Piece>& pieces, const SDL_AudioSpec& format) {
+    const std::size_t frame = frameBytes(format);
     Bytes recording;
     for (const Piece& piece : pieces) {
-        if (piece.Clip < 0) {
-            recording.insert(recording.end(), Frames(piece.Seconds, format) * frame,
+        if (piece.clip < 0) {
+            recording.insert(recording.end(), frames(piece.seconds, format) * frame,
                              format.silence);
             continue;
         }
         SDL_AudioSpec clipFormat = format;
-        clipFormat.freq = int(format.freq / piece.Speed);
-        const auto clip = DecodeClip(FindSoundResource(clipName(piece.Clip)), clipFormat);
-        EXPECT_TRUE(clip) << "clip " << piece.Clip;
+        clipFormat.freq = int(format.freq / piece.speed);
+        const auto clip = decodeClip(findSoundResource(clipName(piece.clip)), clipFormat);
+        EXPECT_TRUE(clip) << "clip " << piece.clip;
         if (!clip) continue;
-        const std::size_t played = std::size_t(clip->Samples.size() / frame * piece.Share) * frame;
-        const std::size_t gapAt = std::size_t(played / frame * piece.GapAt) * frame;
+        const std::size_t played = std::size_t(clip->samples.size() / frame * piece.share) * frame;
+        const std::size_t gapAt = std::size_t(played / frame * piece.gapAt) * frame;
         const std::size_t start = recording.size();
-        recording.insert(recording.end(), clip->Samples.begin(), clip->Samples.begin() + played);
-        const std::size_t gap = Frames(piece.Seconds, format) * frame;
-        if (piece.GapAt > 0 && piece.Replaces)
+        recording.insert(recording.end(), clip->samples.begin(), clip->samples.begin() + played);
+        const std::size_t gap = frames(piece.seconds, format) * frame;
+        if (piece.gapAt > 0 && piece.replaces)
             std::fill_n(recording.begin() + std::ptrdiff_t(start + gapAt),
                         std::min(gap, recording.size() - start - gapAt), format.silence);
-        else if (piece.GapAt > 0)
+        else if (piece.gapAt > 0)
             recording.insert(recording.begin() + std::ptrdiff_t(start + gapAt), gap,
                              format.silence);
     }
@@ -108,7 +108,7 @@ Bytes Record(const std::vector<Piece>& pieces, const SDL_AudioSpec& format) {
 }
 
 // What the tool prints for the recording, written to a file of its own.
-std::string Trace(const QString& tool, QStringList arguments, const Bytes& recording,
+std::string trace(const QString& tool, QStringList arguments, const Bytes& recording,
                   const QStringList& after = {}) {
     QTemporaryDir folder;
     const std::string path = folder.filePath("recording").toStdString();
@@ -124,17 +124,17 @@ std::string Trace(const QString& tool, QStringList arguments, const Bytes& recor
 // Recordings that both tools name alike.
 const Recording Common[] = {
     {"ClipsWithSilenceBetween",
-     {Silence(0.2), Clip(29), Silence(0.3), Clip(7), Silence(0.05), Clip(12)},
+     {silence(0.2), clip(29), silence(0.3), clip(7), silence(0.05), clip(12)},
      "29 7 12"},
-    {"ClipsBackToBack", {Clip(20), Clip(1), Clip(0), Silence(0.1)}, "20 1 0"},
-    {"NothingPlayed", {Silence(0.5)}, ""},
-    {"ClipCutShort", {Clip(7), Silence(0.1), CutShort(12), Silence(0.3), Clip(3)}, "7 ?"},
-    {"ClipCutShortAtTheEnd", {Clip(3), CutShort(20)}, "3 ?"},
+    {"ClipsBackToBack", {clip(20), clip(1), clip(0), silence(0.1)}, "20 1 0"},
+    {"NothingPlayed", {silence(0.5)}, ""},
+    {"ClipCutShort", {clip(7), silence(0.1), cutShort(12), silence(0.3), clip(3)}, "7 ?"},
+    {"ClipCutShortAtTheEnd", {clip(3), cutShort(20)}, "3 ?"},
     {"ClipAtAnotherRate",
-     {Clip(21), Silence(0.1), AtOtherRate(7, WrongRate), Silence(0.1), Clip(3)},
+     {clip(21), silence(0.1), atOtherRate(7, WrongRate), silence(0.1), clip(3)},
      "21 ?"},
     {"ClipAtASlightlyWrongRate",
-     {Clip(21), Silence(0.1), AtOtherRate(7, SlightlyWrongRate)},
+     {clip(21), silence(0.1), atOtherRate(7, SlightlyWrongRate)},
      "21 ?"},
 };
 
@@ -143,13 +143,13 @@ class ClipTrace : public testing::TestWithParam<Recording> {};
 
 TEST_P(ClipTrace, NamesTheWholeClipsAndStopsAtAnyOtherSound) {
     setenv("SDL_AUDIODRIVER", "disk", 1); // as the sound test plays
-    const std::optional<SDL_AudioSpec> format = PlayerDeviceFormat();
+    const std::optional<SDL_AudioSpec> format = playerDeviceFormat();
     ASSERT_TRUE(format);
-    EXPECT_EQ(Trace(CLIP_TRACE, {}, Record(GetParam().Pieces, *format)), GetParam().Named);
+    EXPECT_EQ(trace(CLIP_TRACE, {}, record(GetParam().pieces, *format)), GetParam().named);
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, ClipTrace, testing::ValuesIn(Common),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A sound server's monitor, where a clip may be broken by a gap of silence while the server
 // ran short of data.
@@ -157,7 +157,7 @@ class MonitorTrace : public testing::TestWithParam<Recording> {};
 
 const Recording ServerOnly[] = {
     {"ClipWithAGapWhereTheServerRanShort",
-     {Clip(29), Silence(0.1), WithGap(7, 0.1), Clip(12)},
+     {clip(29), silence(0.1), withGap(7, 0.1), clip(12)},
      "29 7 12"},
 };
 
@@ -166,15 +166,15 @@ TEST_P(MonitorTrace, NamesTheWholeClipsAndStopsAtAnyOtherSound) {
     format.freq = ServerRate;
     format.format = AUDIO_S16LSB;
     format.channels = ServerChannels;
-    EXPECT_EQ(Trace(MONITOR_TRACE, {QString::number(ServerRate), QString::number(ServerChannels)},
-                    Record(GetParam().Pieces, format)),
-              GetParam().Named);
+    EXPECT_EQ(trace(MONITOR_TRACE, {QString::number(ServerRate), QString::number(ServerChannels)},
+                    record(GetParam().pieces, format)),
+              GetParam().named);
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, MonitorTrace, testing::ValuesIn(Common),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(ServerRecordings, MonitorTrace, testing::ValuesIn(ServerOnly),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What a listener misses, counted in a sound server's monitor: a server that misses a period
 // plays one period of silence (10.7 ms at the player's 512 frames, 21.3 ms at a 1024-frame
@@ -183,44 +183,44 @@ constexpr double PlayerPeriod = 512.0 / ServerRate;
 constexpr double ServerPeriod = 1024.0 / ServerRate;
 
 struct Counted {
-    const char* Name;
-    std::vector<Piece> Pieces;
-    int Runs, Gaps;
-    double Delay; // milliseconds: the longest gap that only delayed the rest of its clip
+    const char* name;
+    std::vector<Piece> pieces;
+    int runs, gaps;
+    double delay; // milliseconds: the longest gap that only delayed the rest of its clip
 };
 
 void PrintTo(const Counted& recording, std::ostream* out) {
-    *out << recording.Name;
+    *out << recording.name;
 }
 
 // What "=" plays after 123456789: the equals clip, then the digits, each an 8-bit clip with
 // quiet passages of its own.
 constexpr const char* ReadOutRun = "20,1,2,3,4,5,6,7,8,9";
 
-std::vector<Piece> ReadOut(int damaged = 0, Piece damage = {}) {
-    std::vector<Piece> pieces{Clip(20)};
+std::vector<Piece> readOut(int damaged = 0, Piece damage = {}) {
+    std::vector<Piece> pieces{clip(20)};
     for (int digit = 1; digit <= 9; ++digit)
-        pieces.push_back(digit == damaged ? damage : Clip(digit));
-    pieces.push_back(Silence(0.6));
+        pieces.push_back(digit == damaged ? damage : clip(digit));
+    pieces.push_back(silence(0.6));
     return pieces;
 }
 
-std::vector<Piece> Twice(std::vector<Piece> first, const std::vector<Piece>& second) {
+std::vector<Piece> twice(std::vector<Piece> first, const std::vector<Piece>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
 
 // The sound the planted silence took the place of, in milliseconds: the frames of the clip
 // that are not digital silence.
-double PlantedLoss(const std::vector<Piece>& pieces, const SDL_AudioSpec& format) {
+double plantedLoss(const std::vector<Piece>& pieces, const SDL_AudioSpec& format) {
     double lost = 0;
     for (const Piece& piece : pieces) {
-        if (!piece.Replaces) continue;
-        const auto clip = DecodeClip(FindSoundResource(clipName(piece.Clip)), format);
-        const std::size_t frames = clip->Samples.size() / FrameBytes(format);
-        const std::size_t from = std::size_t(frames * piece.GapAt);
-        const std::size_t to = std::min(frames, from + Frames(piece.Seconds, format));
-        const auto* samples = reinterpret_cast<const std::int16_t*>(clip->Samples.data());
+        if (!piece.replaces) continue;
+        const auto clip = decodeClip(findSoundResource(clipName(piece.clip)), format);
+        const std::size_t clipFrames = clip->samples.size() / frameBytes(format);
+        const std::size_t from = std::size_t(clipFrames * piece.gapAt);
+        const std::size_t to = std::min(clipFrames, from + frames(piece.seconds, format));
+        const auto* samples = reinterpret_cast<const std::int16_t*>(clip->samples.data());
         for (std::size_t frame = from; frame < to; ++frame)
             lost += std::abs(samples[frame * format.channels]) > 1;
     }
@@ -231,19 +231,19 @@ const double PlayerMs = PlayerPeriod * 1000, ServerMs = ServerPeriod * 1000;
 // Digit 6 has a passage of 59 ms, from 56 % of the clip on, at -40 dB and below.
 constexpr double SixQuietPassage = 0.57;
 const Counted Counts[] = {
-    {"WholeReadOutsHaveNoGap", Twice(ReadOut(), ReadOut()), 2, 0, 0},
+    {"WholeReadOutsHaveNoGap", twice(readOut(), readOut()), 2, 0, 0},
     {"ReadOutAfterKeysCutShort",
-     Twice({Silence(0.3), CutShort(1), CutShort(2), CutShort(3)}, ReadOut()), 1, 0, 0},
-    {"DelayOfThePlayersPeriod", ReadOut(5, WithGap(5, PlayerPeriod)), 1, 1, PlayerMs},
-    {"DelayOfAServerPeriod", ReadOut(7, WithGap(7, ServerPeriod, 0.3)), 1, 1, ServerMs},
-    {"DelayEarlyInAClip", ReadOut(2, WithGap(2, PlayerPeriod, 0.15)), 1, 1, PlayerMs},
-    {"DelayInAQuietPassage", ReadOut(6, WithGap(6, PlayerPeriod, SixQuietPassage)), 1, 1, PlayerMs},
-    {"SoundLostToThePlayersPeriod", ReadOut(3, WithSoundLost(3, PlayerPeriod)), 1, 1, 0},
-    {"SoundLostToAServerPeriod", ReadOut(9, WithSoundLost(9, ServerPeriod, 0.4)), 1, 1, 0},
-    {"QuietPassageLost", ReadOut(6, WithSoundLost(6, ServerPeriod, SixQuietPassage)), 1, 1, 0},
-    {"TailLost", ReadOut(8, WithSoundLost(8, 1, 0.55)), 1, 1, 0},
+     twice({silence(0.3), cutShort(1), cutShort(2), cutShort(3)}, readOut()), 1, 0, 0},
+    {"DelayOfThePlayersPeriod", readOut(5, withGap(5, PlayerPeriod)), 1, 1, PlayerMs},
+    {"DelayOfAServerPeriod", readOut(7, withGap(7, ServerPeriod, 0.3)), 1, 1, ServerMs},
+    {"DelayEarlyInAClip", readOut(2, withGap(2, PlayerPeriod, 0.15)), 1, 1, PlayerMs},
+    {"DelayInAQuietPassage", readOut(6, withGap(6, PlayerPeriod, SixQuietPassage)), 1, 1, PlayerMs},
+    {"SoundLostToThePlayersPeriod", readOut(3, withSoundLost(3, PlayerPeriod)), 1, 1, 0},
+    {"SoundLostToAServerPeriod", readOut(9, withSoundLost(9, ServerPeriod, 0.4)), 1, 1, 0},
+    {"QuietPassageLost", readOut(6, withSoundLost(6, ServerPeriod, SixQuietPassage)), 1, 1, 0},
+    {"TailLost", readOut(8, withSoundLost(8, 1, 0.55)), 1, 1, 0},
     {"GapsInTwoClips",
-     Twice(ReadOut(1, WithGap(1, ServerPeriod)), ReadOut(8, WithSoundLost(8, PlayerPeriod))), 2, 2,
+     twice(readOut(1, withGap(1, ServerPeriod)), readOut(8, withSoundLost(8, PlayerPeriod))), 2, 2,
      ServerMs},
 };
 
@@ -258,8 +258,8 @@ TEST_P(ClipGaps, FindsEveryGapAndNothingElse) {
     format.channels = ServerChannels;
     const Counted& counted = GetParam();
     const std::string report =
-        Trace(CLIP_GAPS, {QString::number(ServerRate), QString::number(ServerChannels)},
-              Record(counted.Pieces, format), {ReadOutRun});
+        trace(CLIP_GAPS, {QString::number(ServerRate), QString::number(ServerChannels)},
+              record(counted.pieces, format), {ReadOutRun});
     int runs = -1, clips = -1, gapped = -1, missing = -1, gaps = -1;
     double lost = -1, longest = -1;
     const std::size_t totals = report.rfind("runs ");
@@ -270,18 +270,18 @@ TEST_P(ClipGaps, FindsEveryGapAndNothingElse) {
                     &runs, &clips, &gapped, &missing, &gaps, &lost, &longest),
         7)
         << report;
-    EXPECT_EQ(runs, counted.Runs) << report;
-    EXPECT_EQ(clips, counted.Runs * 10) << report;
+    EXPECT_EQ(runs, counted.runs) << report;
+    EXPECT_EQ(clips, counted.runs * 10) << report;
     EXPECT_EQ(missing, 0) << report;
-    EXPECT_EQ(gaps, counted.Gaps) << report;
-    EXPECT_EQ(gapped, counted.Gaps) << report;
-    const double planted = PlantedLoss(counted.Pieces, format);
+    EXPECT_EQ(gaps, counted.gaps) << report;
+    EXPECT_EQ(gapped, counted.gaps) << report;
+    const double planted = plantedLoss(counted.pieces, format);
     EXPECT_NEAR(lost, planted, 0.1) << report;
     // Each case loses sound in one gap at most.
-    EXPECT_NEAR(longest, std::max(counted.Delay, planted), 0.1) << report;
+    EXPECT_NEAR(longest, std::max(counted.delay, planted), 0.1) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, ClipGaps, testing::ValuesIn(Counts),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -13,23 +13,23 @@
 namespace {
 
 struct TextCase {
-    std::string Text;
-    std::optional<long double> Value; // empty: a conversion error
+    std::string text;
+    std::optional<long double> value; // empty: a conversion error
 };
 
 class TextToNumberTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(TextToNumberTest, ReadsByTheGrammar) {
     const TextCase& c = GetParam();
-    if (c.Value) {
-        EXPECT_EQ(textToNumber(c.Text), *c.Value) << '"' << c.Text << '"';
+    if (c.value) {
+        EXPECT_EQ(textToNumber(c.text), *c.value) << '"' << c.text << '"';
         return;
     }
     try {
-        textToNumber(c.Text);
-        ADD_FAILURE() << '"' << c.Text << "\" was accepted";
+        textToNumber(c.text);
+        ADD_FAILURE() << '"' << c.text << "\" was accepted";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.message, ConversionError(c.Text).message);
+        EXPECT_EQ(error.message, ConversionError(c.text).message);
     }
 }
 
@@ -76,14 +76,14 @@ TEST(Conversions, UseAPointWhateverTheProcessLocale) {
 }
 
 struct NumberCase {
-    long double Value;
-    std::string Text;
+    long double value;
+    std::string text;
 };
 
 class NumberToTextTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberToTextTest, WritesFifteenSignificantDigits) {
-    EXPECT_EQ(numberToText(GetParam().Value), GetParam().Text);
+    EXPECT_EQ(numberToText(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

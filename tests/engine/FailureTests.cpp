@@ -14,7 +14,7 @@ void PrintTo(const Registers& registers, std::ostream* out) {
 
 namespace {
 
-std::string Conversion(const std::string& text) {
+std::string conversion(const std::string& text) {
     return ConversionError(text).message;
 }
 const std::string DivisionByZero = DivisionByZeroError().message;
@@ -25,8 +25,8 @@ const std::string Clipboard = ClipboardError().message;
 // The texts the user reads in the error box; every other expectation builds them from the
 // error types.
 TEST(ErrorMessages, AreTheTextsTheUserReads) {
-    EXPECT_EQ(Conversion("1x"), "'1x' is not a valid floating point value");
-    EXPECT_EQ(Conversion(""), "'' is not a valid floating point value");
+    EXPECT_EQ(conversion("1x"), "'1x' is not a valid floating point value");
+    EXPECT_EQ(conversion(""), "'' is not a valid floating point value");
     EXPECT_EQ(DivisionByZero, "Floating point division by zero");
     EXPECT_EQ(Invalid, "Invalid floating point operation");
     EXPECT_EQ(Overflow, "Floating point overflow");
@@ -34,45 +34,45 @@ TEST(ErrorMessages, AreTheTextsTheUserReads) {
 }
 
 struct FailureCase {
-    std::string Name;
-    std::string Setup; // keys from the start-up state
-    char Key;          // the key that fails
-    std::string Message;
-    std::string Log;                         // what the failing command asked for before failing
-    std::function<void(Registers&)> Changes; // what it changed before failing
-    std::optional<std::string> Clipboard = std::nullopt;
-    bool ClipboardBusy = false;
+    std::string name;
+    std::string setup; // keys from the start-up state
+    char key;          // the key that fails
+    std::string message;
+    std::string log;                         // what the failing command asked for before failing
+    std::function<void(Registers&)> changes; // what it changed before failing
+    std::optional<std::string> clipboard = std::nullopt;
+    bool clipboardBusy = false;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) {
-    *out << c.Name;
+    *out << c.name;
 }
 
 class FailureTest : public testing::TestWithParam<FailureCase>, protected RecordedCalculator {};
 
 TEST_P(FailureTest, StopsAtTheFailingStepAndKeepsWhatWasDone) {
     const FailureCase& c = GetParam();
-    Recorder.Clipboard = c.Clipboard;
-    pressAll(Engine, c.Setup);
-    Registers expected = Engine.registers();
-    c.Changes(expected);
-    Recorder.ClipboardBusy = c.ClipboardBusy;
-    Recorder.TakeLog();
+    recorder.clipboard = c.clipboard;
+    pressAll(engine, c.setup);
+    Registers expected = engine.registers();
+    c.changes(expected);
+    recorder.clipboardBusy = c.clipboardBusy;
+    recorder.takeLog();
     try {
-        press(Engine, c.Key);
+        press(engine, c.key);
         ADD_FAILURE() << "no error";
     } catch (const Exception& error) {
-        EXPECT_EQ(error.message, c.Message);
+        EXPECT_EQ(error.message, c.message);
     }
-    EXPECT_EQ(Recorder.TakeLog(), c.Log);
-    EXPECT_EQ(Engine.registers(), expected);
+    EXPECT_EQ(recorder.takeLog(), c.log);
+    EXPECT_EQ(engine.registers(), expected);
 }
 
-void Nothing(Registers&) {}
+void nothing(Registers&) {}
 
 // An equals that failed after taking the number shown as its second operand: the chain
 // count is spent, the next operator captures anew, and the display was cleared.
-std::function<void(Registers&)> EqualsFailedTaking(double second) {
+std::function<void(Registers&)> equalsFailedTaking(double second) {
     return [second](Registers& r) {
         r.opCount = -1;
         r.awaitingFirst = true;
@@ -83,7 +83,7 @@ std::function<void(Registers&)> EqualsFailedTaking(double second) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, FailureTest,
-    testing::Values(FailureCase{"CaptureOfEmptyDisplay", "7B", '+', Conversion(""), "c12",
+    testing::Values(FailureCase{"CaptureOfEmptyDisplay", "7B", '+', conversion(""), "c12",
                                 [](Registers& r) {
                                     r.pendingOp = '+';
                                     r.awaitingFirst = false;
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     r.awaitingFirst = false;
                                 },
                                 "1E-310"},
-                    FailureCase{"ComputeWithText", "5+v", '=', Conversion("abc"), "w20",
+                    FailureCase{"ComputeWithText", "5+v", '=', conversion("abc"), "w20",
                                 [](Registers& r) {
                                     r.opCount = -1;
                                     r.awaitingFirst = true;
@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     r.displayText = "0";
                                 }},
                     FailureCase{"ResultBeyondDoubleRange", "10^400", '=', Overflow, "w20",
-                                EqualsFailedTaking(400)},
-                    FailureCase{"ChainWithText", "1+1+2v", '+', Conversion("abc"), "c12",
+                                equalsFailedTaking(400)},
+                    FailureCase{"ChainWithText", "1+1+2v", '+', conversion("abc"), "c12",
                                 [](Registers& r) { r.pendingOp = '+'; }, "abc"},
                     FailureCase{"ChainDividesByZero", "1+1+0", '/', DivisionByZero, "c15",
                                 [](Registers& r) {
@@ -139,36 +139,36 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Power, FailureTest,
     testing::Values(FailureCase{"NegativeBaseFractionalExponent", "2N^.5", '=', Invalid, "w20",
-                                EqualsFailedTaking(0.5)},
+                                equalsFailedTaking(0.5)},
                     FailureCase{"NegativeBaseHugeWholeExponent", "2N^3000000000", '=', Invalid,
-                                "w20", EqualsFailedTaking(3e9)},
+                                "w20", equalsFailedTaking(3e9)},
                     FailureCase{"ZeroToNegativeWholePower", "0^1N", '=', DivisionByZero, "w20",
-                                EqualsFailedTaking(-1)},
+                                equalsFailedTaking(-1)},
                     FailureCase{"ZeroToNegativeFractionalPower", "0^.5N", '=', DivisionByZero,
-                                "w20", EqualsFailedTaking(-0.5)},
+                                "w20", equalsFailedTaking(-0.5)},
                     FailureCase{"BeyondExtendedRange", "10^5000", '=', Overflow, "w20",
-                                EqualsFailedTaking(5000)}));
+                                equalsFailedTaking(5000)}));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, FailureTest,
     testing::Values(
-        FailureCase{"SignChangeOfEmptyDisplay", "7B", 'N', Conversion(""), "c10", Nothing},
-        FailureCase{"PercentOfText", "v", 'P', Conversion("abc"), "c17", Nothing, "abc"},
-        FailureCase{"ReciprocalOfZero", "0", 'I', DivisionByZero, "c16", Nothing},
-        FailureCase{"ReciprocalOfNegativeZero", "v", 'I', DivisionByZero, "c16", Nothing, "-0"},
-        FailureCase{"ReciprocalBeyondExtendedRange", "v", 'I', Overflow, "c16", Nothing, "1E-4940"},
-        FailureCase{"SquareRootOfNegative", "4N", 'Q', Invalid, "c19", Nothing},
-        FailureCase{"CopyButtonWhileBusy", "5", 'X', Clipboard, "", Nothing, std::nullopt, true},
-        FailureCase{"CopyMenuWhileBusy", "5", 'x', Clipboard, "", Nothing, std::nullopt, true},
-        FailureCase{"PasteButtonWhileBusy", "5", 'V', Clipboard, "", Nothing, "12", true},
-        FailureCase{"PasteMenuWhileBusy", "5", 'v', Clipboard, "", Nothing, "12", true}));
+        FailureCase{"SignChangeOfEmptyDisplay", "7B", 'N', conversion(""), "c10", nothing},
+        FailureCase{"PercentOfText", "v", 'P', conversion("abc"), "c17", nothing, "abc"},
+        FailureCase{"ReciprocalOfZero", "0", 'I', DivisionByZero, "c16", nothing},
+        FailureCase{"ReciprocalOfNegativeZero", "v", 'I', DivisionByZero, "c16", nothing, "-0"},
+        FailureCase{"ReciprocalBeyondExtendedRange", "v", 'I', Overflow, "c16", nothing, "1E-4940"},
+        FailureCase{"SquareRootOfNegative", "4N", 'Q', Invalid, "c19", nothing},
+        FailureCase{"CopyButtonWhileBusy", "5", 'X', Clipboard, "", nothing, std::nullopt, true},
+        FailureCase{"CopyMenuWhileBusy", "5", 'x', Clipboard, "", nothing, std::nullopt, true},
+        FailureCase{"PasteButtonWhileBusy", "5", 'V', Clipboard, "", nothing, "12", true},
+        FailureCase{"PasteMenuWhileBusy", "5", 'v', Clipboard, "", nothing, "12", true}));
 
 TEST(Failures, CalculatorGoesOnWithTheStateLeftBehind) {
     RecordedCalculator c;
-    pressAll(c.Engine, "5/");
-    EXPECT_THROW(press(c.Engine, '='), DivisionByZeroError);
-    pressAll(c.Engine, "6+2=");
-    EXPECT_EQ(c.Engine.displayText(), "8");
+    pressAll(c.engine, "5/");
+    EXPECT_THROW(press(c.engine, '='), DivisionByZeroError);
+    pressAll(c.engine, "6+2=");
+    EXPECT_EQ(c.engine.displayText(), "8");
 }
 
 } // namespace

@@ -8,14 +8,14 @@
 namespace {
 
 struct SequenceCase {
-    std::string Keys;                  // from the start-up state; see KeyNotation.h
-    std::vector<std::string> Displays; // the display after each key
-    std::string Log;                   // every request to the host, in order
-    std::optional<std::string> Clipboard = std::nullopt;
+    std::string keys;                  // from the start-up state; see KeyNotation.h
+    std::vector<std::string> displays; // the display after each key
+    std::string log;                   // every request to the host, in order
+    std::optional<std::string> clipboard = std::nullopt;
 };
 
 void PrintTo(const SequenceCase& c, std::ostream* out) {
-    *out << '"' << c.Keys << '"';
+    *out << '"' << c.keys << '"';
 }
 
 class KeySequenceTest : public testing::TestWithParam<SequenceCase>,
@@ -23,15 +23,15 @@ class KeySequenceTest : public testing::TestWithParam<SequenceCase>,
 
 TEST_P(KeySequenceTest, ShowsEachStepAndAsksForItsClips) {
     const SequenceCase& c = GetParam();
-    ASSERT_EQ(c.Keys.size(), c.Displays.size());
-    Recorder.Clipboard = c.Clipboard;
-    Recorder.TakeLog();
-    for (std::size_t i = 0; i < c.Keys.size(); ++i) {
-        press(Engine, c.Keys[i]);
-        EXPECT_EQ(Engine.displayText(), c.Displays[i])
-            << "after key " << i << " '" << c.Keys[i] << "'";
+    ASSERT_EQ(c.keys.size(), c.displays.size());
+    recorder.clipboard = c.clipboard;
+    recorder.takeLog();
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+        press(engine, c.keys[i]);
+        EXPECT_EQ(engine.displayText(), c.displays[i])
+            << "after key " << i << " '" << c.keys[i] << "'";
     }
-    EXPECT_EQ(Recorder.TakeLog(), c.Log);
+    EXPECT_EQ(recorder.takeLog(), c.log);
 }
 
 // Entry: digits, point, backspace, clear and clear entry.
@@ -127,46 +127,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Entry, RefusesTheTwentySixthCharacterButStillRepaints) {
     RecordedCalculator c;
-    pressAll(c.Engine, "1234567890123456789012345");
-    ASSERT_EQ(c.Engine.displayText().size(), 25u);
-    c.Recorder.TakeLog();
-    press(c.Engine, '6');
-    EXPECT_EQ(c.Recorder.TakeLog(), "P");
-    press(c.Engine, '.');
-    EXPECT_EQ(c.Recorder.TakeLog(), "c11 P");
-    EXPECT_EQ(c.Engine.displayText(), "1234567890123456789012345");
-    EXPECT_FALSE(c.Engine.registers().pointEntered);
+    pressAll(c.engine, "1234567890123456789012345");
+    ASSERT_EQ(c.engine.displayText().size(), 25u);
+    c.recorder.takeLog();
+    press(c.engine, '6');
+    EXPECT_EQ(c.recorder.takeLog(), "P");
+    press(c.engine, '.');
+    EXPECT_EQ(c.recorder.takeLog(), "c11 P");
+    EXPECT_EQ(c.engine.displayText(), "1234567890123456789012345");
+    EXPECT_FALSE(c.engine.registers().pointEntered);
 }
 
 TEST(Entry, PastedTextLongerThanAnEntryTakesNoMoreDigits) {
     RecordedCalculator c;
-    c.Recorder.Clipboard = std::string(40, '7');
-    press(c.Engine, 'V');
-    press(c.Engine, '1');
-    EXPECT_EQ(c.Engine.displayText(), std::string(40, '7'));
+    c.recorder.clipboard = std::string(40, '7');
+    press(c.engine, 'V');
+    press(c.engine, '1');
+    EXPECT_EQ(c.engine.displayText(), std::string(40, '7'));
 }
 
 TEST(ChainMode, SixtiethOperatorPressCapturesInsteadOfChaining) {
     RecordedCalculator c;
-    pressAll(c.Engine, "1+1+");
+    pressAll(c.engine, "1+1+");
     for (int pair = 1; pair <= 60; ++pair) {
-        pressAll(c.Engine, "1+");
+        pressAll(c.engine, "1+");
         const std::string expected = pair < 60 ? std::to_string(pair + 2) : "0";
-        ASSERT_EQ(c.Engine.displayText(), expected) << "after pair " << pair;
+        ASSERT_EQ(c.engine.displayText(), expected) << "after pair " << pair;
     }
-    EXPECT_TRUE(c.Engine.registers().chainMode);
-    EXPECT_EQ(c.Engine.registers().opCount, 0);
-    pressAll(c.Engine, "5=");
-    EXPECT_EQ(c.Engine.displayText(), "66");
-    EXPECT_FALSE(c.Engine.registers().chainMode);
+    EXPECT_TRUE(c.engine.registers().chainMode);
+    EXPECT_EQ(c.engine.registers().opCount, 0);
+    pressAll(c.engine, "5=");
+    EXPECT_EQ(c.engine.displayText(), "66");
+    EXPECT_FALSE(c.engine.registers().chainMode);
 }
 
 TEST(Reset, RestoresEveryRegisterButMemory) {
     RecordedCalculator c;
-    pressAll(c.Engine, "1.5S+2+3");
-    ASSERT_TRUE(c.Engine.registers().chainMode);
-    press(c.Engine, 'C');
-    const Registers& r = c.Engine.registers();
+    pressAll(c.engine, "1.5S+2+3");
+    ASSERT_TRUE(c.engine.registers().chainMode);
+    press(c.engine, 'C');
+    const Registers& r = c.engine.registers();
     EXPECT_EQ(r.displayText, "0");
     EXPECT_EQ(r.memoryText, "1.5");
     EXPECT_EQ(r.pendingOp, 'N');
@@ -183,22 +183,22 @@ TEST(Reset, RestoresEveryRegisterButMemory) {
 TEST(Calculators, SideBySideShareNothing) {
     RecordedCalculator first;
     RecordedCalculator second;
-    pressAll(first.Engine, "12S+3=");
-    pressAll(second.Engine, "7*");
-    EXPECT_EQ(first.Engine.displayText(), "15");
-    EXPECT_EQ(first.Engine.memoryText(), "12");
-    EXPECT_EQ(first.Recorder.TakeLog(), "c1 P c2 P M+ c26 c12 P c3 P w20 P say:15");
-    EXPECT_EQ(second.Engine.displayText(), "0");
-    EXPECT_EQ(second.Engine.memoryText(), "0");
-    EXPECT_EQ(second.Engine.registers().pendingOp, '*');
-    EXPECT_EQ(second.Recorder.TakeLog(), "c7 P c14 P");
-    pressAll(second.Engine, "2=C");
-    EXPECT_EQ(second.Engine.displayText(), "0");
-    EXPECT_EQ(second.Recorder.TakeLog(), "c2 P w20 P say:14 R c21");
-    EXPECT_EQ(first.Engine.displayText(), "15");
-    EXPECT_EQ(first.Recorder.TakeLog(), "");
-    press(first.Engine, 'R');
-    EXPECT_EQ(first.Engine.displayText(), "12");
+    pressAll(first.engine, "12S+3=");
+    pressAll(second.engine, "7*");
+    EXPECT_EQ(first.engine.displayText(), "15");
+    EXPECT_EQ(first.engine.memoryText(), "12");
+    EXPECT_EQ(first.recorder.takeLog(), "c1 P c2 P M+ c26 c12 P c3 P w20 P say:15");
+    EXPECT_EQ(second.engine.displayText(), "0");
+    EXPECT_EQ(second.engine.memoryText(), "0");
+    EXPECT_EQ(second.engine.registers().pendingOp, '*');
+    EXPECT_EQ(second.recorder.takeLog(), "c7 P c14 P");
+    pressAll(second.engine, "2=C");
+    EXPECT_EQ(second.engine.displayText(), "0");
+    EXPECT_EQ(second.recorder.takeLog(), "c2 P w20 P say:14 R c21");
+    EXPECT_EQ(first.engine.displayText(), "15");
+    EXPECT_EQ(first.recorder.takeLog(), "");
+    press(first.engine, 'R');
+    EXPECT_EQ(first.engine.displayText(), "12");
 }
 
 // Each command runs its own handler: each makes its own requests.
@@ -224,10 +224,10 @@ TEST(Commands, EachCommandMakesItsOwnRequests) {
     ASSERT_EQ(requests.size(), static_cast<std::size_t>(CommandCount));
     for (const auto& [command, expected] : requests) {
         RecordedCalculator c;
-        press(c.Engine, '2');
-        c.Recorder.TakeLog();
-        c.Engine.runCommand(command);
-        EXPECT_EQ(c.Recorder.TakeLog(), expected) << "command " << static_cast<int>(command);
+        press(c.engine, '2');
+        c.recorder.takeLog();
+        c.engine.runCommand(command);
+        EXPECT_EQ(c.recorder.takeLog(), expected) << "command " << static_cast<int>(command);
     }
 }
 

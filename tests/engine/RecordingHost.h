@@ -25,20 +25,20 @@ public:
     void setClipboardText(const std::string& text) override;
 
     // The tokens recorded since the last call, joined by spaces.
-    std::string TakeLog();
+    std::string takeLog();
 
-    std::optional<std::string> Clipboard; // empty: the clipboard offers no text
-    bool ClipboardBusy = false;
-    std::vector<std::string> Log;
-    const Calculator* Reads = nullptr; // whose display a read-out speaks
+    std::optional<std::string> clipboard; // empty: the clipboard offers no text
+    bool clipboardBusy = false;
+    std::vector<std::string> log;
+    const Calculator* reads = nullptr; // whose display a read-out speaks
 };
 
 // A fresh calculator on its own recording host, for one case.
 struct RecordedCalculator {
-    RecordedCalculator() { Recorder.Reads = &Engine; }
+    RecordedCalculator() { recorder.reads = &engine; }
     RecordedCalculator(const RecordedCalculator&) = delete;
     RecordedCalculator& operator=(const RecordedCalculator&) = delete;
 
-    RecordingHost Recorder;
-    Calculator Engine{Recorder};
+    RecordingHost recorder;
+    Calculator engine{recorder};
 };

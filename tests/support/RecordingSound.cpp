@@ -3,23 +3,23 @@
 #include "platform/audio/PlaySound.h"
 
 RecordingSound::RecordingSound() {
-    SetSoundService(this);
+    setSoundService(this);
 }
 
 RecordingSound::~RecordingSound() {
-    SetSoundService(nullptr);
+    setSoundService(nullptr);
 }
 
-void RecordingSound::Play(const std::string& name, unsigned flags) {
-    Requests.push_back({name, flags});
+void RecordingSound::play(const std::string& name, unsigned flags) {
+    requests.push_back({name, flags});
 }
 
-std::vector<std::string> RecordingSound::Played() const {
-    std::vector<std::string> played;
-    for (const Request& request : Requests) {
-        std::string text = request.Name.empty() ? "(none)" : request.Name;
-        if (!(request.Flags & SoundAsync)) text += " waited";
-        played.push_back(text);
+std::vector<std::string> RecordingSound::played() const {
+    std::vector<std::string> texts;
+    for (const Request& request : requests) {
+        std::string text = request.name.empty() ? "(none)" : request.name;
+        if (!(request.flags & SoundAsync)) text += " waited";
+        texts.push_back(text);
     }
-    return played;
+    return texts;
 }

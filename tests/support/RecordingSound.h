@@ -11,16 +11,16 @@ public:
     RecordingSound();
     ~RecordingSound() override;
 
-    void Play(const std::string& name, unsigned flags) override;
+    void play(const std::string& name, unsigned flags) override;
 
     struct Request {
-        std::string Name;
-        unsigned Flags = 0;
+        std::string name;
+        unsigned flags = 0;
         bool operator==(const Request&) const = default;
     };
-    std::vector<Request> Requests;
+    std::vector<Request> requests;
 
     // The requests in a form that tables compare easily: "R07" for one that does not wait,
     // "R20 waited" for one that does, "(none)" standing for the empty name.
-    std::vector<std::string> Played() const;
+    std::vector<std::string> played() const;
 };

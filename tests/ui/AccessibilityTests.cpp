@@ -29,50 +29,50 @@
 namespace {
 
 struct TextChange {
-    QString Removed, Inserted;
-    QObject* Object;
+    QString removed, inserted;
+    QObject* object;
 };
-std::vector<TextChange> TextChanges;
-std::vector<QObject*> DescriptionChanges;
+std::vector<TextChange> textChanges;
+std::vector<QObject*> descriptionChanges;
 // What a screen reader is told of the display: each new description (what it speaks of
 // its focus) and each new name.
-QStringList DisplayAnnouncements, DisplayNames;
-std::vector<QObject*> Focused;
-std::vector<std::pair<QObject*, QAccessible::State>> StateChanges;
+QStringList displayAnnouncements, displayNames;
+std::vector<QObject*> focused;
+std::vector<std::pair<QObject*, QAccessible::State>> stateChanges;
 // Each object told of a change of its visibility, and whether it was visible then.
-std::vector<std::pair<QObject*, bool>> VisibleWhenTold;
+std::vector<std::pair<QObject*, bool>> visibleWhenTold;
 // How many clips had been asked for as each news of the display was told.
-const RecordingSound* SoundAskedFor = nullptr;
-std::vector<std::size_t> PlayedWhenTold;
+const RecordingSound* soundAskedFor = nullptr;
+std::vector<std::size_t> playedWhenTold;
 
-void RecordChanges(QAccessibleEvent* event) {
+void recordChanges(QAccessibleEvent* event) {
     QObject* object = event->object();
     QAccessibleInterface* described = event->accessibleInterface();
     switch (event->type()) {
     case QAccessible::TextUpdated: {
         auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
-        TextChanges.push_back({update->textRemoved(), update->textInserted(), object});
+        textChanges.push_back({update->textRemoved(), update->textInserted(), object});
         break;
     }
     case QAccessible::DescriptionChanged:
-        DescriptionChanges.push_back(object);
+        descriptionChanges.push_back(object);
         // Each news is told, then taken back with an empty description.
         if (object == display() && !described->text(QAccessible::Description).isEmpty()) {
-            DisplayAnnouncements << described->text(QAccessible::Description);
-            PlayedWhenTold.push_back(SoundAskedFor->Requests.size());
+            displayAnnouncements << described->text(QAccessible::Description);
+            playedWhenTold.push_back(soundAskedFor->requests.size());
         }
         break;
     case QAccessible::NameChanged:
-        if (object == display()) DisplayNames << described->text(QAccessible::Name);
+        if (object == display()) displayNames << described->text(QAccessible::Name);
         break;
     case QAccessible::Focus:
-        Focused.push_back(object);
+        focused.push_back(object);
         break;
     case QAccessible::StateChanged: {
         const QAccessible::State changed =
             static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
-        StateChanges.emplace_back(object, changed);
-        if (changed.invisible) VisibleWhenTold.emplace_back(object, !described->state().invisible);
+        stateChanges.emplace_back(object, changed);
+        if (changed.invisible) visibleWhenTold.emplace_back(object, !described->state().invisible);
         break;
     }
     default:
@@ -83,38 +83,38 @@ void RecordChanges(QAccessibleEvent* event) {
 // The main window as a screen reader sees it, with the reports of changes recorded (Qt's
 // offscreen platform has no accessibility bridge to take them).
 struct AccessibilityFixture : MainWindowFixture {
-    AccessibleUpdateSink Previous = setAccessibleUpdateSink(RecordChanges);
+    AccessibleUpdateSink previous = setAccessibleUpdateSink(recordChanges);
 
     AccessibilityFixture() {
-        SoundAskedFor = &Sound;
-        PlayedWhenTold.clear();
-        TextChanges.clear();
-        DescriptionChanges.clear();
-        DisplayAnnouncements.clear();
-        DisplayNames.clear();
-        Focused.clear();
-        StateChanges.clear();
-        VisibleWhenTold.clear();
+        soundAskedFor = &sound;
+        playedWhenTold.clear();
+        textChanges.clear();
+        descriptionChanges.clear();
+        displayAnnouncements.clear();
+        displayNames.clear();
+        focused.clear();
+        stateChanges.clear();
+        visibleWhenTold.clear();
     }
-    ~AccessibilityFixture() override { setAccessibleUpdateSink(Previous); }
+    ~AccessibilityFixture() override { setAccessibleUpdateSink(previous); }
 
-    static QAccessibleInterface* Describe(QObject* object) {
+    static QAccessibleInterface* describe(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
     }
 
     // Every interface below root, depth first.
-    static void Walk(QAccessibleInterface* root,
+    static void walk(QAccessibleInterface* root,
                      const std::function<void(QAccessibleInterface*)>& visit) {
         for (int i = 0; i < root->childCount(); ++i) {
             QAccessibleInterface* child = root->child(i);
             visit(child);
-            Walk(child, visit);
+            walk(child, visit);
         }
     }
 
-    QAccessibleInterface* FindInWindow(QAccessible::Role role, const QString& name) {
+    QAccessibleInterface* findInWindow(QAccessible::Role role, const QString& name) {
         QAccessibleInterface* found = nullptr;
-        Walk(Describe(mainWindow()), [&](QAccessibleInterface* node) {
+        walk(describe(mainWindow()), [&](QAccessibleInterface* node) {
             if (!found && node->role() == role && node->text(QAccessible::Name) == name)
                 found = node;
         });
@@ -123,7 +123,7 @@ struct AccessibilityFixture : MainWindowFixture {
 };
 
 TEST_F(AccessibilityFixture, MainWindowIsAWindowReadRowByRowWithTheDisplayFirst) {
-    QAccessibleInterface* window = Describe(mainWindow());
+    QAccessibleInterface* window = describe(mainWindow());
     EXPECT_EQ(window->role(), QAccessible::Window);
 
     // The display first, then the controls as they stand in the window's rows; a key of the
@@ -149,28 +149,28 @@ TEST_F(AccessibilityFixture, MainWindowIsAWindowReadRowByRowWithTheDisplayFirst)
         EXPECT_EQ(child->parent()->object(), mainWindow());
     }
     EXPECT_EQ(read, inRows);
-    EXPECT_EQ(window->child(read.indexOf("")), Describe(keypadPanel()));
+    EXPECT_EQ(window->child(read.indexOf("")), describe(keypadPanel()));
 }
 
 TEST_F(AccessibilityFixture, ThePointerFindsTheKeyAboveThePanel) {
     for (KeypadButton* button :
          {key(Command::Digit7), rollKey(), key(Command::Store), key(Command::MemoryClear)}) {
         const QPoint centre = button->mapToGlobal(button->rect().center());
-        QAccessibleInterface* found = Describe(mainWindow())->childAt(centre.x(), centre.y());
+        QAccessibleInterface* found = describe(mainWindow())->childAt(centre.x(), centre.y());
         ASSERT_NE(found, nullptr) << button->caption();
         EXPECT_EQ(found->object(), button) << button->caption();
     }
 }
 
 TEST_F(AccessibilityFixture, StoreKeyTellsWhenTheMemoryIsInUse) {
-    QAccessibleInterface* store = Describe(key(Command::Store));
+    QAccessibleInterface* store = describe(key(Command::Store));
     const auto described = [&] { return store->text(QAccessible::Description); };
     EXPECT_EQ(described(), "Key: S");
 
     struct Step {
-        char Key;
-        const char* Description;
-        int Reports; // of a changed description, so far
+        char key;
+        const char* description;
+        int reports; // of a changed description, so far
     };
     const Step steps[] = {
         {'s', "Key: S, memory in use", 1},
@@ -179,28 +179,28 @@ TEST_F(AccessibilityFixture, StoreKeyTellsWhenTheMemoryIsInUse) {
         {'l', "Key: S", 2},
     };
     for (const Step& step : steps) {
-        QTest::keyClick(mainWindow(), step.Key);
-        EXPECT_EQ(described(), step.Description) << step.Key;
+        QTest::keyClick(mainWindow(), step.key);
+        EXPECT_EQ(described(), step.description) << step.key;
         EXPECT_EQ(
-            std::count(DescriptionChanges.begin(), DescriptionChanges.end(), key(Command::Store)),
-            step.Reports)
-            << step.Key;
+            std::count(descriptionChanges.begin(), descriptionChanges.end(), key(Command::Store)),
+            step.reports)
+            << step.key;
     }
 }
 
 TEST_F(AccessibilityFixture, ScreenReaderFindsEveryKeypadButtonByItsOwnName) {
-    QAccessibleInterface* window = Describe(mainWindow());
+    QAccessibleInterface* window = describe(mainWindow());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->text(QAccessible::Name), "Dudivez Ostavin");
 
     std::set<QString> names;
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
         const ButtonLayout& entry = ButtonLayouts[number - 1];
-        const QString name = QString::fromLatin1(entry.AccessibleName);
+        const QString name = QString::fromLatin1(entry.accessibleName);
         names.insert(name);
-        QAccessibleInterface* button = FindInWindow(QAccessible::Button, name);
-        ASSERT_NE(button, nullptr) << entry.AccessibleName;
-        EXPECT_EQ(button->object(), keyOfRow(number)) << entry.AccessibleName;
+        QAccessibleInterface* button = findInWindow(QAccessible::Button, name);
+        ASSERT_NE(button, nullptr) << entry.accessibleName;
+        EXPECT_EQ(button->object(), keyOfRow(number)) << entry.accessibleName;
         EXPECT_TRUE(button->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
     }
@@ -209,9 +209,9 @@ TEST_F(AccessibilityFixture, ScreenReaderFindsEveryKeypadButtonByItsOwnName) {
 
 TEST_F(AccessibilityFixture, ButtonsSayWhatTheyDoAndWhichKeysClickThem) {
     struct Case {
-        KeypadButton* Key;
-        const char* Name;
-        QStringList Keys;
+        KeypadButton* key;
+        const char* name;
+        QStringList keys;
     };
     const Case cases[] = {
         {key(Command::Digit7), "Seven", {"7"}},
@@ -227,29 +227,29 @@ TEST_F(AccessibilityFixture, ButtonsSayWhatTheyDoAndWhichKeysClickThem) {
     };
     const QString press = QAccessibleActionInterface::pressAction();
     for (const Case& c : cases) {
-        QAccessibleInterface* button = Describe(c.Key);
-        EXPECT_EQ(button->role(), QAccessible::Button) << c.Name;
-        EXPECT_EQ(button->text(QAccessible::Name), c.Name);
-        EXPECT_EQ(button->actionInterface()->keyBindingsForAction(press), c.Keys) << c.Name;
-        EXPECT_TRUE(button->text(QAccessible::Description).endsWith(c.Keys.join(" or ")))
+        QAccessibleInterface* button = describe(c.key);
+        EXPECT_EQ(button->role(), QAccessible::Button) << c.name;
+        EXPECT_EQ(button->text(QAccessible::Name), c.name);
+        EXPECT_EQ(button->actionInterface()->keyBindingsForAction(press), c.keys) << c.name;
+        EXPECT_TRUE(button->text(QAccessible::Description).endsWith(c.keys.join(" or ")))
             << button->text(QAccessible::Description).toStdString();
     }
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number)
         EXPECT_FALSE(buttonKeys(number).isEmpty())
-            << ButtonLayouts[number - 1].AccessibleName << " has no key";
+            << ButtonLayouts[number - 1].accessibleName << " has no key";
 }
 
 TEST_F(AccessibilityFixture, PressingAButtonFromTheScreenReaderRunsIt) {
-    Describe(key(Command::Digit7))
+    describe(key(Command::Digit7))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(Eventually([] { return displayText() == "7"; }));
-    EXPECT_EQ(Sound.Played().back(), "R07");
+    EXPECT_EQ(sound.played().back(), "R07");
 }
 
 TEST_F(AccessibilityFixture, DisplayIsReadableTextWhoseChangesAreReported) {
     QAccessibleInterface* described =
-        FindInWindow(QAccessible::EditableText, "Display, memory empty");
+        findInWindow(QAccessible::EditableText, "Display, memory empty");
     ASSERT_NE(described, nullptr);
     EXPECT_EQ(described->object(), display());
     EXPECT_EQ(described->text(QAccessible::Value), "0");
@@ -258,12 +258,12 @@ TEST_F(AccessibilityFixture, DisplayIsReadableTextWhoseChangesAreReported) {
 
     QTest::keyClick(mainWindow(), '1');
     QTest::keyClick(mainWindow(), '2');
-    ASSERT_TRUE(Eventually([] { return TextChanges.size() >= 2; }));
-    EXPECT_EQ(TextChanges[0].Removed, "0");
-    EXPECT_EQ(TextChanges[0].Inserted, "1");
-    EXPECT_EQ(TextChanges[1].Removed, "1");
-    EXPECT_EQ(TextChanges[1].Inserted, "12");
-    EXPECT_EQ(TextChanges[1].Object, display());
+    ASSERT_TRUE(Eventually([] { return textChanges.size() >= 2; }));
+    EXPECT_EQ(textChanges[0].removed, "0");
+    EXPECT_EQ(textChanges[0].inserted, "1");
+    EXPECT_EQ(textChanges[1].removed, "1");
+    EXPECT_EQ(textChanges[1].inserted, "12");
+    EXPECT_EQ(textChanges[1].object, display());
     EXPECT_EQ(described->text(QAccessible::Value), "12");
     EXPECT_EQ(described->textInterface()->text(0, 2), "12");
     // A reader takes the line at the caret, split by the text's runs of attributes.
@@ -279,14 +279,14 @@ TEST_F(AccessibilityFixture, UnchangedDisplayIsNotReportedAgain) {
     mainWindow()->repaint();
     QTest::keyClick(mainWindow(), '0'); // "0" stays "0"
     mainWindow()->repaint();
-    EXPECT_TRUE(TextChanges.empty());
+    EXPECT_TRUE(textChanges.empty());
 }
 
 TEST_F(AccessibilityFixture, RightClickMenuAndItsItemsHaveNames) {
     openContextMenu(QPoint(10, 10));
     QMenu* menu = contextMenu();
     ASSERT_NE(menu, nullptr);
-    QAccessibleInterface* described = Describe(menu);
+    QAccessibleInterface* described = describe(menu);
     EXPECT_EQ(described->text(QAccessible::Name), "Calculator menu");
     QStringList items;
     for (int i = 0; i < described->childCount(); ++i)
@@ -297,12 +297,12 @@ TEST_F(AccessibilityFixture, RightClickMenuAndItsItemsHaveNames) {
 
     popupWindowMenu(*mainWindow(), QPoint(10, 10));
     ASSERT_NE(openWindowMenu(), nullptr);
-    EXPECT_EQ(Describe(openWindowMenu())->text(QAccessible::Name), "Window menu");
+    EXPECT_EQ(describe(openWindowMenu())->text(QAccessible::Name), "Window menu");
     openWindowMenu()->close();
 }
 
 TEST_F(AccessibilityFixture, DisplayIsTheFocusedReadOnlyTextWhileTheWindowIsActive) {
-    QAccessibleInterface* described = Describe(display());
+    QAccessibleInterface* described = describe(display());
     EXPECT_EQ(described->role(), QAccessible::EditableText);
     mainWindow()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
@@ -310,10 +310,10 @@ TEST_F(AccessibilityFixture, DisplayIsTheFocusedReadOnlyTextWhileTheWindowIsActi
     EXPECT_TRUE(state.readOnly);
     EXPECT_TRUE(state.focusable);
     EXPECT_TRUE(state.focused);
-    EXPECT_EQ(Describe(mainWindow())->focusChild(), described);
+    EXPECT_EQ(describe(mainWindow())->focusChild(), described);
     // Told once the window is active, after Qt's own report of the window.
     EXPECT_TRUE(
-        Eventually([] { return std::count(Focused.begin(), Focused.end(), display()) > 0; }));
+        Eventually([] { return std::count(focused.begin(), focused.end(), display()) > 0; }));
     // The keyboard stays with the window: no control took it.
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
@@ -325,7 +325,7 @@ TEST_F(AccessibilityFixture, EachCharacterBoxLiesOnItsPaintedCharacter) {
     QImage shown(mainWindow()->size(), QImage::Format_RGB32);
     mainWindow()->render(&shown);
 
-    QAccessibleTextInterface* text = Describe(display())->textInterface();
+    QAccessibleTextInterface* text = describe(display())->textInterface();
     ASSERT_EQ(text->characterCount(), 5);
     const QPoint origin = mainWindow()->mapToGlobal(QPoint(0, 0));
     int lastRight = 0;
@@ -347,8 +347,8 @@ TEST_F(AccessibilityFixture, EachCharacterBoxLiesOnItsPaintedCharacter) {
 TEST_F(AccessibilityFixture, ScreenReaderIsToldTheDisplayAfterEachKeyThatDidNotTypeIt) {
     QGuiApplication::clipboard()->setText("5");
     struct Case {
-        const char* Keys;
-        QStringList Told;
+        const char* keys;
+        QStringList told;
     };
     const Case cases[] = {
         {"12.5", {}},                 // typed: the reader echoes the keys
@@ -373,10 +373,10 @@ TEST_F(AccessibilityFixture, ScreenReaderIsToldTheDisplayAfterEachKeyThatDidNotT
     };
     for (const Case& c : cases) {
         QTest::keyClick(mainWindow(), 'c');
-        DisplayAnnouncements.clear();
-        for (const char* key = c.Keys; *key; ++key)
+        displayAnnouncements.clear();
+        for (const char* key = c.keys; *key; ++key)
             QTest::keyClick(mainWindow(), *key);
-        EXPECT_EQ(DisplayAnnouncements, c.Told) << c.Keys;
+        EXPECT_EQ(displayAnnouncements, c.told) << c.keys;
     }
 }
 
@@ -386,18 +386,18 @@ TEST_F(AccessibilityFixture, ScreenReaderIsToldTheDisplayAfterEachKeyThatDidNotT
 TEST_F(AccessibilityFixture, DuringAReadOutTheResultIsToldAndInputWaitsForItsEnd) {
     for (char key : std::string("7+3+2"))
         QTest::keyClick(mainWindow(), key);
-    DisplayAnnouncements.clear();
+    displayAnnouncements.clear();
     bool served = false;
     QStringList toldBeforeTheReadOut;
     QString displayRead;
     QTimer::singleShot(0, [&] {
         served = waiting();
-        toldBeforeTheReadOut = DisplayAnnouncements;
-        displayRead = FindInWindow(QAccessible::EditableText, "Display, memory empty")
+        toldBeforeTheReadOut = displayAnnouncements;
+        displayRead = findInWindow(QAccessible::EditableText, "Display, memory empty")
                           ->textInterface()
                           ->text(0, 20);
         QTest::keyClick(mainWindow(), '6');
-        Describe(key(Command::Digit5))
+        describe(key(Command::Digit5))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
     });
@@ -407,7 +407,7 @@ TEST_F(AccessibilityFixture, DuringAReadOutTheResultIsToldAndInputWaitsForItsEnd
     EXPECT_EQ(displayRead, "12");
     EXPECT_EQ(displayText(), "12") << "input handled inside the command";
     EXPECT_TRUE(Eventually([] { return displayText() == "65"; })) << displayText();
-    EXPECT_EQ(DisplayAnnouncements, QStringList{"12"});
+    EXPECT_EQ(displayAnnouncements, QStringList{"12"});
 }
 
 // A result is told as it shows, after the equals clip and before the read-out's first digit,
@@ -415,9 +415,9 @@ TEST_F(AccessibilityFixture, DuringAReadOutTheResultIsToldAndInputWaitsForItsEnd
 // told before that clip.
 TEST_F(AccessibilityFixture, AResultIsToldOnceAsItShowsBeforeItsReadOut) {
     struct Case {
-        const char* Keys; // then "="
-        const char* Told;
-        std::vector<std::string> PlayedFirst; // the clips of "=" before it is told
+        const char* keys; // then "="
+        const char* told;
+        std::vector<std::string> playedFirst; // the clips of "=" before it is told
     };
     const Case cases[] = {
         {"1*1", "1", {"R20 waited"}},
@@ -426,18 +426,18 @@ TEST_F(AccessibilityFixture, AResultIsToldOnceAsItShowsBeforeItsReadOut) {
     };
     for (const Case& c : cases) {
         QTest::keyClick(mainWindow(), 'c');
-        for (const char* key = c.Keys; *key; ++key)
+        for (const char* key = c.keys; *key; ++key)
             QTest::keyClick(mainWindow(), *key);
-        DisplayAnnouncements.clear();
-        PlayedWhenTold.clear();
-        const std::size_t before = Sound.Played().size();
+        displayAnnouncements.clear();
+        playedWhenTold.clear();
+        const std::size_t before = sound.played().size();
         QTest::keyClick(mainWindow(), '=');
-        const std::vector<std::string> played = Sound.Played();
-        ASSERT_EQ(DisplayAnnouncements, QStringList{c.Told}) << c.Keys;
+        const std::vector<std::string> played = sound.played();
+        ASSERT_EQ(displayAnnouncements, QStringList{c.told}) << c.keys;
         const std::vector<std::string> playedFirst(played.begin() + before,
-                                                   played.begin() + PlayedWhenTold[0]);
-        EXPECT_EQ(playedFirst, c.PlayedFirst) << c.Keys;
-        EXPECT_LT(PlayedWhenTold[0], played.size()) << c.Keys << ": no read-out after it";
+                                                   played.begin() + playedWhenTold[0]);
+        EXPECT_EQ(playedFirst, c.playedFirst) << c.keys;
+        EXPECT_LT(playedWhenTold[0], played.size()) << c.keys << ": no read-out after it";
     }
 }
 
@@ -445,26 +445,26 @@ TEST_F(AccessibilityFixture, APastedMegabyteIsToldAsMuchAsShows) {
     QGuiApplication::clipboard()->setText(QString(1 << 20, u'7'));
     QTest::keyClick(mainWindow(), 'v');
     ASSERT_EQ(displayText().size(), std::size_t(1) << 20);
-    ASSERT_EQ(DisplayAnnouncements.size(), 1);
-    EXPECT_EQ(DisplayAnnouncements[0].toStdString(), visibleDisplayText(displayText()));
-    EXPECT_LT(DisplayAnnouncements[0].size(), 5000);
+    ASSERT_EQ(displayAnnouncements.size(), 1);
+    EXPECT_EQ(displayAnnouncements[0].toStdString(), visibleDisplayText(displayText()));
+    EXPECT_LT(displayAnnouncements[0].size(), 5000);
 }
 
 TEST_F(AccessibilityFixture, DisplayNameSaysWhetherTheMemoryIsInUse) {
-    QAccessibleInterface* described = Describe(display());
+    QAccessibleInterface* described = describe(display());
     EXPECT_EQ(described->text(QAccessible::Name), "Display, memory empty");
     for (char key : std::string("5ssll"))
         QTest::keyClick(mainWindow(), key);
     EXPECT_EQ(described->text(QAccessible::Name), "Display, memory empty");
     // Each change told once, as the Store key's colour changes.
-    EXPECT_EQ(DisplayNames, (QStringList{"Display, memory in use", "Display, memory empty"}));
+    EXPECT_EQ(displayNames, (QStringList{"Display, memory in use", "Display, memory empty"}));
 }
 
 TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKeysDoNotShow) {
-    QAccessibleInterface* roll = Describe(rollKey());
-    QAccessibleInterface* zero = Describe(key(Command::Digit0)); // the lowest row
+    QAccessibleInterface* roll = describe(rollKey());
+    QAccessibleInterface* zero = describe(key(Command::Digit0)); // the lowest row
     QAccessibleInterface* copy =
-        Describe(key(Command::CopyButton)); // the highest row of the keypad
+        describe(key(Command::CopyButton)); // the highest row of the keypad
     EXPECT_TRUE(roll->state().expandable);
     EXPECT_TRUE(roll->state().expanded);
     EXPECT_FALSE(zero->state().invisible);
@@ -477,11 +477,11 @@ TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKey
     EXPECT_TRUE(zero->state().invisible);
     EXPECT_TRUE(copy->state().invisible);
     EXPECT_FALSE(roll->state().invisible);
-    EXPECT_FALSE(Describe(display())->state().invisible);
-    EXPECT_EQ(DisplayAnnouncements, QStringList{"Keypad rolled up"});
+    EXPECT_FALSE(describe(display())->state().invisible);
+    EXPECT_EQ(displayAnnouncements, QStringList{"Keypad rolled up"});
     // How many reports of a change of expanded (or of showing) object had.
     const auto told = [](QObject* object, bool showing) {
-        return std::count_if(StateChanges.begin(), StateChanges.end(), [&](const auto& change) {
+        return std::count_if(stateChanges.begin(), stateChanges.end(), [&](const auto& change) {
             return change.first == object &&
                    (showing ? change.second.invisible : change.second.expanded);
         });
@@ -494,7 +494,7 @@ TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKey
         [] { return !mainWindow()->keypadRoll().running() && keypadShows(*mainWindow()); }));
     EXPECT_TRUE(roll->state().expanded);
     EXPECT_FALSE(zero->state().invisible);
-    EXPECT_EQ(DisplayAnnouncements, (QStringList{"Keypad rolled up", "Keypad rolled down"}));
+    EXPECT_EQ(displayAnnouncements, (QStringList{"Keypad rolled up", "Keypad rolled down"}));
     EXPECT_EQ(told(key(Command::Digit0), true), 2);
 }
 
@@ -504,7 +504,7 @@ TEST_F(AccessibilityFixture, AWindowAndItsControlsAreToldVisibleAsItShowsAndHide
     using Told = std::vector<std::pair<QObject*, bool>>;
     const auto toldOf = [](std::initializer_list<QObject*> objects) {
         Told told;
-        for (const auto& change : VisibleWhenTold)
+        for (const auto& change : visibleWhenTold)
             if (std::find(objects.begin(), objects.end(), change.first) != objects.end())
                 told.push_back(change);
         return told;
@@ -515,7 +515,7 @@ TEST_F(AccessibilityFixture, AWindowAndItsControlsAreToldVisibleAsItShowsAndHide
     showActive(*help);
     const Told shown = {{help, true}, {exit, true}, {close, true}};
     EXPECT_TRUE(Eventually([&] { return toldOf({help, exit, close}) == shown; }));
-    VisibleWhenTold.clear();
+    visibleWhenTold.clear();
     help->hide();
     const Told hidden = {{help, false}, {exit, false}};
     EXPECT_TRUE(Eventually([&] { return toldOf({help, exit}) == hidden; }));
@@ -528,12 +528,12 @@ TEST_F(AccessibilityFixture, ShiftF10AndTheMenuKeyOpenTheMenuWithItsFirstItemSel
                menu->activeAction()->text() == "Copy";
     };
     struct Case {
-        Qt::Key Key;
-        Qt::KeyboardModifiers Modifiers;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
     };
     for (const Case c : {Case{Qt::Key_F10, Qt::ShiftModifier}, Case{Qt::Key_Menu, {}}}) {
-        QTest::keyClick(mainWindow(), c.Key, c.Modifiers);
-        ASSERT_TRUE(Eventually(opened)) << c.Key;
+        QTest::keyClick(mainWindow(), c.key, c.modifiers);
+        ASSERT_TRUE(Eventually(opened)) << c.key;
         EXPECT_EQ(contextMenu()->pos(), mainWindow()->mapToGlobal(QPoint(0, 0)));
         contextMenu()->close();
     }
@@ -547,7 +547,7 @@ TEST_F(AccessibilityFixture, ShiftF10AndTheMenuKeyOpenTheMenuWithItsFirstItemSel
 TEST_F(AccessibilityFixture, VoiceSwitchesAreRadioItemsMarkedAsTheVoiceIs) {
     const auto marks = [] {
         openContextMenu(QPoint(10, 10));
-        QAccessibleInterface* menu = Describe(contextMenu());
+        QAccessibleInterface* menu = describe(contextMenu());
         std::vector<std::pair<bool, bool>> checkableAndChecked;
         for (int i = 0; i < menu->childCount(); ++i) {
             const QString name = menu->child(i)->text(QAccessible::Name);

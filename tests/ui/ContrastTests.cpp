@@ -26,13 +26,13 @@ constexpr double Floor = 4.5;
 constexpr double FaceShading = 1.3;
 
 struct Measured {
-    double Ratio = 1; // 1 where nothing is drawn on the face
-    QColor Text, Face;
+    double ratio = 1; // 1 where nothing is drawn on the face
+    QColor text, face;
 };
 
 std::ostream& operator<<(std::ostream& out, const Measured& measured) {
-    return out << measured.Ratio << ":1, " << measured.Text.name().toStdString() << " on "
-               << measured.Face.name().toStdString();
+    return out << measured.ratio << ":1, " << measured.text.name().toStdString() << " on "
+               << measured.face.name().toStdString();
 }
 
 // The text drawn on an image, as a reader sees it: the image's commonest colour is its face,
@@ -40,7 +40,7 @@ std::ostream& operator<<(std::ostream& out, const Measured& measured) {
 // one); the text is the pixels on one side of the face, darker or lighter, whichever has more
 // of them (an edge on the other side is no text); its ratio is that of its pixel farthest from
 // its face, since the smoothed pixels of a small glyph are all lighter than its colour.
-Measured MeasureText(const QImage& image) {
+Measured measureText(const QImage& image) {
     std::vector<std::map<QRgb, int>> rows(image.height());
     std::map<QRgb, int> everywhere;
     for (int y = 0; y < image.height(); ++y)
@@ -58,10 +58,10 @@ Measured MeasureText(const QImage& image) {
         return best;
     };
     const QRgb face = *commonest(everywhere, [](QRgb) { return true; });
-    found.Face = QColor(face);
+    found.face = QColor(face);
     struct Side {
-        int Count = 0;
-        Measured Farthest;
+        int count = 0;
+        Measured farthest;
     } lighter, darker;
     for (const auto& counts : rows) {
         const QRgb rowFace = commonest(counts, [&](QRgb colour) {
@@ -72,60 +72,60 @@ Measured MeasureText(const QImage& image) {
             const double luminance = relativeLuminance(QColor(colour));
             if (luminance == faceLuminance) continue;
             Side& side = luminance > faceLuminance ? lighter : darker;
-            side.Count += count;
+            side.count += count;
             const double ratio = contrastRatio(QColor(colour), QColor(rowFace));
-            if (ratio > side.Farthest.Ratio)
-                side.Farthest = {ratio, QColor(colour), QColor(rowFace)};
+            if (ratio > side.farthest.ratio)
+                side.farthest = {ratio, QColor(colour), QColor(rowFace)};
         }
     }
-    const Side& text = lighter.Count > darker.Count ? lighter : darker;
-    return text.Count > 0 ? text.Farthest : found;
+    const Side& text = lighter.count > darker.count ? lighter : darker;
+    return text.count > 0 ? text.farthest : found;
 }
 
 // The part of a window's pixels where a control's text lies, clear of its frame and bevel.
-Measured MeasureIn(QWidget& window, const QWidget& control, int inset) {
+Measured measureIn(QWidget& window, const QWidget& control, int inset) {
     const QRect box = QRect(control.mapTo(&window, QPoint(0, 0)), control.size())
                           .adjusted(inset, inset, -inset, -inset);
-    return MeasureText(window.grab(box).toImage());
+    return measureText(window.grab(box).toImage());
 }
 
 constexpr int ButtonInset = 3; // a button's bevel and focus mark
 constexpr int FrameInset = 2;  // the display strip's and the agreement's frames
 
 struct PaletteCase {
-    const char* Name;
-    QColor Face, Text, Field; // windows and buttons, their text, and a text field's ground
+    const char* name;
+    QColor face, text, field; // windows and buttons, their text, and a text field's ground
 };
 
 void PrintTo(const PaletteCase& colours, std::ostream* out) {
-    *out << colours.Name;
+    *out << colours.name;
 }
 
-QPalette PaletteOf(const PaletteCase& colours) {
-    QPalette palette(colours.Face, colours.Face);
+QPalette paletteOf(const PaletteCase& colours) {
+    QPalette palette(colours.face, colours.face);
     for (const QPalette::ColorRole text :
          {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText})
-        palette.setColor(text, colours.Text);
-    palette.setColor(QPalette::Base, colours.Field);
-    palette.setColor(QPalette::Highlight, colours.Text);
-    palette.setColor(QPalette::HighlightedText, colours.Face);
+        palette.setColor(text, colours.text);
+    palette.setColor(QPalette::Base, colours.field);
+    palette.setColor(QPalette::Highlight, colours.text);
+    palette.setColor(QPalette::HighlightedText, colours.face);
     return palette;
 }
 
 // The palette in force from before the windows are made until after they have gone.
 struct PaletteApplied : testing::WithParamInterface<PaletteCase> {
-    QPalette Before = QApplication::palette();
+    QPalette before = QApplication::palette();
     PaletteApplied() {
-        if (GetParam().Face.isValid()) QApplication::setPalette(PaletteOf(GetParam()));
+        if (GetParam().face.isValid()) QApplication::setPalette(paletteOf(GetParam()));
     }
-    ~PaletteApplied() { QApplication::setPalette(Before); }
+    ~PaletteApplied() { QApplication::setPalette(before); }
 };
 
 struct ColourContrast : PaletteApplied, MainWindowFixture {
     void expectReadable(QWidget& window, const QWidget& control, int inset,
                         const std::string& what) {
-        const Measured measured = MeasureIn(window, control, inset);
-        EXPECT_GE(measured.Ratio, Floor) << what << ": " << measured;
+        const Measured measured = measureIn(window, control, inset);
+        EXPECT_GE(measured.ratio, Floor) << what << ": " << measured;
     }
 };
 
@@ -137,37 +137,37 @@ const PaletteCase Palettes[] = {
     {"DarkBlue", QColor(0, 0, 128), QColor(Qt::white), QColor(0, 0, 96)},
 };
 
-std::string Caption(const KeypadButton& key) {
+std::string caption(const KeypadButton& key) {
     return "key '" + key.caption() + "'";
 }
 
 TEST_P(ColourContrast, EveryCaptionAndTheDisplayReadWithMemoryInUse) {
     for (Command command : {Command::Digit1, Command::Digit2, Command::Point, Command::Digit9})
-        Click(command);
-    Click(Command::Store);
+        click(command);
+    click(Command::Store);
     expectReadable(*mainWindow(), *display(), FrameInset, "the display");
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number)
         if (number != rollButtonNumber())
             expectReadable(*mainWindow(), *keyOfRow(number), ButtonInset,
-                           Caption(*keyOfRow(number)));
+                           caption(*keyOfRow(number)));
 }
 
 // With memory in use, Store is bold and of a hue no other caption has: blue digits, red
 // operators, the rest without a hue.
 TEST_P(ColourContrast, MemoryInUseStandsOutFromEveryOtherCaption) {
-    Click(Command::Store);
+    click(Command::Store);
     const KeypadButton& store = *key(Command::Store);
-    const QColor storeText = MeasureIn(*mainWindow(), store, ButtonInset).Text;
+    const QColor storeText = measureIn(*mainWindow(), store, ButtonInset).text;
     EXPECT_TRUE(store.font().bold());
     EXPECT_GT(storeText.hsvSaturationF(), 0.3) << storeText.name().toStdString();
     for (int number = 1; number <= int(ButtonLayouts.size()); ++number) {
         const KeypadButton& other = *keyOfRow(number);
         if (&other == &store || number == rollButtonNumber()) continue;
-        const QColor otherText = MeasureIn(*mainWindow(), other, ButtonInset).Text;
+        const QColor otherText = measureIn(*mainWindow(), other, ButtonInset).text;
         if (otherText.hsvSaturationF() < 0.3) continue; // no hue to mistake it for
         const int apart = std::abs(storeText.hsvHue() - otherText.hsvHue());
         EXPECT_GE(std::min(apart, 360 - apart), 60)
-            << Caption(other) << " " << otherText.name().toStdString() << ", Store "
+            << caption(other) << " " << otherText.name().toStdString() << ", Store "
             << storeText.name().toStdString();
     }
 }
@@ -190,6 +190,6 @@ TEST_P(ColourContrast, HelpAndAboutRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, ColourContrast, testing::ValuesIn(Palettes),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

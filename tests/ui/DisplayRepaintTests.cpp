@@ -7,12 +7,12 @@
 namespace {
 
 // What the window shows now: its backing store as the last paints left it.
-QImage OnScreen() {
+QImage onScreen() {
     return mainWindow()->screen()->grabWindow(mainWindow()->winId()).toImage();
 }
 
 // The pixels where two pictures of the window differ, as "x,y" for the first few.
-std::vector<std::string> Differences(const QImage& one, const QImage& other) {
+std::vector<std::string> differences(const QImage& one, const QImage& other) {
     std::vector<std::string> found;
     for (int y = 0; y < one.height(); ++y)
         for (int x = 0; x < one.width(); ++x)
@@ -34,9 +34,9 @@ TEST_F(MainWindowFixture, ImmediatePaintLeavesThePixelsOfAFullRepaint) {
         mainWindow()->repaint();
         for (const Command key : keys)
             runCommand(key);
-        const QImage immediate = OnScreen();
+        const QImage immediate = onScreen();
         mainWindow()->repaint();
-        EXPECT_EQ(Differences(immediate, OnScreen()), std::vector<std::string>{})
+        EXPECT_EQ(differences(immediate, onScreen()), std::vector<std::string>{})
             << "display " << displayText();
     }
 }

@@ -8,20 +8,20 @@
 namespace {
 
 // What the window shows now: its backing store as the last paints left it.
-QImage OnScreen() {
+QImage onScreen() {
     return mainWindow()->screen()->grabWindow(mainWindow()->winId()).toImage();
 }
 
-bool IsDark(QRgb pixel) {
+bool isDark(QRgb pixel) {
     return qRed(pixel) < 80 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
 }
 // The window's surface may round a white edge to 254.
-bool IsWhite(QRgb pixel) {
+bool isWhite(QRgb pixel) {
     return qRed(pixel) > 249 && qGreen(pixel) > 249 && qBlue(pixel) > 249;
 }
 
 // The bounds of the matching pixels inside the bevel around the display.
-template <class Test> QRect InkBounds(const QImage& image, Test test) {
+template <class Test> QRect inkBounds(const QImage& image, Test test) {
     QRect bounds;
     for (int y = 5; y < 40; ++y)
         for (int x = 25; x < 288; ++x)
@@ -30,9 +30,9 @@ template <class Test> QRect InkBounds(const QImage& image, Test test) {
 }
 
 TEST_F(MainWindowFixture, DisplayShowsBlackTextWithAWhiteEdgeEndingAt281) {
-    const QImage image = OnScreen();
-    const QRect black = InkBounds(image, IsDark);
-    const QRect white = InkBounds(image, IsWhite);
+    const QImage image = onScreen();
+    const QRect black = inkBounds(image, isDark);
+    const QRect white = inkBounds(image, isWhite);
     ASSERT_TRUE(black.isValid());
     EXPECT_LE(black.right(), 280);
     EXPECT_GE(black.right(), 270);
@@ -44,22 +44,22 @@ TEST_F(MainWindowFixture, DisplayShowsBlackTextWithAWhiteEdgeEndingAt281) {
 TEST_F(MainWindowFixture, ImmediatePaintLeavesNothingOfALongerText) {
     for (int i = 0; i < 25; ++i)
         runCommand(Command::Digit8);
-    const QRect longText = InkBounds(OnScreen(), IsDark);
+    const QRect longText = inkBounds(onScreen(), isDark);
     ASSERT_LT(longText.left(), 100);
     runCommand(Command::Plus);
     ASSERT_EQ(displayText(), "0");
-    EXPECT_GT(InkBounds(OnScreen(), IsDark).left(), 260);
-    EXPECT_GT(InkBounds(OnScreen(), IsWhite).left(), 260);
+    EXPECT_GT(inkBounds(onScreen(), isDark).left(), 260);
+    EXPECT_GT(inkBounds(onScreen(), isWhite).left(), 260);
 }
 
 // Looks at the screen when the equals clip is asked for.
 class ScreenAtEqualsClip : public RecordingSound {
 public:
-    void Play(const std::string& name, unsigned flags) override {
-        RecordingSound::Play(name, flags);
-        if (name == "R20") InkAtClip = InkBounds(OnScreen(), IsDark);
+    void play(const std::string& name, unsigned flags) override {
+        RecordingSound::play(name, flags);
+        if (name == "R20") inkAtClip = inkBounds(onScreen(), isDark);
     }
-    QRect InkAtClip;
+    QRect inkAtClip;
 };
 
 TEST_F(MainWindowFixture, ChainedResultIsOnScreenWhileTheEqualsClipPlays) {
@@ -67,21 +67,21 @@ TEST_F(MainWindowFixture, ChainedResultIsOnScreenWhileTheEqualsClipPlays) {
     for (char key : std::string("5+3+4"))
         runCommand(key == '+' ? Command::Plus
                               : static_cast<Command>(int(Command::Digit0) + key - '0'));
-    const QRect four = InkBounds(OnScreen(), IsDark);
+    const QRect four = inkBounds(onScreen(), isDark);
     runCommand(Command::Equals);
     ASSERT_EQ(displayText(), "12");
     // "12" is two digits wide where "4" was one.
-    EXPECT_LT(screen.InkAtClip.left(), four.left() - 5);
-    SetSoundService(&Sound);
+    EXPECT_LT(screen.inkAtClip.left(), four.left() - 5);
+    setSoundService(&sound);
 }
 
 TEST_F(MainWindowFixture, FullRepaintAfterBackspaceRemovesTheLastCharacter) {
     runCommand(Command::Digit1);
     runCommand(Command::Digit2);
-    const QRect twelve = InkBounds(OnScreen(), IsDark);
+    const QRect twelve = inkBounds(onScreen(), isDark);
     runCommand(Command::Backspace);
     ASSERT_TRUE(
-        Eventually([&] { return InkBounds(OnScreen(), IsDark).width() < twelve.width() - 5; }));
+        Eventually([&] { return inkBounds(onScreen(), isDark).width() < twelve.width() - 5; }));
 }
 
 } // namespace

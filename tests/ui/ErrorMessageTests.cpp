@@ -11,9 +11,9 @@ namespace {
 // picture: the NUL that a C string would end at included.
 TEST_F(MainWindowFixture, ARefusedPasteIsQuotedWholeWithItsControlCharactersShown) {
     struct Case {
-        QString Pasted;
-        std::string Message;
-        QString Shown;
+        QString pasted;
+        std::string message;
+        QString shown;
     };
     const std::vector<Case> cases = {
         {QString("12") + QChar(0) + "3",
@@ -27,16 +27,16 @@ TEST_F(MainWindowFixture, ARefusedPasteIsQuotedWholeWithItsControlCharactersShow
     };
     const std::string suffix = "' is not a valid floating point value.";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Message);
-        Errors.Shown.clear();
-        QGuiApplication::clipboard()->setText(c.Pasted);
-        Click(key(Command::PasteButton)); // "&V Paste"
-        Click(key(Command::Plus));        // "+"
-        ASSERT_EQ(Errors.Shown.size(), 1u);
-        EXPECT_EQ(Errors.Shown[0].Message, c.Message + suffix);
-        EXPECT_EQ(visibleMessage(Errors.Shown[0].Message).toStdString(),
-                  (c.Shown + QString::fromStdString(suffix)).toStdString());
-        Click(key(Command::Clear)); // "&C"
+        SCOPED_TRACE(c.message);
+        errors.Shown.clear();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        click(key(Command::PasteButton)); // "&V Paste"
+        click(key(Command::Plus));        // "+"
+        ASSERT_EQ(errors.Shown.size(), 1u);
+        EXPECT_EQ(errors.Shown[0].Message, c.message + suffix);
+        EXPECT_EQ(visibleMessage(errors.Shown[0].Message).toStdString(),
+                  (c.shown + QString::fromStdString(suffix)).toStdString());
+        click(key(Command::Clear)); // "&C"
     }
 }
 

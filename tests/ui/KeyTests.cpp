@@ -14,9 +14,9 @@ namespace {
 using Played = std::vector<std::string>;
 
 struct Keystroke {
-    int Key;      // a Qt key code
-    QString Text; // the character it types
-    Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+    int key;      // a Qt key code
+    QString text; // the character it types
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
 Keystroke Char(char c, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -29,51 +29,51 @@ Keystroke Char(char c, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 }
 
 // A key of the numpad, which sends the keypad modifier with it.
-Keystroke Numpad(int key, char c) {
+Keystroke numpad(int key, char c) {
     return {key, QString(QChar(c)), Qt::KeypadModifier};
 }
 
-void Type(const Keystroke& stroke) {
-    QKeyEvent press(QEvent::KeyPress, stroke.Key, stroke.Modifiers, stroke.Text);
+void type(const Keystroke& stroke) {
+    QKeyEvent press(QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text);
     QApplication::sendEvent(mainWindow(), &press);
-    QKeyEvent release(QEvent::KeyRelease, stroke.Key, stroke.Modifiers, stroke.Text);
+    QKeyEvent release(QEvent::KeyRelease, stroke.key, stroke.modifiers, stroke.text);
     QApplication::sendEvent(mainWindow(), &release);
 }
 
 // Turns the wheel by delta eighths of a degree, away from the user when positive.
-void TurnWheel(int delta) {
+void turnWheel(int delta) {
     const QPointF at(50, 50);
     QWheelEvent event(at, mainWindow()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(mainWindow(), &event);
 }
 
-void TurnWheelOneNotchAway() {
-    TurnWheel(120);
+void turnWheelOneNotchAway() {
+    turnWheel(120);
 }
 
 struct KeyCase {
-    std::string Name;
-    std::string Setup; // digits typed first
-    Keystroke Stroke;
-    std::string Display;
-    Played Sounds; // asked for by the stroke
+    std::string name;
+    std::string setup; // digits typed first
+    Keystroke stroke;
+    std::string display;
+    Played sounds; // asked for by the stroke
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out) {
-    *out << c.Name;
+    *out << c.name;
 }
 
 class TypedKeyTest : public MainWindowFixture, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(TypedKeyTest, RunsItsCommandOnce) {
     const KeyCase& c = GetParam();
-    for (char digit : c.Setup)
-        Type(Char(digit));
-    Sound.Requests.clear();
-    Type(c.Stroke);
-    EXPECT_EQ(displayText(), c.Display);
-    EXPECT_EQ(Sound.Played(), c.Sounds);
+    for (char digit : c.setup)
+        type(Char(digit));
+    sound.requests.clear();
+    type(c.stroke);
+    EXPECT_EQ(displayText(), c.display);
+    EXPECT_EQ(sound.played(), c.sounds);
 }
 
 const Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeyCase{"Digit", "", Char('7'), "7", {"R07"}},
                     KeyCase{"Point", "", Char('.'), ".", {"R11"}},
                     KeyCase{"GreaterThanIsPoint", "", Char('>', Shift), ".", {"R11"}},
-                    KeyCase{"NumpadDecimal", "1", Numpad(Qt::Key_Period, '.'), "1.", {"R11"}},
-                    KeyCase{"NumpadSeparator", "1", Numpad(Qt::Key_Comma, ','), "1.", {"R11"}},
+                    KeyCase{"NumpadDecimal", "1", numpad(Qt::Key_Period, '.'), "1.", {"R11"}},
+                    KeyCase{"NumpadSeparator", "1", numpad(Qt::Key_Comma, ','), "1.", {"R11"}},
                     KeyCase{"CommaDoesNothing", "1", Char(','), "1", {}},
                     KeyCase{"Plus", "5", Char('+', Shift), "0", {"R12"}},
                     KeyCase{"Minus", "5", Char('-'), "0", {"R13"}},
@@ -126,11 +126,11 @@ TEST_F(MainWindowFixture, AHiddenOrDisabledKeysLetterGoesToTheKeyMap) {
             store->hide();
         else
             store->setEnabled(false);
-        Sound.Requests.clear();
-        Type(Char('s', Alt));
-        EXPECT_TRUE(Sound.Requests.empty());
-        Type(Char('s'));
-        EXPECT_EQ(Sound.Played(), Played{"R26"});
+        sound.requests.clear();
+        type(Char('s', Alt));
+        EXPECT_TRUE(sound.requests.empty());
+        type(Char('s'));
+        EXPECT_EQ(sound.played(), Played{"R26"});
         store->show();
         store->setEnabled(true);
     }
@@ -138,48 +138,48 @@ TEST_F(MainWindowFixture, AHiddenOrDisabledKeysLetterGoesToTheKeyMap) {
 
 // The key runs once the mouse button comes up on it, not when it comes up elsewhere.
 TEST_F(MainWindowFixture, AKeyPressedAndReleasedOffItRunsNothing) {
-    Sound.Requests.clear();
+    sound.requests.clear();
     QTest::mousePress(key(Command::Digit7), Qt::LeftButton);
     QTest::mouseRelease(key(Command::Digit7), Qt::LeftButton, {}, QPoint(100, 80));
-    EXPECT_TRUE(Sound.Requests.empty());
+    EXPECT_TRUE(sound.requests.empty());
     EXPECT_EQ(displayText(), "0");
 }
 
 // A right click on a key asks the window for its menu and runs no key.
 TEST_F(MainWindowFixture, RightClickOnAKeyOpensTheMenuAndRunsNothing) {
-    Sound.Requests.clear();
+    sound.requests.clear();
     const QPoint onKey = key(Command::Digit7)->geometry().center();
     QTest::mouseClick(mainWindow()->windowHandle(), Qt::RightButton, {}, onKey);
     ASSERT_TRUE(Eventually([&] { return contextMenu() && contextMenu()->isVisible(); }));
     EXPECT_EQ(contextMenu()->pos(), mainWindow()->mapToGlobal(onKey));
-    EXPECT_TRUE(Sound.Requests.empty());
+    EXPECT_TRUE(sound.requests.empty());
     contextMenu()->close();
 }
 
 TEST_F(MainWindowFixture, PasteKeyReadsTheClipboard) {
     QGuiApplication::clipboard()->setText("12");
-    Sound.Requests.clear();
-    Type(Char('v'));
+    sound.requests.clear();
+    type(Char('v'));
     EXPECT_EQ(displayText(), "12");
-    EXPECT_EQ(Sound.Played(), Played{"R25"});
+    EXPECT_EQ(sound.played(), Played{"R25"});
 }
 
 TEST_F(MainWindowFixture, F1AsksForHelpWhateverTheModifiers) {
     for (Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
           Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
-        Sound.Requests.clear();
-        Type({Qt::Key_F1, "", modifiers});
-        EXPECT_EQ(Sound.Played(), Played{"R30"}) << int(modifiers);
+        sound.requests.clear();
+        type({Qt::Key_F1, "", modifiers});
+        EXPECT_EQ(sound.played(), Played{"R30"}) << int(modifiers);
     }
 }
 
 TEST(KeypadRoll, SetsTheHeightsOfEachStart) {
     struct Case {
-        int Start;
-        bool Down;
-        int Count;
-        int First, Last;
+        int start;
+        bool down;
+        int count;
+        int first, last;
     };
     const std::vector<Case> cases = {
         {194, false, 38, 194, 46}, {46, true, 38, 46, 194}, {196, false, 38, 196, 48},
@@ -188,58 +188,58 @@ TEST(KeypadRoll, SetsTheHeightsOfEachStart) {
         {44, false, 0, 0, 0},      {200, true, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const std::vector<int> heights = rollHeights(c.Start, c.Down);
-        ASSERT_EQ(int(heights.size()), c.Count) << c.Start << (c.Down ? " down" : " up");
-        if (c.Count == 0) continue;
-        EXPECT_EQ(heights.front(), c.First);
-        EXPECT_EQ(heights.back(), c.Last);
+        const std::vector<int> heights = rollHeights(c.start, c.down);
+        ASSERT_EQ(int(heights.size()), c.count) << c.start << (c.down ? " down" : " up");
+        if (c.count == 0) continue;
+        EXPECT_EQ(heights.front(), c.first);
+        EXPECT_EQ(heights.back(), c.last);
         for (std::size_t i = 1; i < heights.size(); ++i)
-            EXPECT_EQ(heights[i] - heights[i - 1], c.Down ? 4 : -4);
+            EXPECT_EQ(heights[i] - heights[i - 1], c.down ? 4 : -4);
     }
 }
 
 TEST_F(MainWindowFixture, EscapeRollsUpAndDownLikeTheButton) {
     const QPoint topLeft = mainWindow()->pos();
-    Sound.Requests.clear();
-    Type({Qt::Key_Escape, "\x1b"});
+    sound.requests.clear();
+    type({Qt::Key_Escape, "\x1b"});
     EXPECT_EQ(mainWindow()->height(), 46);
     EXPECT_EQ(mainWindow()->width(), 291);
     EXPECT_EQ(mainWindow()->pos(), topLeft);
-    Click(rollKey());
+    click(rollKey());
     EXPECT_EQ(mainWindow()->height(), 194);
-    EXPECT_EQ(Sound.Played(), (Played{"R31", "R31"}));
+    EXPECT_EQ(sound.played(), (Played{"R31", "R31"}));
     EXPECT_FALSE(mainWindow()->keypadRoll().running());
 }
 
 // Finer wheels and touchpads send parts of a notch: the keypad rolls once per whole notch.
 TEST_F(MainWindowFixture, TheWheelRollsOncePerNotchOfAccumulatedRotation) {
-    Sound.Requests.clear();
-    TurnWheel(40);
-    TurnWheel(40);
-    EXPECT_TRUE(Sound.Requests.empty());
-    TurnWheel(40);
+    sound.requests.clear();
+    turnWheel(40);
+    turnWheel(40);
+    EXPECT_TRUE(sound.requests.empty());
+    turnWheel(40);
     EXPECT_EQ(mainWindow()->height(), 46);
-    EXPECT_EQ(Sound.Played(), Played{"R31"});
-    Sound.Requests.clear();
-    TurnWheel(-360);
+    EXPECT_EQ(sound.played(), Played{"R31"});
+    sound.requests.clear();
+    turnWheel(-360);
     EXPECT_EQ(mainWindow()->height(), 194);
-    EXPECT_EQ(Sound.Played(), (Played{"R31", "R31", "R31"}));
+    EXPECT_EQ(sound.played(), (Played{"R31", "R31", "R31"}));
 }
 
 // A wheel turned while the keypad rolls waits for the roll to end, then rolls in its turn:
 // one roll never starts inside another.
 TEST_F(MainWindowFixture, WheelTurnedDuringARollRollsAfterIt) {
     struct Watcher : QObject {
-        std::vector<bool> WheelDuringRoll;
+        std::vector<bool> wheelDuringRoll;
         bool eventFilter(QObject*, QEvent* event) override {
             if (event->type() == QEvent::Wheel)
-                WheelDuringRoll.push_back(mainWindow()->keypadRoll().running());
+                wheelDuringRoll.push_back(mainWindow()->keypadRoll().running());
             return false;
         }
     } watcher;
     mainWindow()->installEventFilter(&watcher);
 
-    Sound.Requests.clear();
+    sound.requests.clear();
     QCoreApplication::postEvent(
         mainWindow(),
         new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")));
@@ -248,42 +248,42 @@ TEST_F(MainWindowFixture, WheelTurnedDuringARollRollsAfterIt) {
         mainWindow(), new QWheelEvent(at, mainWindow()->mapToGlobal(at), QPoint(), QPoint(0, -120),
                                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
     ASSERT_TRUE(Eventually([&] {
-        return watcher.WheelDuringRoll.size() == 1 && !mainWindow()->keypadRoll().running() &&
-               Sound.Requests.size() == 2;
+        return watcher.wheelDuringRoll.size() == 1 && !mainWindow()->keypadRoll().running() &&
+               sound.requests.size() == 2;
     }));
     mainWindow()->removeEventFilter(&watcher);
-    EXPECT_FALSE(watcher.WheelDuringRoll[0]);
-    EXPECT_EQ(Sound.Played(), (Played{"R31", "R31"}));
+    EXPECT_FALSE(watcher.wheelDuringRoll[0]);
+    EXPECT_EQ(sound.played(), (Played{"R31", "R31"}));
     EXPECT_EQ(mainWindow()->height(), 194);
 }
 
 TEST_F(MainWindowFixture, KeysTypedDuringARollRunAfterItInOrder) {
     struct Seen {
-        int Key;
-        bool DuringRoll;
+        int key;
+        bool duringRoll;
     };
     std::vector<Seen> seen;
     struct Watcher : QObject {
-        std::vector<Seen>* Log;
+        std::vector<Seen>* log;
         bool eventFilter(QObject*, QEvent* event) override {
             if (event->type() == QEvent::KeyPress)
-                Log->push_back(
+                log->push_back(
                     {static_cast<QKeyEvent*>(event)->key(), mainWindow()->keypadRoll().running()});
             return false;
         }
     } watcher;
-    watcher.Log = &seen;
+    watcher.log = &seen;
     mainWindow()->installEventFilter(&watcher);
 
-    Sound.Requests.clear();
+    sound.requests.clear();
     for (const Keystroke& stroke : {Keystroke{Qt::Key_Escape, "\x1b"}, Char('7'), Char('+')})
-        QCoreApplication::postEvent(mainWindow(), new QKeyEvent(QEvent::KeyPress, stroke.Key,
-                                                                stroke.Modifiers, stroke.Text));
+        QCoreApplication::postEvent(mainWindow(), new QKeyEvent(QEvent::KeyPress, stroke.key,
+                                                                stroke.modifiers, stroke.text));
     ASSERT_TRUE(Eventually([&] { return seen.size() == std::size_t(3); }));
     mainWindow()->removeEventFilter(&watcher);
     for (const Seen& s : seen)
-        EXPECT_FALSE(s.DuringRoll) << s.Key;
-    EXPECT_EQ(Sound.Played(), (Played{"R31", "R07", "R12"}));
+        EXPECT_FALSE(s.duringRoll) << s.key;
+    EXPECT_EQ(sound.played(), (Played{"R31", "R07", "R12"}));
     EXPECT_EQ(mainWindow()->height(), 46);
 }
 

@@ -18,17 +18,17 @@
 #include <gtest/gtest.h>
 
 // The windows of the test running (see MainWindowFixture).
-inline ProgramWindows* TheProgramWindows = nullptr;
+inline ProgramWindows* theProgramWindows = nullptr;
 
 // The windows and their parts by what they are.
 inline CalculatorWindow* mainWindow() {
-    return &TheProgramWindows->calculator();
+    return &theProgramWindows->calculator();
 }
 inline HelpWindow* helpWindow() {
-    return TheProgramWindows->help();
+    return theProgramWindows->help();
 }
 inline AboutWindow* aboutWindow() {
-    return TheProgramWindows->about();
+    return theProgramWindows->about();
 }
 // What the calculator shows and holds; a command run on it directly, as the window's keys do
 // but without a key.
@@ -84,29 +84,29 @@ inline QAction* voiceOffAction() {
     return mainWindow()->voiceOffAction;
 }
 
-inline void Click(KeypadButton* key) {
+inline void click(KeypadButton* key) {
     QTest::mouseClick(key, Qt::LeftButton);
 }
-inline void Click(Command command) {
-    Click(key(command));
+inline void click(Command command) {
+    click(key(command));
 }
 
 // The real windows, created as the program creates them, the main window shown offscreen,
 // with the sound and the error box recorded. QuitRequests counts the times the windows asked
 // for the program to end.
 struct MainWindowFixture : testing::Test {
-    RecordingSound Sound;
-    CapturingErrorBox Errors;
+    RecordingSound sound;
+    CapturingErrorBox errors;
     // Reset, the windows go as when the program ends.
-    std::unique_ptr<ProgramWindows> Windows = std::make_unique<ProgramWindows>(Errors);
-    int QuitRequests = 0;
+    std::unique_ptr<ProgramWindows> windows = std::make_unique<ProgramWindows>(errors);
+    int quitRequests = 0;
 
     MainWindowFixture() {
-        TheProgramWindows = Windows.get();
-        Windows->createDialogs();
-        QObject::connect(Windows.get(), &ProgramWindows::quitRequested, [this] { ++QuitRequests; });
+        theProgramWindows = windows.get();
+        windows->createDialogs();
+        QObject::connect(windows.get(), &ProgramWindows::quitRequested, [this] { ++quitRequests; });
         showActive(*mainWindow());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(mainWindow()));
     }
-    ~MainWindowFixture() override { TheProgramWindows = nullptr; }
+    ~MainWindowFixture() override { theProgramWindows = nullptr; }
 };

@@ -77,9 +77,9 @@ TEST_F(MainWindowFixture, ButtonsAreNumberedAsDesignedAndCreatedInOrder) {
 
 TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
     struct Look {
-        int Height;
-        bool Bold;
-        LayoutColor Color;
+        int height;
+        bool bold;
+        LayoutColor color;
     };
     const Look digits{-13, true, QColor(0, 0, 164)};
     const Look operators{-13, false, QColor(125, 0, 0)};
@@ -99,9 +99,9 @@ TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
         const QFont font = keyOfRow(number)->font();
         const Look look = lookAt(keyOfRow(number)->geometry());
         EXPECT_EQ(font.family(), "Arial") << number;
-        EXPECT_EQ(-font.pixelSize(), look.Height) << number;
-        EXPECT_EQ(font.bold(), look.Bold) << number;
-        EXPECT_EQ(keyOfRow(number)->captionColor(), toQColor(look.Color)) << number;
+        EXPECT_EQ(-font.pixelSize(), look.height) << number;
+        EXPECT_EQ(font.bold(), look.bold) << number;
+        EXPECT_EQ(keyOfRow(number)->captionColor(), toQColor(look.color)) << number;
     }
     // Arial comes out as its metric twin.
     EXPECT_EQ(QFontInfo(key(Command::Digit7)->font()).family(), "Liberation Sans");
@@ -123,7 +123,7 @@ TEST_F(MainWindowFixture, PopupMenuHoldsItsNineItems) {
 }
 
 TEST_F(MainWindowFixture, StartUpResetsGreetsAndRemembersNothing) {
-    EXPECT_EQ(Sound.Played(), Played{"R29"});
+    EXPECT_EQ(sound.played(), Played{"R29"});
     EXPECT_EQ(displayText(), "0");
     EXPECT_EQ(registers().memoryText, "0");
     EXPECT_TRUE(mainWindow()->voice().isOn());
@@ -132,81 +132,81 @@ TEST_F(MainWindowFixture, StartUpResetsGreetsAndRemembersNothing) {
 }
 
 TEST_F(MainWindowFixture, ClickedSumIsShownAndReadAloud) {
-    Sound.Requests.clear();
+    sound.requests.clear();
     for (Command command : {Command::Digit7, Command::Plus, Command::Digit3, Command::Equals})
-        Click(command);
+        click(command);
     EXPECT_EQ(displayText(), "10");
-    EXPECT_EQ(Sound.Played(),
+    EXPECT_EQ(sound.played(),
               (Played{"R07", "R12", "R03", "R20 waited", "R01 waited", "R00 waited"}));
 }
 
 TEST_F(MainWindowFixture, RightClickOnAButtonOpensTheMenuAndClicksNothing) {
-    Sound.Requests.clear();
+    sound.requests.clear();
     QTest::mouseClick(mainWindow()->windowHandle(), Qt::RightButton, {},
                       key(Command::Digit7)->geometry().center());
     ASSERT_TRUE(Eventually([&] { return contextMenu() && contextMenu()->isVisible(); }));
     EXPECT_EQ(displayText(), "0");
-    EXPECT_TRUE(Sound.Requests.empty());
+    EXPECT_TRUE(sound.requests.empty());
     contextMenu()->close();
 }
 
 TEST_F(MainWindowFixture, MenuCopyIsSilentAndTheCopyButtonSpeaks) {
-    Click(key(Command::Digit9));
-    Sound.Requests.clear();
+    click(key(Command::Digit9));
+    sound.requests.clear();
     Choose(copyAction());
     EXPECT_EQ(clipboardLatin1Text(), "9");
-    EXPECT_TRUE(Sound.Requests.empty());
+    EXPECT_TRUE(sound.requests.empty());
 
     QGuiApplication::clipboard()->setText("42");
-    Click(key(Command::PasteButton));
+    click(key(Command::PasteButton));
     EXPECT_EQ(displayText(), "42");
-    EXPECT_EQ(Sound.Played(), Played{"R25"});
+    EXPECT_EQ(sound.played(), Played{"R25"});
 }
 
 TEST_F(MainWindowFixture, VoiceMenuSwitchesSoundOffAndOn) {
-    Sound.Requests.clear();
+    sound.requests.clear();
     Choose(voiceOffAction());
-    Click(key(Command::Digit7));
-    EXPECT_TRUE(Sound.Requests.empty());
+    click(key(Command::Digit7));
+    EXPECT_TRUE(sound.requests.empty());
     Choose(voiceOnAction());
     Choose(voiceOnAction());
-    EXPECT_EQ(Sound.Played(), (Played{"R31", "R31"}));
+    EXPECT_EQ(sound.played(), (Played{"R31", "R31"}));
 }
 
 // Bold and green while memory is in use, so that it shows by its shape as well as its colour.
 TEST_F(MainWindowFixture, StoreCaptionShowsThatMemoryWasUsed) {
-    Click(key(Command::Store));
-    EXPECT_EQ(key(Command::Store)->captionColor(), toQColor(MemoryInUseFont.Color));
+    click(key(Command::Store));
+    EXPECT_EQ(key(Command::Store)->captionColor(), toQColor(MemoryInUseFont.color));
     EXPECT_TRUE(key(Command::Store)->font().bold());
-    Click(key(Command::MemoryClear));
+    click(key(Command::MemoryClear));
     EXPECT_EQ(key(Command::Store)->captionColor(), toQColor(QPalette::ButtonText));
     EXPECT_FALSE(key(Command::Store)->font().bold());
 }
 
 TEST_F(MainWindowFixture, FailedCommandShowsItsMessageAndTheCalculatorGoesOn) {
-    Click(key(Command::Digit0));     // 0
-    Click(key(Command::Reciprocal)); // &inv
-    ASSERT_EQ(Errors.Shown.size(), 1u);
-    EXPECT_EQ(Errors.Shown[0].Title,
+    click(key(Command::Digit0));     // 0
+    click(key(Command::Reciprocal)); // &inv
+    ASSERT_EQ(errors.Shown.size(), 1u);
+    EXPECT_EQ(errors.Shown[0].Title,
               applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
-    EXPECT_EQ(Errors.Shown[0].Message, "Floating point division by zero.");
-    Click(key(Command::Digit1));
+    EXPECT_EQ(errors.Shown[0].Message, "Floating point division by zero.");
+    click(key(Command::Digit1));
     EXPECT_EQ(displayText(), "1");
 }
 
 TEST_F(MainWindowFixture, ClosingTheWindowAsksForTheClosingSound) {
-    Sound.Requests.clear();
-    Windows.reset();
-    ASSERT_EQ(Sound.Requests.size(), 1u);
-    EXPECT_EQ(Sound.Requests[0].Name, "RPOP");
-    EXPECT_EQ(Sound.Requests[0].Flags, unsigned(SoundResource | SoundNoDefault));
+    sound.requests.clear();
+    windows.reset();
+    ASSERT_EQ(sound.requests.size(), 1u);
+    EXPECT_EQ(sound.requests[0].name, "RPOP");
+    EXPECT_EQ(sound.requests[0].flags, unsigned(SoundResource | SoundNoDefault));
 }
 
 TEST_F(MainWindowFixture, ClosingTheWindowSilentlyWhenTheVoiceIsOff) {
     Choose(voiceOffAction());
-    Sound.Requests.clear();
-    Windows.reset();
-    EXPECT_TRUE(Sound.Requests.empty());
+    sound.requests.clear();
+    windows.reset();
+    EXPECT_TRUE(sound.requests.empty());
 }
 
 } // namespace
@@ -227,9 +227,9 @@ TEST_F(MainWindowFixture, WindowMenuStartsWithThePopupItemsThatRunTheSameHandler
     QAction* help = ActionNamed(openWindowMenu(), "Help");
     ASSERT_EQ(help, helpAction());
     openWindowMenu()->close();
-    Sound.Requests.clear();
+    sound.requests.clear();
     help->trigger();
-    ASSERT_TRUE(Eventually([&] { return Sound.Played() == Played{"R30"}; }));
+    ASSERT_TRUE(Eventually([&] { return sound.played() == Played{"R30"}; }));
 
     // The voice marks follow the voice, in both menus.
     Choose(voiceOffAction());
@@ -242,21 +242,21 @@ TEST_F(MainWindowFixture, WindowMenuStartsWithThePopupItemsThatRunTheSameHandler
 namespace {
 
 TEST_F(MainWindowFixture, HelpAndAboutShowTheirWindowsThenSpeak) {
-    Sound.Requests.clear();
+    sound.requests.clear();
     Choose(helpAction());
     EXPECT_TRUE(helpWindow()->isVisible());
     Choose(aboutAction());
     EXPECT_TRUE(aboutWindow()->isVisible());
-    EXPECT_EQ(Sound.Played(), (Played{"R30", "R29"}));
+    EXPECT_EQ(sound.played(), (Played{"R30", "R29"}));
 }
 
 TEST_F(MainWindowFixture, ClosingHelpKeepsTheProgramRunning) {
     Choose(helpAction());
     helpWindow()->close();
     aboutWindow()->close();
-    EXPECT_EQ(QuitRequests, 0);
+    EXPECT_EQ(quitRequests, 0);
     mainWindow()->close();
-    EXPECT_EQ(QuitRequests, 1);
+    EXPECT_EQ(quitRequests, 1);
 }
 
 } // namespace

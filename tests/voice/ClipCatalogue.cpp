@@ -9,7 +9,7 @@
 
 namespace {
 
-ClipFormat FormatFrom(const QString& letter, const QJsonObject& format) {
+ClipFormat formatFrom(const QString& letter, const QJsonObject& format) {
     return {letter.toStdString(),
             format["format_tag"].toInt(),
             format["channels"].toInt(),
@@ -20,7 +20,7 @@ ClipFormat FormatFrom(const QString& letter, const QJsonObject& format) {
             format["samples_per_block"].toInt()};
 }
 
-std::vector<ClipEntry> Read() {
+std::vector<ClipEntry> read() {
     QFile file(OSTAVIN_CLIP_CATALOGUE);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "cannot read " << OSTAVIN_CLIP_CATALOGUE;
     QJsonParseError error{};
@@ -33,7 +33,7 @@ std::vector<ClipEntry> Read() {
         const QJsonObject clip = value.toObject();
         const QString letter = clip["format"].toString();
         EXPECT_TRUE(formats.contains(letter)) << "no format " << letter.toStdString();
-        entries.push_back({clip["number"].toInt(-1), FormatFrom(letter, formats[letter].toObject()),
+        entries.push_back({clip["number"].toInt(-1), formatFrom(letter, formats[letter].toObject()),
                            clip["length_ms"].toInt(), clip["listed"].toBool()});
     }
     return entries;
@@ -41,7 +41,7 @@ std::vector<ClipEntry> Read() {
 
 } // namespace
 
-const std::vector<ClipEntry>& Catalogue() {
-    static const std::vector<ClipEntry> entries = Read();
+const std::vector<ClipEntry>& catalogue() {
+    static const std::vector<ClipEntry> entries = read();
     return entries;
 }

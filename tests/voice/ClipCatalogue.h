@@ -11,22 +11,22 @@
 
 // A WAVE format the clips come in.
 struct ClipFormat {
-    std::string Letter;
-    int FormatTag = 0; // 1 PCM, 2 MS ADPCM
-    int Channels = 0;
-    int SamplesPerSecond = 0;
-    int BitsPerSample = 0;
-    int BytesPerSecond = 0;
-    int BlockAlign = 0;
-    int SamplesPerBlock = 0; // ADPCM only
+    std::string letter;
+    int formatTag = 0; // 1 PCM, 2 MS ADPCM
+    int channels = 0;
+    int samplesPerSecond = 0;
+    int bitsPerSample = 0;
+    int bytesPerSecond = 0;
+    int blockAlign = 0;
+    int samplesPerBlock = 0; // ADPCM only
 };
 
 struct ClipEntry {
-    int Number = 0;
-    ClipFormat Format;
-    int LengthMs = 0;
-    bool Listed = false; // the file ends with a LIST chunk of descriptive text
+    int number = 0;
+    ClipFormat format;
+    int lengthMs = 0;
+    bool listed = false; // the file ends with a LIST chunk of descriptive text
 };
 
 // The catalogue's entries in order; a catalogue that cannot be read fails the calling test.
-const std::vector<ClipEntry>& Catalogue();
+const std::vector<ClipEntry>& catalogue();

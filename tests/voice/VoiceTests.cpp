@@ -17,15 +17,15 @@ using testing::IsEmpty;
 namespace {
 
 struct VoiceTest : testing::Test {
-    RecordingSound Sound;
-    Voice Speaker;
+    RecordingSound sound;
+    Voice speaker;
 };
 
 TEST_F(VoiceTest, PlayAsksForTheClipByNameWaitingOnlyWhenTold) {
     struct Case {
-        int Clip;
-        ::Wait Wait;
-        RecordingSound::Request Expected;
+        int clip;
+        ::Wait wait;
+        RecordingSound::Request expected;
     };
     const unsigned found = SoundResource | SoundNoDefault;
     const std::string last = "R" + std::to_string(ClipCount - 1); // the catalogue's last clip
@@ -40,38 +40,38 @@ TEST_F(VoiceTest, PlayAsksForTheClipByNameWaitingOnlyWhenTold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << "play(" << c.Clip << ", "
-                     << (c.Wait == Wait::UntilEnd ? "until end" : "none") << ")");
-        Sound.Requests.clear();
-        Speaker.play(c.Clip, c.Wait);
-        EXPECT_THAT(Sound.Requests, ElementsAre(c.Expected));
+                     << "play(" << c.clip << ", "
+                     << (c.wait == Wait::UntilEnd ? "until end" : "none") << ")");
+        sound.requests.clear();
+        speaker.play(c.clip, c.wait);
+        EXPECT_THAT(sound.requests, ElementsAre(c.expected));
     }
 }
 
 TEST_F(VoiceTest, SilentVoiceMakesNoRequestAtAll) {
-    Speaker.switchOff();
-    Speaker.play(7, Wait::None);
-    Speaker.play(20, Wait::UntilEnd);
-    Speaker.readOut("-12.5");
-    Speaker.switchOff();
-    EXPECT_FALSE(Speaker.isOn());
+    speaker.switchOff();
+    speaker.play(7, Wait::None);
+    speaker.play(20, Wait::UntilEnd);
+    speaker.readOut("-12.5");
+    speaker.switchOff();
+    EXPECT_FALSE(speaker.isOn());
     // Not even the request that would cut off a clip still sounding: it plays on.
-    EXPECT_THAT(Sound.Requests, IsEmpty());
+    EXPECT_THAT(sound.requests, IsEmpty());
 }
 
 TEST_F(VoiceTest, SwitchingOnPlaysTheRollClipEveryTime) {
-    Speaker.switchOff();
-    Speaker.switchOn();
-    EXPECT_TRUE(Speaker.isOn());
-    Speaker.switchOn();
-    Speaker.play(3, Wait::None);
-    EXPECT_THAT(Sound.Played(), ElementsAre("R31", "R31", "R03"));
+    speaker.switchOff();
+    speaker.switchOn();
+    EXPECT_TRUE(speaker.isOn());
+    speaker.switchOn();
+    speaker.play(3, Wait::None);
+    EXPECT_THAT(sound.played(), ElementsAre("R31", "R31", "R03"));
 }
 
 TEST_F(VoiceTest, ReadOutSpeaksEachCharacterThatHasAClipWaitingForEach) {
     struct Case {
-        std::string Display;
-        std::vector<std::string> Expected;
+        std::string display;
+        std::vector<std::string> expected;
     };
     const Case cases[] = {
         {"-12.5", {"R10 waited", "R01 waited", "R02 waited", "R11 waited", "R05 waited"}},
@@ -88,16 +88,16 @@ TEST_F(VoiceTest, ReadOutSpeaksEachCharacterThatHasAClipWaitingForEach) {
         {"INF -NAN", {"R10 waited"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Display);
-        Sound.Requests.clear();
-        Speaker.readOut(c.Display);
-        EXPECT_THAT(Sound.Played(), ElementsAreArray(c.Expected));
+        SCOPED_TRACE(c.display);
+        sound.requests.clear();
+        speaker.readOut(c.display);
+        EXPECT_THAT(sound.played(), ElementsAreArray(c.expected));
     }
 }
 
 TEST_F(VoiceTest, CutOffAsksForItsOwnNameAndWaits) {
-    Speaker.cutOff();
-    EXPECT_THAT(Sound.Requests,
+    speaker.cutOff();
+    EXPECT_THAT(sound.requests,
                 ElementsAre(RecordingSound::Request{"RPOP", SoundResource | SoundNoDefault}));
 }
 

@@ -17,7 +17,7 @@ const QColor DeepGold(176, 118, 30);
 
 // The family's emblem: a gold disc with a navy crescent open to the right, around a gold
 // diamond.
-void PaintEmblem(QPainter& painter, QPointF centre, qreal radius) {
+void paintEmblem(QPainter& painter, QPointF centre, qreal radius) {
     QRadialGradient shine(centre - QPointF(radius / 3, radius / 3), radius * 1.4);
     shine.setColorAt(0, QColor(255, 228, 150));
     shine.setColorAt(0.6, Gold);
@@ -48,7 +48,7 @@ void PaintEmblem(QPainter& painter, QPointF centre, qreal radius) {
 
 } // namespace
 
-QImage PaintBanner(int ratio) {
+QImage paintBanner(int ratio) {
     QImage banner(Width * ratio, Height * ratio, QImage::Format_RGB32);
     banner.setDevicePixelRatio(ratio);
     QPainter painter(&banner);
@@ -66,7 +66,7 @@ QImage PaintBanner(int ratio) {
         painter.drawEllipse(QPointF(300 + 40 * i, 150 - 8 * i), 190 - 30 * i, 70 - 8 * i);
     }
 
-    PaintEmblem(painter, QPointF(66, 64), 44);
+    paintEmblem(painter, QPointF(66, 64), 44);
 
     QFont wordmark("DejaVu Sans");
     wordmark.setPixelSize(52);

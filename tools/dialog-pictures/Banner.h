@@ -4,4 +4,4 @@
 
 // The product family's banner for the About window: 478 x 128, of which the window shows
 // columns 4 to 473, so nothing that matters lies outside them; ratio device pixels per pixel.
-QImage PaintBanner(int ratio = 1);
+QImage paintBanner(int ratio = 1);

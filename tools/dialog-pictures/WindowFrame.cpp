@@ -18,27 +18,27 @@ const QColor DarkShadow(64, 64, 64);
 
 // A one-pixel line across or down from a to b, both ends included. Filled rather than
 // stroked, so that at two device pixels per pixel it covers exactly its two device pixels.
-void Line(QPainter& painter, QPoint a, QPoint b, const QColor& colour) {
+void line(QPainter& painter, QPoint a, QPoint b, const QColor& colour) {
     painter.fillRect(QRect(a, b).normalized(), colour);
 }
 
 // A raised box: light top-left, shadowed bottom-right.
-void Raised(QPainter& painter, const QRect& box) {
+void raised(QPainter& painter, const QRect& box) {
     painter.fillRect(box, Face);
-    Line(painter, box.topLeft(), box.topRight() - QPoint(1, 0), Light);
-    Line(painter, box.topLeft(), box.bottomLeft() - QPoint(0, 1), Light);
-    Line(painter, box.bottomLeft(), box.bottomRight(), DarkShadow);
-    Line(painter, box.topRight(), box.bottomRight(), DarkShadow);
-    Line(painter, box.bottomLeft() + QPoint(1, -1), box.bottomRight() - QPoint(1, 1), Shadow);
-    Line(painter, box.topRight() + QPoint(-1, 1), box.bottomRight() - QPoint(1, 1), Shadow);
+    line(painter, box.topLeft(), box.topRight() - QPoint(1, 0), Light);
+    line(painter, box.topLeft(), box.bottomLeft() - QPoint(0, 1), Light);
+    line(painter, box.bottomLeft(), box.bottomRight(), DarkShadow);
+    line(painter, box.topRight(), box.bottomRight(), DarkShadow);
+    line(painter, box.bottomLeft() + QPoint(1, -1), box.bottomRight() - QPoint(1, 1), Shadow);
+    line(painter, box.topRight() + QPoint(-1, 1), box.bottomRight() - QPoint(1, 1), Shadow);
 }
 
 // The symbol on a caption box, drawn within its inner square.
 enum class Symbol { Minimize, Maximize, Close };
 
-void CaptionBox(QPainter& painter, int left, Symbol symbol, bool enabled) {
+void captionBox(QPainter& painter, int left, Symbol symbol, bool enabled) {
     const QRect box(left, BoxTop, BoxWidth, BoxHeight);
-    Raised(painter, box);
+    raised(painter, box);
     const QRect inner = box.adjusted(5, 4, -5, -4);
     auto draw = [&](const QColor& colour, QPoint offset) {
         QPen pen(colour, 2);
@@ -50,11 +50,11 @@ void CaptionBox(QPainter& painter, int left, Symbol symbol, bool enabled) {
             painter.drawLine(r.left(), r.bottom(), r.left() + 6, r.bottom());
             break;
         case Symbol::Maximize: {
-            Line(painter, r.topLeft(), r.topRight(), colour);
-            Line(painter, r.bottomLeft(), r.bottomRight(), colour);
-            Line(painter, r.topLeft(), r.bottomLeft(), colour);
-            Line(painter, r.topRight(), r.bottomRight(), colour);
-            Line(painter, QPoint(r.left(), r.top() + 1), QPoint(r.right() - 1, r.top() + 1),
+            line(painter, r.topLeft(), r.topRight(), colour);
+            line(painter, r.bottomLeft(), r.bottomRight(), colour);
+            line(painter, r.topLeft(), r.bottomLeft(), colour);
+            line(painter, r.topRight(), r.bottomRight(), colour);
+            line(painter, QPoint(r.left(), r.top() + 1), QPoint(r.right() - 1, r.top() + 1),
                  colour);
             break;
         }
@@ -74,7 +74,7 @@ void CaptionBox(QPainter& painter, int left, Symbol symbol, bool enabled) {
 
 } // namespace
 
-QImage FramedWindow(const QImage& client, const QString& caption, const QImage& icon) {
+QImage framedWindow(const QImage& client, const QString& caption, const QImage& icon) {
     const qreal ratio = client.devicePixelRatio();
     const QSize clientSize = client.deviceIndependentSize().toSize();
     const int width = clientSize.width() + 2 * Frame;
@@ -85,12 +85,12 @@ QImage FramedWindow(const QImage& client, const QString& caption, const QImage& 
 
     // The frame: face colour with a raised outer edge.
     painter.fillRect(QRect(0, 0, width, height), Face);
-    Line(painter, QPoint(1, 1), QPoint(width - 3, 1), Light);
-    Line(painter, QPoint(1, 1), QPoint(1, height - 3), Light);
-    Line(painter, QPoint(1, height - 2), QPoint(width - 2, height - 2), Shadow);
-    Line(painter, QPoint(width - 2, 1), QPoint(width - 2, height - 2), Shadow);
-    Line(painter, QPoint(0, height - 1), QPoint(width - 1, height - 1), DarkShadow);
-    Line(painter, QPoint(width - 1, 0), QPoint(width - 1, height - 1), DarkShadow);
+    line(painter, QPoint(1, 1), QPoint(width - 3, 1), Light);
+    line(painter, QPoint(1, 1), QPoint(1, height - 3), Light);
+    line(painter, QPoint(1, height - 2), QPoint(width - 2, height - 2), Shadow);
+    line(painter, QPoint(width - 2, 1), QPoint(width - 2, height - 2), Shadow);
+    line(painter, QPoint(0, height - 1), QPoint(width - 1, height - 1), DarkShadow);
+    line(painter, QPoint(width - 1, 0), QPoint(width - 1, height - 1), DarkShadow);
 
     // The title bar of the active window.
     const QRect title(Frame, Frame, width - 2 * Frame, TitleHeight - 1);
@@ -107,9 +107,9 @@ QImage FramedWindow(const QImage& client, const QString& caption, const QImage& 
     painter.drawText(QRect(Frame + 22, Frame, 180, TitleHeight - 1), Qt::AlignVCenter, caption);
 
     const int closeLeft = width - Frame - 5 - BoxWidth;
-    CaptionBox(painter, closeLeft, Symbol::Close, true);
-    CaptionBox(painter, closeLeft - 2 - BoxWidth, Symbol::Maximize, false);
-    CaptionBox(painter, closeLeft - 2 - 2 * BoxWidth, Symbol::Minimize, true);
+    captionBox(painter, closeLeft, Symbol::Close, true);
+    captionBox(painter, closeLeft - 2 - BoxWidth, Symbol::Maximize, false);
+    captionBox(painter, closeLeft - 2 - 2 * BoxWidth, Symbol::Minimize, true);
 
     painter.drawImage(Frame, Frame + TitleHeight, client);
     return window;

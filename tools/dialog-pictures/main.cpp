@@ -19,15 +19,15 @@
 namespace {
 
 // The picture's file name at ratio device pixels per pixel: "Banner.png", "Banner@2x.png".
-QString FileName(const char* name, int ratio) {
+QString fileName(const char* name, int ratio) {
     QString file = QString::fromLatin1(name);
     if (ratio > 1)
         file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(ratio));
     return file;
 }
 
-bool Save(const QImage& image, const QDir& folder, const char* name, int ratio) {
-    const QString path = folder.filePath(FileName(name, ratio));
+bool save(const QImage& image, const QDir& folder, const char* name, int ratio) {
+    const QString path = folder.filePath(fileName(name, ratio));
     if (image.save(path, "PNG")) {
         std::printf("%s: %d x %d\n", qPrintable(path), image.width(), image.height());
         return true;
@@ -38,7 +38,7 @@ bool Save(const QImage& image, const QDir& folder, const char* name, int ratio) 
 
 // The window's client area as the screen shows it at ratio device pixels per pixel: painted
 // at that resolution, not enlarged.
-QImage Client(QWidget& window, int ratio) {
+QImage client(QWidget& window, int ratio) {
     if (ratio == 1) return window.grab().toImage();
     QImage client(window.size() * ratio, QImage::Format_RGB32);
     client.setDevicePixelRatio(ratio);
@@ -46,7 +46,7 @@ QImage Client(QWidget& window, int ratio) {
     return client;
 }
 
-QImage Icon(int size, int ratio) {
+QImage icon(int size, int ratio) {
     QImage icon = paintMainIcon(size * ratio);
     icon.setDevicePixelRatio(ratio);
     return icon;
@@ -70,13 +70,13 @@ int main(int argc, char** argv) {
         calculator.show();
         QApplication::processEvents();
         for (int ratio : {1, 2}) {
-            const QImage client = Client(calculator, ratio);
-            saved &= Save(FramedWindow(client, calculator.windowTitle(), Icon(16, ratio)), folder,
+            const QImage picture = client(calculator, ratio);
+            saved &= save(framedWindow(picture, calculator.windowTitle(), icon(16, ratio)), folder,
                           "HelpPicture.png", ratio);
-            saved &= Save(Icon(64, ratio), folder, "Icon64.png", ratio);
-            saved &= Save(PaintBanner(ratio), folder, "Banner.png", ratio);
+            saved &= save(icon(64, ratio), folder, "Icon64.png", ratio);
+            saved &= save(paintBanner(ratio), folder, "Banner.png", ratio);
         }
     }
-    StopSound();
+    stopSound();
     return saved ? 0 : 1;
 }

@@ -26,48 +26,48 @@ public:
     Session() {
         for (const char* name : Variables) {
             const char* value = std::getenv(name);
-            Saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+            saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
             unsetenv(name);
         }
-        setenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit().constData(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     }
     ~Session() {
-        for (int listener : Listeners)
+        for (int listener : listeners)
             close(listener);
         for (std::size_t i = 0; i < std::size(Variables); ++i)
-            Saved[i] ? setenv(Variables[i], Saved[i]->c_str(), 1) : unsetenv(Variables[i]);
+            saved[i] ? setenv(Variables[i], saved[i]->c_str(), 1) : unsetenv(Variables[i]);
     }
 
     // PipeWire's socket; listening, or left behind by a server that ended.
-    void PipeWireSocket(bool listening) { Socket("pipewire-0", listening); }
+    void pipeWireSocket(bool listening) { socket("pipewire-0", listening); }
     // The PulseAudio protocol's socket, as PulseAudio or PipeWire's PulseAudio service serves it.
-    void PulseAudioSocket(bool listening) {
-        ASSERT_TRUE(QDir(Runtime.path()).mkpath("pulse"));
-        Socket("pulse/native", listening);
+    void pulseAudioSocket(bool listening) {
+        ASSERT_TRUE(QDir(runtime.path()).mkpath("pulse"));
+        socket("pulse/native", listening);
     }
 
 private:
     static constexpr const char* Variables[] = {"XDG_RUNTIME_DIR", "SDL_AUDIODRIVER",
                                                 "PULSE_SERVER",    "PULSE_RUNTIME_PATH",
                                                 "PIPEWIRE_REMOTE", "PIPEWIRE_RUNTIME_DIR"};
-    void Socket(const char* name, bool listening) {
-        const std::string path = Runtime.filePath(QString::fromLatin1(name)).toStdString();
-        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    void socket(const char* name, bool listening) {
+        const std::string path = runtime.filePath(QString::fromLatin1(name)).toStdString();
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         path.copy(address.sun_path, path.size());
         ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         if (listening) {
             ASSERT_EQ(listen(listener, 1), 0);
-            Listeners.push_back(listener);
+            listeners.push_back(listener);
         } else {
             close(listener); // the file stays
         }
     }
 
-    std::vector<std::optional<std::string>> Saved;
-    QTemporaryDir Runtime;
-    std::vector<int> Listeners;
+    std::vector<std::optional<std::string>> saved;
+    QTemporaryDir runtime;
+    std::vector<int> listeners;
 };
 
 // The name this process shows (/proc/PID/comm) while it lives: the PulseAudio protocol's
@@ -75,25 +75,25 @@ private:
 class ProcessName {
 public:
     explicit ProcessName(const char* name) {
-        prctl(PR_GET_NAME, Saved);
+        prctl(PR_GET_NAME, saved);
         prctl(PR_SET_NAME, name);
     }
-    ~ProcessName() { prctl(PR_SET_NAME, Saved); }
+    ~ProcessName() { prctl(PR_SET_NAME, saved); }
 
 private:
-    char Saved[17] = {};
+    char saved[17] = {};
 };
 
 struct RouteCase {
-    const char* What;
-    bool PipeWire;           // PipeWire's socket listens
-    const char* PulseServer; // the name of the process serving PulseAudio's socket, if any
-    const char* Variable;    // set by the user
-    SoundRoute Route;
+    const char* what;
+    bool pipeWire;           // PipeWire's socket listens
+    const char* pulseServer; // the name of the process serving PulseAudio's socket, if any
+    const char* variable;    // set by the user
+    SoundRoute route;
 };
 
 void PrintTo(const RouteCase& c, std::ostream* out) {
-    *out << c.What;
+    *out << c.what;
 }
 
 class RouteTest : public testing::TestWithParam<RouteCase> {};
@@ -101,14 +101,14 @@ class RouteTest : public testing::TestWithParam<RouteCase> {};
 TEST_P(RouteTest, FollowsTheServersThatListen) {
     const RouteCase& c = GetParam();
     Session session;
-    session.PipeWireSocket(c.PipeWire);
+    session.pipeWireSocket(c.pipeWire);
     std::optional<ProcessName> server;
-    if (c.PulseServer) {
-        server.emplace(c.PulseServer);
-        session.PulseAudioSocket(true);
+    if (c.pulseServer) {
+        server.emplace(c.pulseServer);
+        session.pulseAudioSocket(true);
     }
-    if (c.Variable) setenv(c.Variable, "pulseaudio", 1);
-    EXPECT_EQ(ChooseSoundRoute(), c.Route);
+    if (c.variable) setenv(c.variable, "pulseaudio", 1);
+    EXPECT_EQ(chooseSoundRoute(), c.route);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AudioDriverChoice, SocketsLeftBehindServeNothing) {
     for (const bool pipeWire : {false, true}) {
         Session session;
-        session.PipeWireSocket(pipeWire);
-        session.PulseAudioSocket(false);
-        EXPECT_EQ(ChooseSoundRoute(), pipeWire ? SoundRoute::PipeWireStream : SoundRoute::Sdl);
+        session.pipeWireSocket(pipeWire);
+        session.pulseAudioSocket(false);
+        EXPECT_EQ(chooseSoundRoute(), pipeWire ? SoundRoute::PipeWireStream : SoundRoute::Sdl);
     }
 }
 

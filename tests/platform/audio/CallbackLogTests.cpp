@@ -6,10 +6,10 @@
 
 namespace {
 
-std::vector<int> BytesOf(const std::vector<CallbackLog::Call>& calls) {
+std::vector<int> bytesOf(const std::vector<CallbackLog::Call>& calls) {
     std::vector<int> bytes;
     for (const CallbackLog::Call& call : calls)
-        bytes.push_back(call.Bytes);
+        bytes.push_back(call.bytes);
     return bytes;
 }
 
@@ -17,17 +17,17 @@ std::vector<int> BytesOf(const std::vector<CallbackLog::Call>& calls) {
 
 TEST(CallbackLog, KeepsTheNewestCallsOldestFirstAndEmptiesWhenTaken) {
     struct Case {
-        int Noted;
-        std::vector<int> Kept;
+        int noted;
+        std::vector<int> kept;
     };
     for (const Case& test : {Case{0, {}}, Case{2, {1, 2}}, Case{3, {1, 2, 3}}, Case{5, {3, 4, 5}},
                              Case{7, {5, 6, 7}}}) {
         CallbackLog log(3);
-        for (int n = 1; n <= test.Noted; ++n)
-            log.Note({{}, n});
-        EXPECT_EQ(BytesOf(log.TakeAll()), test.Kept) << test.Noted << " noted";
-        EXPECT_TRUE(log.TakeAll().empty()) << test.Noted << " noted, taken twice";
-        log.Note({{}, 9});
-        EXPECT_EQ(BytesOf(log.TakeAll()), std::vector<int>{9}) << "noted after taking";
+        for (int n = 1; n <= test.noted; ++n)
+            log.note({{}, n});
+        EXPECT_EQ(bytesOf(log.takeAll()), test.kept) << test.noted << " noted";
+        EXPECT_TRUE(log.takeAll().empty()) << test.noted << " noted, taken twice";
+        log.note({{}, 9});
+        EXPECT_EQ(bytesOf(log.takeAll()), std::vector<int>{9}) << "noted after taking";
     }
 }

@@ -27,41 +27,41 @@ constexpr unsigned Async = SoundResource | SoundNoDefault | SoundAsync;
 constexpr unsigned Waited = SoundResource | SoundNoDefault;
 constexpr auto Patience = 10s; // only a broken player comes near it
 
-bool HasStarted(const PlaybackRecord& record) {
-    return record.Started > 0;
+bool hasStarted(const PlaybackRecord& record) {
+    return record.started > 0;
 }
 
-bool IsClosed(const PlaybackRecord& record) {
-    return record.Closed == record.Opened && record.Opened > 0;
+bool isClosed(const PlaybackRecord& record) {
+    return record.closed == record.opened && record.opened > 0;
 }
 
 // Device output cut into frames of the device's format.
 struct Frames {
-    const std::uint8_t* Bytes;
-    std::size_t Count, Size;
-    std::uint8_t Silence;
+    const std::uint8_t* bytes;
+    std::size_t count, size;
+    std::uint8_t silence;
 
     template <class Container>
     Frames(const Container& bytes, const SDL_AudioSpec& format)
-        : Bytes(bytes.data()), Count(bytes.size() / FrameBytes(format)), Size(FrameBytes(format)),
-          Silence(format.silence) {}
+        : bytes(bytes.data()), count(bytes.size() / frameBytes(format)), size(frameBytes(format)),
+          silence(format.silence) {}
 
-    bool Silent(std::size_t frame) const {
-        for (std::size_t i = 0; i < Size; ++i)
-            if (Bytes[frame * Size + i] != Silence) return false;
+    bool silent(std::size_t frame) const {
+        for (std::size_t i = 0; i < size; ++i)
+            if (bytes[frame * size + i] != silence) return false;
         return true;
     }
-    std::size_t FirstSound(std::size_t from = 0) const {
-        while (from < Count && Silent(from))
+    std::size_t firstSound(std::size_t from = 0) const {
+        while (from < count && silent(from))
             ++from;
         return from;
     }
-    bool Same(std::size_t frame, const Frames& other, std::size_t otherFrame) const {
-        return std::memcmp(Bytes + frame * Size, other.Bytes + otherFrame * Size, Size) == 0;
+    bool same(std::size_t frame, const Frames& other, std::size_t otherFrame) const {
+        return std::memcmp(bytes + frame * size, other.bytes + otherFrame * size, size) == 0;
     }
 };
 
-std::vector<std::uint8_t> ReadFile(const QString& path) {
+std::vector<std::uint8_t> readFile(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -72,109 +72,109 @@ std::vector<std::uint8_t> ReadFile(const QString& path) {
 // (an unpaced disk device would write silence as fast as it can while no clip plays); each
 // time the device opens, the file starts anew.
 struct DiskDevice {
-    QTemporaryDir Folder;
-    QString Output = Folder.filePath("device.raw");
+    QTemporaryDir folder;
+    QString output = folder.filePath("device.raw");
 
     DiskDevice() {
-        EXPECT_TRUE(Folder.isValid());
+        EXPECT_TRUE(folder.isValid());
         setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", Output.toLocal8Bit().constData(), 1);
+        setenv("SDL_DISKAUDIOFILE", output.toLocal8Bit().constData(), 1);
     }
 };
 
 // Whether the device wrote the clip whole and nothing else.
-void ExpectOnlyClip(const QString& output, const char* name, const SDL_AudioSpec& format) {
-    const std::shared_ptr<const AudioClip> clip = DecodeClip(FindSoundResource(name), format);
+void expectOnlyClip(const QString& output, const char* name, const SDL_AudioSpec& format) {
+    const std::shared_ptr<const AudioClip> clip = decodeClip(findSoundResource(name), format);
     ASSERT_TRUE(clip);
-    const std::vector<std::uint8_t> written = ReadFile(output);
-    const Frames device(written, format), samples(clip->Samples, format);
-    const std::size_t lead = samples.FirstSound(), sound = device.FirstSound();
+    const std::vector<std::uint8_t> written = readFile(output);
+    const Frames device(written, format), samples(clip->samples, format);
+    const std::size_t lead = samples.firstSound(), sound = device.firstSound();
     ASSERT_GE(sound, lead) << name << " is not on the device";
     const std::size_t start = sound - lead;
-    ASSERT_LE(start + samples.Count, device.Count) << name << " is not all there";
+    ASSERT_LE(start + samples.count, device.count) << name << " is not all there";
     std::size_t differing = 0;
-    for (std::size_t i = 0; i < samples.Count; ++i)
-        differing += !device.Same(start + i, samples, i);
+    for (std::size_t i = 0; i < samples.count; ++i)
+        differing += !device.same(start + i, samples, i);
     EXPECT_EQ(differing, 0u) << name;
-    EXPECT_EQ(device.FirstSound(start + samples.Count), device.Count) << "sound after " << name;
+    EXPECT_EQ(device.firstSound(start + samples.count), device.count) << "sound after " << name;
 }
 
 TEST(AudioPlayback, NextRequestCutsOffAClipAndAWaitedClipComesOutWhole) {
     DiskDevice disk;
-    const QString& output = disk.Output;
+    const QString& output = disk.output;
 
     AudioPlayer player;
-    player.Play("R33", Async); // 1110 ms: long enough to be cut off
-    ASSERT_TRUE(player.WaitFor(HasStarted, Patience));
-    player.Play("R32", Waited); // 49 ms
-    const PlaybackRecord record = player.Record();
-    EXPECT_EQ(record.Started, 2u);
-    EXPECT_EQ(record.CutOff, 1u);
-    EXPECT_EQ(record.Ended, 1u) << "the waited request returned before its clip ended";
-    const std::optional<SDL_AudioSpec> format = player.DeviceFormat();
+    player.play("R33", Async); // 1110 ms: long enough to be cut off
+    ASSERT_TRUE(player.waitFor(hasStarted, Patience));
+    player.play("R32", Waited); // 49 ms
+    const PlaybackRecord record = player.record();
+    EXPECT_EQ(record.started, 2u);
+    EXPECT_EQ(record.cutOff, 1u);
+    EXPECT_EQ(record.ended, 1u) << "the waited request returned before its clip ended";
+    const std::optional<SDL_AudioSpec> format = player.deviceFormat();
     ASSERT_TRUE(format);
-    player.Stop();
+    player.stop();
 
-    const std::shared_ptr<const AudioClip> first = DecodeClip(FindSoundResource("R33"), *format);
-    const std::shared_ptr<const AudioClip> second = DecodeClip(FindSoundResource("R32"), *format);
+    const std::shared_ptr<const AudioClip> first = decodeClip(findSoundResource("R33"), *format);
+    const std::shared_ptr<const AudioClip> second = decodeClip(findSoundResource("R32"), *format);
     ASSERT_TRUE(first && second);
-    const std::vector<std::uint8_t> written = ReadFile(output);
-    const Frames device(written, *format), a(first->Samples, *format), b(second->Samples, *format);
+    const std::vector<std::uint8_t> written = readFile(output);
+    const Frames device(written, *format), a(first->samples, *format), b(second->samples, *format);
 
     // The first clip from its start, until it was cut off.
-    const std::size_t aLead = a.FirstSound(), aStart = device.FirstSound() - aLead;
-    ASSERT_GE(device.FirstSound(), aLead);
+    const std::size_t aLead = a.firstSound(), aStart = device.firstSound() - aLead;
+    ASSERT_GE(device.firstSound(), aLead);
     std::size_t played = 0;
-    while (played < a.Count && aStart + played < device.Count &&
-           device.Same(aStart + played, a, played))
+    while (played < a.count && aStart + played < device.count &&
+           device.same(aStart + played, a, played))
         ++played;
     EXPECT_GT(played, aLead);
-    EXPECT_LT(played, a.Count);
+    EXPECT_LT(played, a.count);
 
     // Then silence, then the whole second clip, then silence: nothing overlaps.
-    const std::size_t bLead = b.FirstSound(), bSound = device.FirstSound(aStart + played);
+    const std::size_t bLead = b.firstSound(), bSound = device.firstSound(aStart + played);
     ASSERT_GE(bSound, aStart + played + bLead);
     const std::size_t bStart = bSound - bLead;
-    ASSERT_LE(bStart + b.Count, device.Count) << "the second clip is not all there";
+    ASSERT_LE(bStart + b.count, device.count) << "the second clip is not all there";
     std::size_t differing = 0;
-    for (std::size_t i = 0; i < b.Count; ++i)
-        differing += !device.Same(bStart + i, b, i);
+    for (std::size_t i = 0; i < b.count; ++i)
+        differing += !device.same(bStart + i, b, i);
     EXPECT_EQ(differing, 0u);
-    EXPECT_EQ(device.FirstSound(bStart + b.Count), device.Count);
+    EXPECT_EQ(device.firstSound(bStart + b.count), device.count);
 }
 
 TEST(AudioPlayback, UnknownNamesSoundNothingReturnAtOnceAndStillCutOff) {
     setenv("SDL_AUDIODRIVER", "dummy", 1); // paced like a real device, writes nothing
     AudioPlayer player;
-    player.Play("R33", Async);
-    ASSERT_TRUE(player.WaitFor(HasStarted, Patience));
+    player.play("R33", Async);
+    ASSERT_TRUE(player.waitFor(hasStarted, Patience));
     for (const char* name : {"RPOP", "R37", ""})
-        player.Play(name, Waited);
-    player.Play("R00", Waited & ~SoundResource); // only resources are looked up
-    const PlaybackRecord record = player.Record();
-    EXPECT_EQ(record.Started, 1u);
-    EXPECT_EQ(record.CutOff, 1u);
-    EXPECT_EQ(record.Ended, 0u);
+        player.play(name, Waited);
+    player.play("R00", Waited & ~SoundResource); // only resources are looked up
+    const PlaybackRecord record = player.record();
+    EXPECT_EQ(record.started, 1u);
+    EXPECT_EQ(record.cutOff, 1u);
+    EXPECT_EQ(record.ended, 0u);
 }
 
 TEST(AudioPlayback, NoAudioDeviceIsSilenceAndNoWaitedRequestHangs) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     AudioPlayer player;
-    player.Play("R00", Waited); // while the device is still being looked for
-    player.Play("R01", Waited); // and once it is known to be missing
-    player.Play("R02", Async);
-    EXPECT_EQ(player.Record().Started, 0u);
-    EXPECT_FALSE(player.DeviceFormat());
+    player.play("R00", Waited); // while the device is still being looked for
+    player.play("R01", Waited); // and once it is known to be missing
+    player.play("R02", Async);
+    EXPECT_EQ(player.record().started, 0u);
+    EXPECT_FALSE(player.deviceFormat());
 }
 
 TEST(AudioPlayback, StoppedPlayerIsSilent) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioPlayer player;
-    player.Start();
-    player.Stop();
-    player.Play("R00", Waited);
-    player.Stop();
-    EXPECT_EQ(player.Record().Started, 0u);
+    player.start();
+    player.stop();
+    player.play("R00", Waited);
+    player.stop();
+    EXPECT_EQ(player.record().started, 0u);
 }
 
 // Idle, the device is closed, so that neither SDL's audio thread nor a sound server's stream
@@ -182,23 +182,23 @@ TEST(AudioPlayback, StoppedPlayerIsSilent) {
 TEST(AudioPlayback, IdleDeviceClosesAndTheNextRequestOpensItAgain) {
     DiskDevice disk;
     AudioPlayer player;
-    player.Play("R32", Waited);
-    ASSERT_TRUE(player.WaitFor(IsClosed, AudioPlayer::IdleDelay + Patience));
-    PlaybackRecord record = player.Record();
-    EXPECT_EQ(record.Opened, 1u);
-    EXPECT_GE(record.LastClose - record.LastSound, AudioPlayer::IdleDelay)
+    player.play("R32", Waited);
+    ASSERT_TRUE(player.waitFor(isClosed, AudioPlayer::IdleDelay + Patience));
+    PlaybackRecord record = player.record();
+    EXPECT_EQ(record.opened, 1u);
+    EXPECT_GE(record.lastClose - record.lastSound, AudioPlayer::IdleDelay)
         << "closed while it had sounded only just before";
 
-    player.Play("R34", Waited);
-    record = player.Record();
-    EXPECT_EQ(record.Opened, 2u);
-    EXPECT_EQ(record.Started, 2u);
-    EXPECT_EQ(record.Ended, 2u) << "the waited request returned before its clip ended";
-    const std::optional<SDL_AudioSpec> format = player.DeviceFormat();
+    player.play("R34", Waited);
+    record = player.record();
+    EXPECT_EQ(record.opened, 2u);
+    EXPECT_EQ(record.started, 2u);
+    EXPECT_EQ(record.ended, 2u) << "the waited request returned before its clip ended";
+    const std::optional<SDL_AudioSpec> format = player.deviceFormat();
     ASSERT_TRUE(format);
-    player.Stop();
-    EXPECT_EQ(player.Record().Closed, 2u);
-    ExpectOnlyClip(disk.Output, "R34", *format);
+    player.stop();
+    EXPECT_EQ(player.record().closed, 2u);
+    expectOnlyClip(disk.output, "R34", *format);
 }
 
 TEST(AudioPlayback, TracedDeviceReportsItsCallsForDataOnceClosed) {
@@ -206,51 +206,51 @@ TEST(AudioPlayback, TracedDeviceReportsItsCallsForDataOnceClosed) {
     AudioPlayer player;
     std::mutex guard; // the calls are reported on the player's thread
     std::vector<CallbackLog::Call> reported;
-    player.ReportCallbacks([&](const std::vector<CallbackLog::Call>& calls) {
+    player.reportCallbacks([&](const std::vector<CallbackLog::Call>& calls) {
         std::lock_guard lock(guard);
         reported.insert(reported.end(), calls.begin(), calls.end());
     });
     const auto before = std::chrono::steady_clock::now();
-    player.Play("R32", Waited);
-    ASSERT_TRUE(player.WaitFor(IsClosed, AudioPlayer::IdleDelay + Patience));
-    const std::optional<SDL_AudioSpec> format = player.DeviceFormat();
+    player.play("R32", Waited);
+    ASSERT_TRUE(player.waitFor(isClosed, AudioPlayer::IdleDelay + Patience));
+    const std::optional<SDL_AudioSpec> format = player.deviceFormat();
     ASSERT_TRUE(format);
-    const std::shared_ptr<const AudioClip> clip = DecodeClip(FindSoundResource("R32"), *format);
+    const std::shared_ptr<const AudioClip> clip = decodeClip(findSoundResource("R32"), *format);
     ASSERT_TRUE(clip);
 
     std::lock_guard lock(guard);
     ASSERT_FALSE(reported.empty());
-    EXPECT_GE(reported.front().At, before);
-    EXPECT_LE(reported.back().At, player.Record().LastClose);
+    EXPECT_GE(reported.front().at, before);
+    EXPECT_LE(reported.back().at, player.record().lastClose);
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < reported.size(); ++i) {
         if (i > 0) {
-            EXPECT_LE(reported[i - 1].At, reported[i].At) << "call " << i;
+            EXPECT_LE(reported[i - 1].at, reported[i].at) << "call " << i;
         }
-        EXPECT_EQ(reported[i].Bytes, int(format->size)) << "call " << i;
-        bytes += std::size_t(reported[i].Bytes);
+        EXPECT_EQ(reported[i].bytes, int(format->size)) << "call " << i;
+        bytes += std::size_t(reported[i].bytes);
     }
     // The device asked for the whole clip, and wrote no more than it was handed (silence
     // before SDL starts calling back is written too).
-    EXPECT_GE(bytes, clip->Samples.size());
-    EXPECT_LE(bytes, ReadFile(disk.Output).size());
+    EXPECT_GE(bytes, clip->samples.size());
+    EXPECT_LE(bytes, readFile(disk.output).size());
 }
 
 TEST(AudioPlayback, DeviceThatFailedToOpenIsLookedForAgainOnTheNextRequest) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     AudioPlayer player;
-    player.Play("R00", Waited); // returns once no device was found
-    EXPECT_EQ(player.Record().Opened, 0u);
+    player.play("R00", Waited); // returns once no device was found
+    EXPECT_EQ(player.record().opened, 0u);
 
     // The device is back: the next request opens it and is heard, though nobody waits for it,
     // since the player could not know that the device is back.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    player.Play("R32", Waited);
-    ASSERT_TRUE(player.WaitFor([](const PlaybackRecord& r) { return r.Ended == 1; }, Patience));
-    player.Play("R34", Waited); // and once it is open again, waited requests wait
-    const PlaybackRecord record = player.Record();
-    EXPECT_EQ(record.Opened, 1u);
-    EXPECT_EQ(record.Ended, 2u);
+    player.play("R32", Waited);
+    ASSERT_TRUE(player.waitFor([](const PlaybackRecord& r) { return r.ended == 1; }, Patience));
+    player.play("R34", Waited); // and once it is open again, waited requests wait
+    const PlaybackRecord record = player.record();
+    EXPECT_EQ(record.opened, 1u);
+    EXPECT_EQ(record.ended, 2u);
 }
 
 // SDL's disk driver opens its file as the device opens; a named pipe that nobody reads holds
@@ -265,11 +265,11 @@ TEST(AudioPlayback, DeviceThatHangsHoldsNeitherAWaitedRequestNorStop) {
 
     AudioPlayer player;
     auto before = std::chrono::steady_clock::now();
-    player.Play("R00", Waited);
+    player.play("R00", Waited);
     EXPECT_LT(std::chrono::steady_clock::now() - before, AudioPlayer::StallLimit + 2s)
         << "a waited request waited for a device that does not open";
     before = std::chrono::steady_clock::now();
-    EXPECT_FALSE(player.Stop()) << "the audio thread cannot have ended: it is held in SDL";
+    EXPECT_FALSE(player.stop()) << "the audio thread cannot have ended: it is held in SDL";
     EXPECT_LT(std::chrono::steady_clock::now() - before, AudioPlayer::StopLimit + 2s);
 
     // Let SDL go: the device opens, the thread sees the stop and closes it again, which ends
@@ -281,36 +281,36 @@ TEST(AudioPlayback, DeviceThatHangsHoldsNeitherAWaitedRequestNorStop) {
             }
     });
     reader.join();
-    EXPECT_TRUE(player.Stop());
+    EXPECT_TRUE(player.stop());
 }
 
 // What the process writes on its standard error while it lives.
 class CapturedErrors {
 public:
-    CapturedErrors() : Saved(dup(STDERR_FILENO)) {
-        EXPECT_TRUE(File.open());
+    CapturedErrors() : saved(dup(STDERR_FILENO)) {
+        EXPECT_TRUE(file.open());
         std::fflush(stderr);
-        dup2(File.handle(), STDERR_FILENO);
+        dup2(file.handle(), STDERR_FILENO);
     }
-    ~CapturedErrors() { Restore(); }
+    ~CapturedErrors() { restore(); }
 
-    std::string Text() {
-        Restore();
-        File.seek(0);
-        return File.readAll().toStdString();
+    std::string text() {
+        restore();
+        file.seek(0);
+        return file.readAll().toStdString();
     }
 
 private:
-    void Restore() {
-        if (Saved < 0) return;
+    void restore() {
+        if (saved < 0) return;
         std::fflush(stderr);
-        dup2(Saved, STDERR_FILENO);
-        close(Saved);
-        Saved = -1;
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        saved = -1;
     }
 
-    QTemporaryFile File;
-    int Saved;
+    QTemporaryFile file;
+    int saved;
 };
 
 TEST(AudioPlayback, NoDeviceSaysNothingOnStandardError) {
@@ -321,11 +321,11 @@ TEST(AudioPlayback, NoDeviceSaysNothingOnStandardError) {
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     CapturedErrors errors;
     AudioPlayer player;
-    player.Play("R00", Waited); // returns once no device was found
-    player.Play("R01", Waited); // and looks again
-    player.Stop();
-    EXPECT_EQ(player.Record().Opened, 0u);
-    EXPECT_EQ(errors.Text(), "");
+    player.play("R00", Waited); // returns once no device was found
+    player.play("R01", Waited); // and looks again
+    player.stop();
+    EXPECT_EQ(player.record().opened, 0u);
+    EXPECT_EQ(errors.text(), "");
 }
 
 } // namespace

@@ -38,23 +38,23 @@ TEST(ErrorBoxText, AddsAFullStopAfterACharacterThatSortsAfterPoint) {
 
 // Failures go to the error box as the program reports them.
 struct FailureFixture : testing::Test {
-    CapturingErrorBox Errors;
+    CapturingErrorBox errors;
     FailureFixture() {
         setFailureHandler(
-            [this](const std::exception& error) { showFailure(Errors, nullptr, error.what()); });
+            [this](const std::exception& error) { showFailure(errors, nullptr, error.what()); });
     }
     ~FailureFixture() override { setFailureHandler(nullptr); }
 };
 
 TEST_F(FailureFixture, DispatchShowsAFailureTitledWithTheProgramName) {
     dispatch([] { throw std::runtime_error("Floating point overflow"); });
-    ASSERT_EQ(Errors.Shown.size(), 1u);
-    EXPECT_EQ(Errors.Shown[0].Title,
+    ASSERT_EQ(errors.Shown.size(), 1u);
+    EXPECT_EQ(errors.Shown[0].Title,
               applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
-    EXPECT_EQ(Errors.Shown[0].Message, "Floating point overflow.");
+    EXPECT_EQ(errors.Shown[0].Message, "Floating point overflow.");
 
     dispatch([] { throw 42; });
-    EXPECT_EQ(Errors.Shown.size(), 2u);
+    EXPECT_EQ(errors.Shown.size(), 2u);
 }
 
 } // namespace

@@ -15,9 +15,9 @@ namespace {
 
 TEST(CentredFrameTopLeft, CentresInTheAvailableAreaAndKeepsTheTitleBarInside) {
     struct Case {
-        QRectF Available;
-        QSizeF Frame;
-        QPointF TopLeft;
+        QRectF available;
+        QSizeF frame;
+        QPointF topLeft;
     };
     const Case cases[] = {
         {{0, 0, 1280, 1024}, {297, 220}, {491.5, 402}},
@@ -32,19 +32,19 @@ TEST(CentredFrameTopLeft, CentresInTheAvailableAreaAndKeepsTheTitleBarInside) {
         {{1920, 0, 1280, 1024}, {297, 220}, {2411.5, 402}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(centredFrameTopLeft(c.Available, c.Frame), c.TopLeft)
-            << c.Available.x() << "," << c.Available.y() << " " << c.Available.width() << "x"
-            << c.Available.height() << ", frame " << c.Frame.width() << "x" << c.Frame.height();
+        EXPECT_EQ(centredFrameTopLeft(c.available, c.frame), c.topLeft)
+            << c.available.x() << "," << c.available.y() << " " << c.available.width() << "x"
+            << c.available.height() << ", frame " << c.frame.width() << "x" << c.frame.height();
 }
 
 struct CentringFixture : testing::Test {
-    QRect Available = QGuiApplication::primaryScreen()->availableGeometry();
-    std::vector<std::unique_ptr<QWidget>> Windows;
+    QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    std::vector<std::unique_ptr<QWidget>> windows;
 
     // A centred window of this client size shown for the first time; its frame as the window
     // system has it.
-    QRect ShownFrame(QSize client) {
-        auto& window = *Windows.emplace_back(std::make_unique<QWidget>());
+    QRect shownFrame(QSize client) {
+        auto& window = *windows.emplace_back(std::make_unique<QWidget>());
         applyWindowSettings(window, {"centred", "Centred", WindowFrame::Normal, client.width(),
                                      client.height(), QPalette::Button, LayoutFont{}, false, true});
         showActive(window);
@@ -54,17 +54,17 @@ struct CentringFixture : testing::Test {
 };
 
 TEST_F(CentringFixture, AFormIsCentredByItsFrame) {
-    const QRect frame = ShownFrame({291, 194});
-    EXPECT_LE(std::abs(frame.center().x() - Available.center().x()), 1);
-    EXPECT_LE(std::abs(frame.center().y() - Available.center().y()), 1);
+    const QRect frame = shownFrame({291, 194});
+    EXPECT_LE(std::abs(frame.center().x() - available.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - available.center().y()), 1);
 }
 
 TEST_F(CentringFixture, AFormLargerThanTheScreenKeepsItsTitleBarOnIt) {
-    const QRect frame = ShownFrame(Available.size() + QSize(200, 100));
-    EXPECT_EQ(frame.topLeft(), Available.topLeft());
-    const QRect tall = ShownFrame({200, Available.height() + 100});
-    EXPECT_EQ(tall.top(), Available.top());
-    EXPECT_LE(std::abs(tall.center().x() - Available.center().x()), 1);
+    const QRect frame = shownFrame(available.size() + QSize(200, 100));
+    EXPECT_EQ(frame.topLeft(), available.topLeft());
+    const QRect tall = shownFrame({200, available.height() + 100});
+    EXPECT_EQ(tall.top(), available.top());
+    EXPECT_LE(std::abs(tall.center().x() - available.center().x()), 1);
 }
 
 } // namespace

@@ -8,11 +8,11 @@
 
 namespace {
 
-std::string Name(const QColor& color) {
+std::string name(const QColor& color) {
     return color.name().toStdString();
 }
 
-double LeastContrast(const QColor& color, const std::vector<QColor>& faces) {
+double leastContrast(const QColor& color, const std::vector<QColor>& faces) {
     double least = 21;
     for (const QColor& face : faces)
         least = std::min(least, contrastRatio(color, face));
@@ -21,8 +21,8 @@ double LeastContrast(const QColor& color, const std::vector<QColor>& faces) {
 
 TEST(ColourRule, ContrastIsWcag2sRatio) {
     struct Case {
-        QColor First, Second;
-        double Ratio;
+        QColor first, second;
+        double ratio;
     };
     const Case cases[] = {
         {Qt::black, Qt::white, 21.0},
@@ -31,8 +31,8 @@ TEST(ColourRule, ContrastIsWcag2sRatio) {
         {QColor(0, 0, 164), QColor(239, 239, 239), 11.890},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(contrastRatio(c.First, c.Second), c.Ratio, 0.001) << Name(c.First);
-        EXPECT_DOUBLE_EQ(contrastRatio(c.First, c.Second), contrastRatio(c.Second, c.First));
+        EXPECT_NEAR(contrastRatio(c.first, c.second), c.ratio, 0.001) << name(c.first);
+        EXPECT_DOUBLE_EQ(contrastRatio(c.first, c.second), contrastRatio(c.second, c.first));
     }
 }
 
@@ -41,7 +41,7 @@ TEST(ColourRule, ContrastIsWcag2sRatio) {
 TEST(ColourRule, AColourThatReadsStaysAsItIs) {
     const QColor lightFace(239, 239, 239);
     for (const QColor color : {QColor(0, 0, 164), QColor(125, 0, 0), QColor(Qt::black)})
-        EXPECT_EQ(readableOn(color, {lightFace}), color) << Name(color);
+        EXPECT_EQ(readableOn(color, {lightFace}), color) << name(color);
     EXPECT_EQ(readableOn(Qt::black, {QColor(245, 254, 197)}), QColor(Qt::black));
     EXPECT_EQ(readableOn(Qt::white, {QColor(0, 0, 128)}), QColor(Qt::white));
 }
@@ -50,9 +50,9 @@ TEST(ColourRule, AColourThatReadsStaysAsItIs) {
 // needs, lighter on a dark face and darker on a light one; it reads on every face given.
 TEST(ColourRule, AColourThatDoesNotReadTakesTheLightnessItNeeds) {
     struct Case {
-        QColor Color;
-        std::vector<QColor> Faces;
-        bool Lighter;
+        QColor color;
+        std::vector<QColor> faces;
+        bool lighter;
     };
     const std::vector<Case> cases = {
         {QColor(0, 0, 164), {QColor(53, 53, 53)}, true},
@@ -62,18 +62,18 @@ TEST(ColourRule, AColourThatDoesNotReadTakesTheLightnessItNeeds) {
         {QColor(200, 0, 0), {QColor(70, 70, 70), QColor(59, 59, 59)}, true}, // a shaded face
     };
     for (const Case& c : cases) {
-        const QColor drawn = readableOn(c.Color, std::span<const QColor>(c.Faces));
-        const std::string what = Name(c.Color) + " drawn " + Name(drawn);
-        EXPECT_GE(LeastContrast(drawn, c.Faces), TextContrast) << what;
-        EXPECT_EQ(drawn.lightnessF() > c.Color.lightnessF(), c.Lighter) << what;
-        const int apart = std::abs(drawn.hslHue() - c.Color.hslHue());
+        const QColor drawn = readableOn(c.color, std::span<const QColor>(c.faces));
+        const std::string what = name(c.color) + " drawn " + name(drawn);
+        EXPECT_GE(leastContrast(drawn, c.faces), TextContrast) << what;
+        EXPECT_EQ(drawn.lightnessF() > c.color.lightnessF(), c.lighter) << what;
+        const int apart = std::abs(drawn.hslHue() - c.color.hslHue());
         EXPECT_LE(std::min(apart, 360 - apart), 3) << what;
-        EXPECT_NEAR(drawn.hslSaturationF(), c.Color.hslSaturationF(), 0.03) << what;
+        EXPECT_NEAR(drawn.hslSaturationF(), c.color.hslSaturationF(), 0.03) << what;
         // The least change: a little less of it does not read.
-        const float back = c.Lighter ? -2.0f / 255 : 2.0f / 255;
+        const float back = c.lighter ? -2.0f / 255 : 2.0f / 255;
         const QColor less =
             QColor::fromHslF(drawn.hslHueF(), drawn.hslSaturationF(), drawn.lightnessF() + back);
-        EXPECT_LT(LeastContrast(QColor(less.rgb()), c.Faces), TextContrast) << what;
+        EXPECT_LT(leastContrast(QColor(less.rgb()), c.faces), TextContrast) << what;
     }
 }
 

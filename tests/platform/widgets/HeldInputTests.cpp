@@ -23,19 +23,19 @@ using namespace std::chrono_literals;
 // Notes the input it is handed, in order.
 class InputRecorder : public QWidget {
 public:
-    std::vector<std::string> Handled;
+    std::vector<std::string> handled;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        Handled.push_back("key " + event->text().toStdString());
+        handled.push_back("key " + event->text().toStdString());
     }
     void mousePressEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
-        Handled.push_back("click " + std::to_string(at.x()) + "," + std::to_string(at.y()));
+        handled.push_back("click " + std::to_string(at.x()) + "," + std::to_string(at.y()));
     }
 };
 
-void PostKey(QWidget& widget, char character) {
+void postKey(QWidget& widget, char character) {
     QCoreApplication::postEvent(
         &widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(character)));
 }
@@ -47,16 +47,16 @@ TEST(HeldInput, InputAndActionsDuringAWaitAreHandledAfterItInTheOrderTheyCame) {
     QTimer::singleShot(0, [&] {
         waitingSeen = waiting();
         QTest::keyClick(&window, '1'); // as the window system delivers it
-        runWhenFree([&] { window.Handled.push_back("action"); });
+        runWhenFree([&] { window.handled.push_back("action"); });
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(7, 9));
-        PostKey(window, '2'); // as a key the screen reader did not take
+        postKey(window, '2'); // as a key the screen reader did not take
     });
     waitServing(50ms);
     EXPECT_TRUE(waitingSeen);
     EXPECT_FALSE(waiting());
-    EXPECT_TRUE(window.Handled.empty()) << "handled during the wait: " << window.Handled.front();
-    ASSERT_TRUE(Eventually([&] { return window.Handled.size() == 4; }));
-    EXPECT_EQ(window.Handled, (std::vector<std::string>{"key 1", "action", "click 7,9", "key 2"}));
+    EXPECT_TRUE(window.handled.empty()) << "handled during the wait: " << window.handled.front();
+    ASSERT_TRUE(Eventually([&] { return window.handled.size() == 4; }));
+    EXPECT_EQ(window.handled, (std::vector<std::string>{"key 1", "action", "click 7,9", "key 2"}));
 }
 
 TEST(HeldInput, ActionsRunAtOnceWhenNothingWaits) {

@@ -8,7 +8,7 @@ namespace {
 
 const std::string Suffix = "' is not a valid floating point value";
 
-std::size_t Lines(const std::string& text) {
+std::size_t lines(const std::string& text) {
     return 1 + std::count_if(text.begin(), text.end(), [](char c) {
                return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == '\x85';
            });
@@ -34,7 +34,7 @@ TEST(HostileMessage, MessageLongerThanAScreenKeepsItsStartAndItsEnd) {
         const std::string message = "'" + text + Suffix;
         const std::string shown = errorBoxText(message);
         EXPECT_LE(shown.size(), 1000u);
-        EXPECT_LE(Lines(shown), 20u);
+        EXPECT_LE(lines(shown), 20u);
         EXPECT_TRUE(shown.ends_with(Suffix + "."));
         const std::size_t head = shown.find("...");
         ASSERT_NE(head, std::string::npos);

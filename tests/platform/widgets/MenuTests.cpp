@@ -24,40 +24,40 @@ namespace {
 using namespace std::chrono_literals;
 
 struct ChoiceFixture : testing::Test {
-    CapturingErrorBox Errors;
-    QWidget Window;
-    QAction* Action = new QAction("Choice", &Window);
-    int Runs = 0;
+    CapturingErrorBox errors;
+    QWidget window;
+    QAction* action = new QAction("Choice", &window);
+    int runs = 0;
 
     ChoiceFixture() {
         setFailureHandler(
-            [this](const std::exception& error) { showFailure(Errors, nullptr, error.what()); });
-        runWhenChosen(*Action, Window, [this] { ++Runs; });
+            [this](const std::exception& error) { showFailure(errors, nullptr, error.what()); });
+        runWhenChosen(*action, window, [this] { ++runs; });
     }
     ~ChoiceFixture() override { setFailureHandler(nullptr); }
 };
 
 TEST_F(ChoiceFixture, AChoiceRunsOnceTheEventLoopTurnsNotInsideTheMenu) {
-    Action->trigger();
-    EXPECT_EQ(Runs, 0);
-    ASSERT_TRUE(Eventually([&] { return Runs == 1; }));
+    action->trigger();
+    EXPECT_EQ(runs, 0);
+    ASSERT_TRUE(Eventually([&] { return runs == 1; }));
 }
 
 TEST_F(ChoiceFixture, AChoiceDuringAWaitRunsOnceTheWaitIsOver) {
     int runsDuringTheWait = -1;
-    QTimer::singleShot(0, [&] { Action->trigger(); });
-    QTimer::singleShot(100, [&] { runsDuringTheWait = Runs; });
+    QTimer::singleShot(0, [&] { action->trigger(); });
+    QTimer::singleShot(100, [&] { runsDuringTheWait = runs; });
     waitServing(200ms);
     EXPECT_EQ(runsDuringTheWait, 0);
-    ASSERT_TRUE(Eventually([&] { return Runs == 1; }));
+    ASSERT_TRUE(Eventually([&] { return runs == 1; }));
 }
 
 TEST_F(ChoiceFixture, AFailedChoiceShowsTheErrorBox) {
-    auto* failing = new QAction("Failing", &Window);
-    runWhenChosen(*failing, Window, [] { throw std::runtime_error("Cannot open clipboard"); });
+    auto* failing = new QAction("Failing", &window);
+    runWhenChosen(*failing, window, [] { throw std::runtime_error("Cannot open clipboard"); });
     failing->trigger();
-    ASSERT_TRUE(Eventually([&] { return !Errors.Shown.empty(); }));
-    EXPECT_EQ(Errors.Shown[0].Message, "Cannot open clipboard.");
+    ASSERT_TRUE(Eventually([&] { return !errors.Shown.empty(); }));
+    EXPECT_EQ(errors.Shown[0].Message, "Cannot open clipboard.");
 }
 
 TEST(ActionMenu, ShowsTheActionsUnderItsNameAndOpenedFromTheKeyboardOnTheFirst) {

@@ -19,7 +19,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Join(Lines first, const Lines& second) {
+Lines join(Lines first, const Lines& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
@@ -31,126 +31,126 @@ public:
     PlainWindow() {
         applyWindowSettings(*this, {"plain", "Plain", WindowFrame::Normal, 200, 100,
                                     QPalette::Button, LayoutFont{}, false, false,
-                                    TitleBarButtons{.Minimize = true, .Maximize = false}});
+                                    TitleBarButtons{.minimize = true, .maximize = false}});
     }
-    std::string Pressed;
-    int CloseRequests = 0;
+    std::string pressed;
+    int closeRequests = 0;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override { Pressed += event->text().toStdString(); }
+    void keyPressEvent(QKeyEvent* event) override { pressed += event->text().toStdString(); }
     void closeEvent(QCloseEvent* event) override {
-        ++CloseRequests;
+        ++closeRequests;
         QWidget::closeEvent(event);
     }
 };
 
 struct WindowMenuFixture : testing::Test {
-    CapturingErrorBox Errors;
-    std::unique_ptr<PlainWindow> Owned = std::make_unique<PlainWindow>();
-    PlainWindow* Window = Owned.get();
+    CapturingErrorBox errors;
+    std::unique_ptr<PlainWindow> owned = std::make_unique<PlainWindow>();
+    PlainWindow* window = owned.get();
 
-    WindowMenuFixture() { installWindowMenu(*Window); }
+    WindowMenuFixture() { installWindowMenu(*window); }
 
-    void ShowWindow() {
-        showActive(*Window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+    void showWindow() {
+        showActive(*window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
-    QAction* Entry(const std::string& text) {
-        for (QAction* action : windowMenuActions(*Window))
+    QAction* entry(const std::string& text) {
+        for (QAction* action : windowMenuActions(*window))
             if (action->text().toStdString() == text) return action;
         return nullptr;
     }
-    void Choose(const std::string& text) { ::Choose(Entry(text)); }
+    void choose(const std::string& text) { ::Choose(entry(text)); }
 };
 
 TEST_F(WindowMenuFixture, StandardEntriesAreGreyedByTheWindowsState) {
-    EXPECT_EQ(MenuText(windowMenuActions(*Window)), StandardText);
+    EXPECT_EQ(MenuText(windowMenuActions(*window)), StandardText);
 
-    ShowWindow();
-    Window->showMinimized();
-    EXPECT_EQ(MenuText(windowMenuActions(*Window)),
+    showWindow();
+    window->showMinimized();
+    EXPECT_EQ(MenuText(windowMenuActions(*window)),
               (Lines{"&Restore", "&Move~", "&Size~", "Mi&nimize~", "Ma&ximize~", "-", "&Close"}));
 }
 
 TEST_F(WindowMenuFixture, TheWindowsOwnActionsComeFirstWithTheirStatesAndMarks) {
-    auto* first = new QAction("First", Window);
-    auto* grey = new QAction("Grey", Window);
+    auto* first = new QAction("First", window);
+    auto* grey = new QAction("Grey", window);
     grey->setEnabled(false);
-    auto* separator = new QAction(Window);
+    auto* separator = new QAction(window);
     separator->setSeparator(true);
-    auto* group = new QActionGroup(Window);
+    auto* group = new QActionGroup(window);
     for (const char* text : {"On", "Off"}) {
         auto* action = group->addAction(text);
         action->setCheckable(true);
     }
     group->actions().first()->setChecked(true);
-    Window->addActions({first, grey, separator});
-    Window->addActions(group->actions());
+    window->addActions({first, grey, separator});
+    window->addActions(group->actions());
 
-    EXPECT_EQ(MenuText(windowMenuActions(*Window)),
-              Join({"First", "Grey~", "-", "On (*)", "Off ( )"}, StandardText));
+    EXPECT_EQ(MenuText(windowMenuActions(*window)),
+              join({"First", "Grey~", "-", "On (*)", "Off ( )"}, StandardText));
     // The same actions: their marks follow.
     group->actions().last()->setChecked(true);
-    EXPECT_EQ(MenuText(windowMenuActions(*Window)),
-              Join({"First", "Grey~", "-", "On ( )", "Off (*)"}, StandardText));
-    Window->removeAction(first);
-    EXPECT_EQ(MenuText(windowMenuActions(*Window)).front(), "Grey~");
+    EXPECT_EQ(MenuText(windowMenuActions(*window)),
+              join({"First", "Grey~", "-", "On ( )", "Off (*)"}, StandardText));
+    window->removeAction(first);
+    EXPECT_EQ(MenuText(windowMenuActions(*window)).front(), "Grey~");
 }
 
 TEST_F(WindowMenuFixture, StandardCommandsDoWhatTheySay) {
-    ShowWindow();
-    Choose("Mi&nimize");
-    EXPECT_TRUE(Window->isMinimized());
-    Choose("&Restore");
-    EXPECT_FALSE(Window->isMinimized());
-    EXPECT_TRUE(Window->isVisible());
+    showWindow();
+    choose("Mi&nimize");
+    EXPECT_TRUE(window->isMinimized());
+    choose("&Restore");
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
     // Greyed for this window: nothing happens, however it is asked for.
-    Choose("Ma&ximize");
+    choose("Ma&ximize");
     for (const StandardCommand& command : standardCommands())
-        if (command.Text == std::string("Ma&ximize")) runStandardCommand(*Window, command);
-    EXPECT_FALSE(Window->isMaximized());
-    Choose("&Close");
-    EXPECT_FALSE(Window->isVisible());
-    EXPECT_EQ(Window->CloseRequests, 1) << "the window was closed as its close box closes it";
+        if (command.text == std::string("Ma&ximize")) runStandardCommand(*window, command);
+    EXPECT_FALSE(window->isMaximized());
+    choose("&Close");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->closeRequests, 1) << "the window was closed as its close box closes it";
 }
 
 TEST_F(WindowMenuFixture, MoveWithoutTheDesktopsMoveFollowsTheArrowKeys) {
-    ShowWindow();
-    const QPoint start = Window->pos();
-    Choose("&Move");
-    QTest::keyClick(Window, Qt::Key_Right);
-    QTest::keyClick(Window, Qt::Key_Right);
-    QTest::keyClick(Window, Qt::Key_Down);
-    QTest::keyClick(Window, Qt::Key_Return);
-    EXPECT_EQ(Window->pos(), start + QPoint(16, 8));
-    QTest::keyClick(Window, '7');
-    EXPECT_EQ(Window->pos(), start + QPoint(16, 8));
-    EXPECT_EQ(Window->Pressed, "7") << "keys are the window's again once the move ends";
+    showWindow();
+    const QPoint start = window->pos();
+    choose("&Move");
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(window->pos(), start + QPoint(16, 8));
+    QTest::keyClick(window, '7');
+    EXPECT_EQ(window->pos(), start + QPoint(16, 8));
+    EXPECT_EQ(window->pressed, "7") << "keys are the window's again once the move ends";
 
-    Choose("&Move");
-    QTest::keyClick(Window, Qt::Key_Left);
-    QTest::keyClick(Window, '8');
-    QTest::keyClick(Window, Qt::Key_Escape);
-    EXPECT_EQ(Window->pos(), start + QPoint(16, 8)) << "Escape puts it back";
-    EXPECT_EQ(Window->Pressed, "7");
+    choose("&Move");
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, '8');
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(window->pos(), start + QPoint(16, 8)) << "Escape puts it back";
+    EXPECT_EQ(window->pressed, "7");
 }
 
 TEST_F(WindowMenuFixture, AltSpaceShowsTheWindowMenuAndAChoiceRunsOnceItHasClosed) {
-    ShowWindow();
-    auto* own = new QAction("Own", Window);
-    Window->addAction(own);
+    showWindow();
+    auto* own = new QAction("Own", window);
+    window->addAction(own);
     std::vector<bool> menuShownWhenRun;
-    runWhenChosen(*own, *Window, [&] {
+    runWhenChosen(*own, *window, [&] {
         menuShownWhenRun.push_back(openWindowMenu() && openWindowMenu()->isVisible());
     });
 
-    QTest::keyClick(Window, Qt::Key_Space, Qt::AltModifier);
+    QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);
     QMenu* menu = openWindowMenu();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(Eventually([&] { return menu->isVisible(); }));
-    EXPECT_EQ(Window->Pressed, "") << "Alt+Space is the menu's alone";
+    EXPECT_EQ(window->pressed, "") << "Alt+Space is the menu's alone";
     EXPECT_EQ(menu->accessibleName(), "Window menu");
-    EXPECT_EQ(MenuText(menu->actions()), Join({"Own"}, StandardText));
+    EXPECT_EQ(MenuText(menu->actions()), join({"Own"}, StandardText));
 
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
@@ -160,18 +160,18 @@ TEST_F(WindowMenuFixture, AltSpaceShowsTheWindowMenuAndAChoiceRunsOnceItHasClose
 }
 
 TEST_F(WindowMenuFixture, TheTrayIconsClicksBringTheWindowBackOrOpenItsMenu) {
-    ShowWindow();
-    Window->showMinimized();
-    trayIconActivated(*Window, QSystemTrayIcon::Trigger);
-    EXPECT_FALSE(Window->isMinimized());
-    EXPECT_TRUE(Window->isVisible());
+    showWindow();
+    window->showMinimized();
+    trayIconActivated(*window, QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
 
-    trayIconActivated(*Window, QSystemTrayIcon::Context);
+    trayIconActivated(*window, QSystemTrayIcon::Context);
     QMenu* menu = openWindowMenu();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(Eventually([&] { return menu->isVisible(); }));
     ::Choose(ActionNamed(menu, "Mi&nimize"));
-    EXPECT_TRUE(Window->isMinimized());
+    EXPECT_TRUE(window->isMinimized());
     menu->close();
 }
 
