@@ -1,9 +1,9 @@
 #include "render/DisplayPainting.h"
 
-#include "platform/text/PainterFont.h"
-#include "platform/text/PainterTextLayout.h"
 #include "render/DrawEffectText.h"
+#include "render/EffectFont.h"
 #include "render/EffectTables.h"
+#include "render/TextBlock.h"
 
 #include <QFontMetricsF>
 #include <QtMath>
@@ -22,7 +22,7 @@ constexpr int RectangleMode = -1;
 constexpr int WordBreakRight = 2;
 constexpr int PlainAntiAliased = 0;
 constexpr int HeaviestWeight = 1000;
-constexpr const char* DisplayFace = "Courier New";
+constexpr std::string_view DisplayFace = "Courier New";
 
 // How much of a text the display can ever show. Its rectangle is at most 276 x 186 pixels and
 // its font's characters 9.6 pixels wide and 18 high, so no more than 11 lines of 29 characters
@@ -35,6 +35,29 @@ constexpr std::size_t VisibleCharacters = 4096;
 
 bool isLineBreak(char c) {
     return c == '\r' || c == '\n';
+}
+
+EffectTextParameters displayParameters(std::string_view text, int clientWidth, int clientHeight,
+                                       const DisplayInk& ink) {
+    const QRect area = displayRectangle(clientWidth, clientHeight);
+    return {.text = text,
+            .effect = OpaqueBlanksAndShadow,
+            .x = RectangleMode,
+            .y = -1,
+            .left = area.left(),
+            .top = area.top(),
+            .right = area.left() + area.width(),
+            .bottom = area.top() + area.height(),
+            .red = ink.text.red(),
+            .green = ink.text.green(),
+            .blue = ink.text.blue(),
+            .shadowRed = ink.edge.red(),
+            .shadowGreen = ink.edge.green(),
+            .shadowBlue = ink.edge.blue(),
+            .alignment = WordBreakRight,
+            .fontStyle = PlainAntiAliased,
+            .weight = HeaviestWeight,
+            .faceName = DisplayFace};
 }
 
 } // namespace
@@ -63,76 +86,52 @@ std::string visibleDisplayText(std::string_view text) {
     return visible;
 }
 
-TextRect displayRectangle(int clientWidth, int clientHeight) {
-    return {TextLeft, TextTop, clientWidth - RightMargin, clientHeight - BottomMargin};
+QRect displayRectangle(int clientWidth, int clientHeight) {
+    return QRect(QPoint(TextLeft, TextTop),
+                 QPoint(clientWidth - RightMargin - 1, clientHeight - BottomMargin - 1));
 }
 
-TextRect displayPaintedArea(int clientWidth, int clientHeight) {
-    const TextRect area = displayRectangle(clientWidth, clientHeight);
-    TextRect painted = area;
+QRect displayPaintedArea(int clientWidth, int clientHeight) {
+    const QRect area = displayRectangle(clientWidth, clientHeight);
+    QRect painted = area;
     // The main copy lies in the rectangle itself; the display's effect has no rings.
-    for (const CopyOffset offset : effectPlanFor(OpaqueBlanksAndShadow).ShadowCopies) {
-        painted.Left = std::min(painted.Left, area.Left + offset.Dx);
-        painted.Top = std::min(painted.Top, area.Top + offset.Dy);
-        painted.Right = std::max(painted.Right, area.Right + offset.Dx);
-        painted.Bottom = std::max(painted.Bottom, area.Bottom + offset.Dy);
-    }
+    for (const CopyOffset offset : effectPlanFor(OpaqueBlanksAndShadow).shadowCopies)
+        painted |= area.translated(offset.dx, offset.dy);
     return painted;
 }
 
-void paintDisplay(DeviceContext& dc, const std::string& text, int clientWidth, int clientHeight,
+void paintDisplay(QPainter& painter, const std::string& text, int clientWidth, int clientHeight,
                   const DisplayInk& ink) {
-    paintDisplayText(dc, visibleDisplayText(text), clientWidth, clientHeight, ink);
+    paintDisplayText(painter, visibleDisplayText(text), clientWidth, clientHeight, ink);
 }
 
-void paintDisplayText(DeviceContext& dc, std::string_view text, int clientWidth, int clientHeight,
+void paintDisplayText(QPainter& painter, std::string_view text, int clientWidth, int clientHeight,
                       const DisplayInk& ink) {
-    const TextRect area = displayRectangle(clientWidth, clientHeight);
-    drawEffectText(dc, {.Text = text,
-                        .Effect = OpaqueBlanksAndShadow,
-                        .X = RectangleMode,
-                        .Y = -1,
-                        .Left = area.Left,
-                        .Top = area.Top,
-                        .Right = area.Right,
-                        .Bottom = area.Bottom,
-                        .Red = ink.Text.red(),
-                        .Green = ink.Text.green(),
-                        .Blue = ink.Text.blue(),
-                        .ShadowRed = ink.Edge.red(),
-                        .ShadowGreen = ink.Edge.green(),
-                        .ShadowBlue = ink.Edge.blue(),
-                        .Alignment = WordBreakRight,
-                        .FontStyle = PlainAntiAliased,
-                        .Weight = HeaviestWeight,
-                        .FaceName = DisplayFace});
+    drawEffectText(painter, displayParameters(text, clientWidth, clientHeight, ink));
 }
 
-std::vector<TextRect> displayCharacterBoxes(std::string_view text, int clientWidth,
-                                            int clientHeight) {
-    const TextRect area = displayRectangle(clientWidth, clientHeight);
-    // The font drawEffectText makes of the display's parameters.
-    const QFont font = painterFont(
-        {.Face = DisplayFace, .Weight = HeaviestWeight, .Quality = FontQuality::AntiAliased});
+std::vector<QRect> displayCharacterBoxes(std::string_view text, int clientWidth, int clientHeight) {
+    const QRect area = displayRectangle(clientWidth, clientHeight);
     const std::string visible = visibleDisplayText(text);
-    const PainterTextBlock block =
+    const QFont font = effectFont(displayParameters(visible, clientWidth, clientHeight, {}));
+    const TextBlock block =
         layOutText(QString::fromLatin1(visible.data(), qsizetype(visible.size())), font,
-                   area.width(), area.height(), rectangleAlignment(WordBreakRight));
+                   area.size(), rectangleAlignment(WordBreakRight));
     const QFontMetricsF metrics(font);
-    std::vector<TextRect> boxes(text.size());
+    std::vector<QRect> boxes(text.size());
     // Each line is a piece of the text, in order: what lies between them (breaks, spaces at
     // a wrap, parts cut off) does not show.
     std::size_t at = 0;
-    for (const PainterTextLine& line : block.Lines) {
-        const std::string piece = line.Text.toLatin1().toStdString();
+    for (const TextLine& line : block.lines) {
+        const std::string piece = line.text.toLatin1().toStdString();
         const std::size_t found = text.find(piece, at);
         if (piece.empty() || found == std::string_view::npos) continue;
-        for (qsizetype i = 0; i < line.Text.size(); ++i) {
-            const qreal left = area.Left + line.X + metrics.horizontalAdvance(line.Text.left(i));
-            const qreal right = left + metrics.horizontalAdvance(line.Text.at(i));
-            const int top = area.Top + line.Top;
+        for (qsizetype i = 0; i < line.text.size(); ++i) {
+            const qreal left = area.left() + line.x + metrics.horizontalAdvance(line.text.left(i));
+            const qreal right = left + metrics.horizontalAdvance(line.text.at(i));
             // Rounded alike, so that neighbours share an edge and never overlap.
-            boxes[found + i] = {qRound(left), top, qRound(right), top + block.LineHeight};
+            boxes[found + i] = QRect(qRound(left), area.top() + line.top,
+                                     qRound(right) - qRound(left), block.lineHeight);
         }
         at = found + piece.size();
     }

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr FontQuality Smooth = FontQuality::AntiAliased;
-constexpr FontQuality Plain = FontQuality::Default;
+constexpr QFont::StyleStrategy Smooth = QFont::PreferAntialias;
+constexpr QFont::StyleStrategy Plain = QFont::PreferDefault;
 
 constexpr std::array<FontStyle, 10> FontStyles = {{
     {false, false, false, Smooth},
@@ -21,46 +21,52 @@ constexpr std::array<FontStyle, 10> FontStyles = {{
     {false, true, true, Plain},
 }};
 
-constexpr TextFormatFlags Literal = TextLiteralAmpersands;
-constexpr TextFormatFlags Wrapped = Literal | TextWordBreak;
-constexpr TextFormatFlags OneLine = Literal | TextSingleLine;
+constexpr int Wrapped = Qt::TextWordWrap;
+constexpr int OneLine = Qt::TextSingleLine;
+constexpr int Unclipped = Qt::TextDontClip;
+// Shortened lines show their ampersands as mnemonics; every other code draws them as they are.
+constexpr int Shortened = Qt::TextSingleLine | Qt::TextShowMnemonic;
 
-constexpr std::array<std::pair<int, TextFormatFlags>, 19> RectangleAlignments = {{
-    {-3, TextPathEllipsis | TextEditControlLayout | TextSingleLine},
-    {-2, TextEndEllipsis | TextEditControlLayout | TextSingleLine},
-    {-1, Wrapped},
-    {0, Wrapped | TextCenter},
-    {1, Wrapped},
-    {2, Wrapped | TextRight},
-    {3, Wrapped | TextNoClip},
-    {4, Wrapped | TextNoClip | TextCenter},
-    {5, Wrapped | TextNoClip},
-    {6, Wrapped | TextNoClip | TextRight},
-    {10, OneLine | TextVerticalCenter | TextCenter},
-    {11, OneLine | TextCenter},
-    {12, OneLine | TextBottom | TextCenter},
-    {13, OneLine | TextVerticalCenter},
-    {14, OneLine},
-    {15, OneLine | TextBottom},
-    {16, OneLine | TextVerticalCenter | TextRight},
-    {17, OneLine | TextRight},
-    {18, OneLine | TextBottom | TextRight},
+struct RectangleAlignment {
+    int code;
+    TextLayoutOptions options;
+};
+
+constexpr std::array<RectangleAlignment, 19> RectangleAlignments = {{
+    {-3, {Shortened, Qt::ElideMiddle}},
+    {-2, {Shortened, Qt::ElideRight}},
+    {-1, {Wrapped}},
+    {0, {Wrapped | Qt::AlignHCenter}},
+    {1, {Wrapped}},
+    {2, {Wrapped | Qt::AlignRight}},
+    {3, {Wrapped | Unclipped}},
+    {4, {Wrapped | Unclipped | Qt::AlignHCenter}},
+    {5, {Wrapped | Unclipped}},
+    {6, {Wrapped | Unclipped | Qt::AlignRight}},
+    {10, {OneLine | Qt::AlignVCenter | Qt::AlignHCenter}},
+    {11, {OneLine | Qt::AlignHCenter}},
+    {12, {OneLine | Qt::AlignBottom | Qt::AlignHCenter}},
+    {13, {OneLine | Qt::AlignVCenter}},
+    {14, {OneLine}},
+    {15, {OneLine | Qt::AlignBottom}},
+    {16, {OneLine | Qt::AlignVCenter | Qt::AlignRight}},
+    {17, {OneLine | Qt::AlignRight}},
+    {18, {OneLine | Qt::AlignBottom | Qt::AlignRight}},
 }};
 // Codes 20 to 28 are 10 to 18 without clipping.
 constexpr int UnclippedOffset = 10;
 
-using enum AnchorX;
-using enum AnchorY;
-constexpr std::array<TextAnchor, 9> PointAlignments = {{
-    {Center, Baseline},
-    {Center, Top},
-    {Center, Bottom},
-    {Left, Baseline},
-    {Left, Top},
-    {Left, Bottom},
-    {Right, Baseline},
-    {Right, Top},
-    {Right, Bottom},
+constexpr Qt::Alignment Centre = Qt::AlignHCenter;
+constexpr std::array<Qt::Alignment, 9> PointAlignments = {{
+    Centre | Qt::AlignBaseline,
+    Centre | Qt::AlignTop,
+    Centre | Qt::AlignBottom,
+    Qt::AlignLeft | Qt::AlignBaseline,
+    Qt::AlignLeft | Qt::AlignTop,
+    Qt::AlignLeft | Qt::AlignBottom,
+    Qt::AlignRight | Qt::AlignBaseline,
+    Qt::AlignRight | Qt::AlignTop,
+    Qt::AlignRight | Qt::AlignBottom,
 }};
 
 constexpr std::array<CopyOffset, 1> LowerRight = {{{1, 1}}};
@@ -84,21 +90,21 @@ constexpr std::array<CopyOffset, 8> AllAround = {{
 
 constexpr int FirstEffect = -1;
 const std::array<EffectPlan, 12> Effects = {{
-    {.MeasureOnly = true, .RectangleOnly = true},         // -1
-    {.MainCopy = true},                                   // 0
-    {.ShadowCopies = LowerRight, .MainCopy = true},       // 1
-    {.ShadowCopies = BothSides, .MainCopy = true},        // 2
-    {.ShadowCopies = WideSides, .MainCopy = true},        // 3
-    {.RingCopies = Down},                                 // 4
-    {.ShadowCopies = UpperLeft, .RingCopies = DownRight}, // 5
-    {.ShadowCopies = UpperLeft, .RingCopies = DownLeft},  // 6
-    {.RingCopies = DownLeftAndDown},                      // 7
-    {.RingCopies = AllAround},                            // 8
+    {.measureOnly = true, .rectangleOnly = true},         // -1
+    {.mainCopy = true},                                   // 0
+    {.shadowCopies = LowerRight, .mainCopy = true},       // 1
+    {.shadowCopies = BothSides, .mainCopy = true},        // 2
+    {.shadowCopies = WideSides, .mainCopy = true},        // 3
+    {.ringCopies = Down},                                 // 4
+    {.shadowCopies = UpperLeft, .ringCopies = DownRight}, // 5
+    {.shadowCopies = UpperLeft, .ringCopies = DownLeft},  // 6
+    {.ringCopies = DownLeftAndDown},                      // 7
+    {.ringCopies = AllAround},                            // 8
     {},                                                   // 9
-    {.ShadowCopies = LowerRight,
-     .MainCopy = true,
-     .OpaqueBlanks = true,
-     .RectangleOnly = true}, // 10
+    {.shadowCopies = LowerRight,
+     .mainCopy = true,
+     .opaqueBlanks = true,
+     .rectangleOnly = true}, // 10
 }};
 
 } // namespace
@@ -107,19 +113,20 @@ FontStyle fontStyleFor(int code) {
     return FontStyles[code >= 0 && code < int(FontStyles.size()) ? code : 0];
 }
 
-TextFormatFlags rectangleAlignment(int code) {
-    TextFormatFlags extra = 0;
+TextLayoutOptions rectangleAlignment(int code) {
+    int extra = 0;
     if (code >= 20 && code <= 28) {
         code -= UnclippedOffset;
-        extra = TextNoClip;
+        extra = Unclipped;
     }
-    for (const auto& [known, flags] : RectangleAlignments)
-        if (known == code) return flags | extra;
-    return Literal;
+    for (const auto& [known, options] : RectangleAlignments)
+        if (known == code) return {options.flags | extra, options.elide};
+    return {};
 }
 
-std::optional<TextAnchor> pointAlignment(int code) {
-    if (code < 0) return std::nullopt;
+Qt::Alignment pointAlignment(int code) {
+    // A negative code keeps the anchor text starts with: its top left.
+    if (code < 0) return Qt::AlignLeft | Qt::AlignTop;
     return PointAlignments[code < int(PointAlignments.size()) ? code : 0];
 }
 

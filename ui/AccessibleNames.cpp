@@ -24,10 +24,9 @@ void addKey(QStringList& keys, const QString& key) {
 std::vector<QRect> displayBoxes(const QWidget& window, const std::string& displayText,
                                 const QWidget& keypadPanel) {
     std::vector<QRect> boxes;
-    for (const TextRect& box :
-         displayCharacterBoxes(displayText, window.width(), window.height())) {
-        const bool shows = box.width() > 0 && box.Bottom <= keypadPanel.y();
-        boxes.push_back(shows ? QRect(box.Left, box.Top, box.width(), box.height()) : QRect());
+    for (const QRect& box : displayCharacterBoxes(displayText, window.width(), window.height())) {
+        const bool shows = box.width() > 0 && box.bottom() < keypadPanel.y();
+        boxes.push_back(shows ? box : QRect());
     }
     return boxes;
 }

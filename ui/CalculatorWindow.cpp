@@ -2,7 +2,6 @@
 
 #include "clips/Clips.h"
 #include "engine/Commands.h"
-#include "platform/text/PainterDeviceContext.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/Dispatch.h"
@@ -64,7 +63,7 @@ char lowerCase(char c) {
 // Black letters with a white edge, as engraved in the face; on a face too dark for black, white
 // letters with a black edge.
 DisplayInk displayInkOn(const QColor& face) {
-    const QColor letters = readableOn(DisplayInk().Text, {face});
+    const QColor letters = readableOn(DisplayInk().text, {face});
     return {letters, farthestExtreme(letters)};
 }
 
@@ -168,8 +167,8 @@ void CalculatorWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     dispatch([&] {
         const QColor face = palette().color(QPalette::Window);
-        PainterDeviceContext dc(painter, face);
-        paintDisplay(dc, engine.displayText(), width(), height(), displayInkOn(face));
+        painter.setBackground(face);
+        paintDisplay(painter, engine.displayText(), width(), height(), displayInkOn(face));
     });
 }
 
@@ -264,11 +263,11 @@ void CalculatorWindow::readOutDisplay() {
 // first so that no character of a longer earlier text, nor its edge, stays behind.
 void CalculatorWindow::repaintNow() {
     announcer.noteDisplayShown();
-    const TextRect area = displayPaintedArea(width(), height());
+    const QRect area = displayPaintedArea(width(), height());
     // Text below the strip lies under the keypad panel, which hides it: repainting only the
     // strip spares the keypad's buttons on every key.
-    const int bottom = std::min(area.Bottom, keypadPanel->y());
-    repaint(area.Left, area.Top, area.width(), bottom - area.Top);
+    const int bottom = std::min(area.top() + area.height(), keypadPanel->y());
+    repaint(area.left(), area.top(), area.width(), bottom - area.top());
 }
 
 void CalculatorWindow::requestRepaint() {

@@ -1,6 +1,5 @@
 #include "Pixels.h"
 
-#include "platform/text/PainterDeviceContext.h"
 #include "render/DisplayPainting.h"
 
 #include <QApplication>
@@ -15,17 +14,13 @@ namespace {
 constexpr int Width = 291;
 constexpr int Height = 194;
 
-QRect AsQRect(const TextRect& box) {
-    return {box.Left, box.Top, box.width(), box.height()};
-}
-
 // The display painted as the window paints it, white where nothing is drawn.
 QImage Painted(const std::string& text) {
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PainterDeviceContext dc(painter, Qt::white);
-    paintDisplay(dc, text, Width, Height);
+    painter.setBackground(Qt::white);
+    paintDisplay(painter, text, Width, Height);
     return image;
 }
 
@@ -44,31 +39,34 @@ TEST(DisplayCharacterBoxes, EachShownCharacterHasTheBoxItIsPaintedIn) {
         {std::string(300, '7'), ""}, // a word too long for a line: only its end shows
     };
     for (const Case& c : cases) {
-        const std::vector<TextRect> boxes = displayCharacterBoxes(c.Text, Width, Height);
+        const std::vector<QRect> boxes = displayCharacterBoxes(c.Text, Width, Height);
         ASSERT_EQ(boxes.size(), c.Text.size()) << c.Text;
         const QImage image = Painted(c.Text);
         int shown = 0;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const QRect box = AsQRect(boxes[i]);
-            if (!c.Shown.empty())
+            const QRect& box = boxes[i];
+            if (!c.Shown.empty()) {
                 EXPECT_EQ(!box.isEmpty(), c.Shown[i] == '+') << c.Text << " " << i;
+            }
             if (box.isEmpty()) continue;
             ++shown;
-            if (c.Text[i] != ' ') EXPECT_GT(DarkPixels(image.copy(box)).Count, 0) << c.Text << i;
+            if (c.Text[i] != ' ') {
+                EXPECT_GT(DarkPixels(image.copy(box)).Count, 0) << c.Text << i;
+            }
             for (std::size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(box.intersects(AsQRect(boxes[j]))) << c.Text << " " << i << " " << j;
+                EXPECT_FALSE(box.intersects(boxes[j])) << c.Text << " " << i << " " << j;
         }
         EXPECT_GT(shown, 0) << c.Text;
     }
 }
 
 TEST(DisplayCharacterBoxes, LinesStackAndEndAtTheRightMargin) {
-    const std::vector<TextRect> boxes = displayCharacterBoxes("12\n345", Width, Height);
-    EXPECT_EQ(boxes[1].Top, boxes[0].Top);
-    EXPECT_GE(boxes[3].Top, boxes[0].Bottom);
+    const std::vector<QRect> boxes = displayCharacterBoxes("12\n345", Width, Height);
+    EXPECT_EQ(boxes[1].top(), boxes[0].top());
+    EXPECT_GT(boxes[3].top(), boxes[0].bottom());
     // Right-aligned: both lines end at the same right edge, inside the display rectangle.
-    EXPECT_EQ(boxes[1].Right, boxes[5].Right);
-    EXPECT_LE(boxes[5].Right, displayRectangle(Width, Height).Right);
+    EXPECT_EQ(boxes[1].right(), boxes[5].right());
+    EXPECT_LE(boxes[5].right(), displayRectangle(Width, Height).right());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "Pixels.h"
 
-#include "platform/text/PainterDeviceContext.h"
 #include "render/DrawEffectText.h"
 
 #include <QApplication>
@@ -22,22 +21,22 @@ protected:
 
     int Paint(const std::string& text, int height = 194, int weight = 1000) {
         QPainter painter(&Image);
-        PainterDeviceContext dc(painter, Face);
-        return drawEffectText(dc, {.Text = text,
-                                   .Effect = 10,
-                                   .X = -1,
-                                   .Y = -1,
-                                   .Left = 5,
-                                   .Top = 15,
-                                   .Right = 291 - 10,
-                                   .Bottom = height - 10,
-                                   .ShadowRed = 255,
-                                   .ShadowGreen = 255,
-                                   .ShadowBlue = 255,
-                                   .Alignment = 2,
-                                   .FontStyle = 0,
-                                   .Weight = weight,
-                                   .FaceName = "Courier New"});
+        painter.setBackground(Face);
+        return drawEffectText(painter, {.text = text,
+                                        .effect = 10,
+                                        .x = -1,
+                                        .y = -1,
+                                        .left = 5,
+                                        .top = 15,
+                                        .right = 291 - 10,
+                                        .bottom = height - 10,
+                                        .shadowRed = 255,
+                                        .shadowGreen = 255,
+                                        .shadowBlue = 255,
+                                        .alignment = 2,
+                                        .fontStyle = 0,
+                                        .weight = weight,
+                                        .faceName = "Courier New"});
     }
 };
 

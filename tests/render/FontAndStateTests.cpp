@@ -1,59 +1,92 @@
 #include "EffectTextCall.h"
 #include "Pixels.h"
-#include "RecordingDeviceContext.h"
 
-#include "platform/text/PainterDeviceContext.h"
+#include "render/EffectFont.h"
 
-#include <QImage>
-#include <QPainter>
+#include <QFontInfo>
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
 
-EffectTextCall FontCall(int style) {
+EffectTextCall fontCall(int style) {
     EffectTextCall call;
-    call.FontStyle = style;
-    call.FontWidth = 7;
-    call.FontHeight = -13;
-    call.Weight = 1000;
-    call.FaceName = "Courier New";
+    call.fontStyle = style;
+    call.fontWidth = 7;
+    call.fontHeight = -13;
+    call.weight = 1000;
+    call.faceName = "Courier New";
     return call;
 }
 
-TEST(EffectTextFont, FontIsMadeSelectedForTheTextThenRestoredAndDeleted) {
-    RecordingDeviceContext dc;
-    FontCall(0).DrawOn(dc);
-    const std::vector<std::string> expected = {
-        "SetBackgroundMode(Transparent)",
-        "MakeFont(Courier New)",
-        "SelectFont(2)",
-        "SetTextColor(#000000)",
-        "DrawTextInRect(12)",
-        "SelectFont(1)",
-        "DeleteFont(2)",
-    };
-    EXPECT_EQ(dc.Calls, expected);
-    EXPECT_EQ(dc.Texts[0].Font, 2);
-    EXPECT_EQ(dc.Selected, RecordingDeviceContext::OwnFont);
+TEST(EffectTextFont, TextIsDrawnInTheFontOfTheParametersAndThePainterKeepsItsOwn) {
+    const EffectTextCall call = fontCall(0);
+    QImage image = blankPaper();
+    {
+        QPainter painter(&image);
+        const QFont own = painter.font();
+        drawEffectText(painter, call);
+        EXPECT_EQ(painter.font(), own);
+    }
+    QImage expected = blankPaper();
+    {
+        QPainter painter(&expected);
+        painter.setFont(effectFont(call));
+        EffectTextCall inPaintersFont = call;
+        inPaintersFont.fontStyle = -1;
+        drawEffectText(painter, inPaintersFont);
+    }
+    EXPECT_TRUE(image == expected);
+    EffectTextCall inOwnFont = call;
+    inOwnFont.fontStyle = -1;
+    EXPECT_FALSE(image == drawOnPaper(inOwnFont).image);
+}
 
-    const FontRequest& made = dc.MadeFonts.at(2);
-    EXPECT_EQ(made.Height, -13);
-    EXPECT_EQ(made.Width, 7);
-    EXPECT_EQ(made.Weight, 1000);
-    EXPECT_EQ(made.Escapement, 0);
+QFont fontOf(std::string_view face, int height = 0, int width = 0, int weight = 400) {
+    EffectTextCall call = fontCall(0);
+    call.faceName = face;
+    call.fontHeight = height;
+    call.fontWidth = width;
+    call.weight = weight;
+    return effectFont(call);
+}
+
+TEST(EffectTextFont, FacesHeightsWeightsAndWidths) {
+    EXPECT_EQ(QFontInfo(fontOf("Courier New")).family(), "Liberation Mono");
+    EXPECT_TRUE(QFontInfo(fontOf("Lucida Console")).fixedPitch());
+    EXPECT_FALSE(QFontInfo(fontOf("Arial")).fixedPitch());
+
+    EXPECT_EQ(fontOf("Arial", -20).pixelSize(), 20);
+    const int cell = QFontMetrics(fontOf("Arial", 20)).height();
+    EXPECT_LE(cell, 20);
+    EXPECT_GE(cell, 18);
+
+    EXPECT_EQ(QFontInfo(fontOf("Courier New", 0, 0, 1000)).styleName(), "Bold");
+    EXPECT_EQ(QFontInfo(fontOf("Courier New", 0, 0, 0)).styleName(), "Regular");
+
+    EXPECT_NEAR(QFontMetricsF(fontOf("Arial", -16, 20)).averageCharWidth(), 20, 1.5);
+    EXPECT_NEAR(QFontMetricsF(fontOf("Courier New", -13, 7)).averageCharWidth(), 7, 1);
+}
+
+TEST(EffectTextFont, DefaultHeightFitsOneLineOfTheRolledUpDisplay) {
+    const QFont font = fontOf("Courier New", 0, 0, 1000);
+    EXPECT_EQ(font.pixelSize(), DefaultCharacterHeight);
+    EXPECT_LE(QFontMetrics(font).height(), 21);
 }
 
 TEST(EffectTextFont, StyleCodesChooseTheLook) {
     struct Case {
-        int Style;
-        bool Italic, Underline, StrikeOut;
-        FontQuality Quality;
+        int style;
+        bool italic, underline, strikeOut;
+        QFont::StyleStrategy quality;
     };
-    constexpr auto Smooth = FontQuality::AntiAliased;
-    constexpr auto Plain = FontQuality::Default;
+    constexpr auto Smooth = QFont::PreferAntialias;
+    constexpr auto Plain = QFont::PreferDefault;
     const std::vector<Case> cases = {
         {0, false, false, false, Smooth},  {1, true, false, false, Smooth},
         {2, false, true, false, Smooth},   {3, true, true, false, Smooth},
@@ -63,214 +96,161 @@ TEST(EffectTextFont, StyleCodesChooseTheLook) {
         {10, false, false, false, Smooth}, {12, false, false, false, Smooth},
     };
     for (const Case& expected : cases) {
-        RecordingDeviceContext dc;
-        FontCall(expected.Style).DrawOn(dc);
-        const FontRequest& made = dc.MadeFonts.at(2);
-        EXPECT_EQ(made.Italic, expected.Italic) << "style " << expected.Style;
-        EXPECT_EQ(made.Underline, expected.Underline) << "style " << expected.Style;
-        EXPECT_EQ(made.StrikeOut, expected.StrikeOut) << "style " << expected.Style;
-        EXPECT_EQ(made.Quality, expected.Quality) << "style " << expected.Style;
+        const QFont made = effectFont(fontCall(expected.style));
+        EXPECT_EQ(made.italic(), expected.italic) << "style " << expected.style;
+        EXPECT_EQ(made.underline(), expected.underline) << "style " << expected.style;
+        EXPECT_EQ(made.strikeOut(), expected.strikeOut) << "style " << expected.style;
+        EXPECT_EQ(made.styleStrategy(), expected.quality) << "style " << expected.style;
     }
 }
 
-TEST(EffectTextFont, AngleTurnsIntoTruncatedTenths) {
+// The ink in the blank between two letters: an underline crosses it low, a strike-out line in
+// the middle.
+TEST(EffectTextFont, LinesOfTheStyleCrossTheBlankBetweenWords) {
+    auto inkInTheBlank = [](int style) {
+        EffectTextCall call = fontCall(style);
+        call.text = "0 0";
+        call.fontWidth = 0;
+        call.fontHeight = -20;
+        const QImage image = drawOnPaper(call).image;
+        const qreal advance = QFontMetricsF(effectFont(call)).horizontalAdvance(u'0');
+        return DarkPixels(image.copy(10 + qRound(1.5 * advance), 0, 1, 100)).Count;
+    };
+    EXPECT_EQ(inkInTheBlank(0), 0);
+    const int underline = inkInTheBlank(2);
+    EXPECT_GT(underline, 0);
+    EXPECT_GT(inkInTheBlank(4), underline);
+    EXPECT_FALSE(drawOnPaper(fontCall(1)).image == drawOnPaper(fontCall(0)).image); // italic
+}
+
+TEST(EffectTextFont, AngleIsTruncatedToTenthsOfADegree) {
     for (auto [angle, tenths] : {std::pair{12.34f, 123},
                                  {-0.05f, 0},
                                  {-45.67f, -456},
                                  {90.0f, 900},
-                                 {1e20f, 2147483647}}) {
-        EffectTextCall call = FontCall(0);
-        call.Angle = angle;
-        RecordingDeviceContext dc;
-        call.DrawOn(dc);
-        EXPECT_EQ(dc.MadeFonts.at(2).Escapement, tenths) << "angle " << angle;
-    }
+                                 {1e20f, std::numeric_limits<int>::max()},
+                                 {-1e20f, std::numeric_limits<int>::min()},
+                                 {std::numeric_limits<float>::quiet_NaN(), 0}})
+        EXPECT_EQ(tenthsOfDegree(angle), tenths) << "angle " << angle;
+}
+
+TEST(EffectTextFont, AngleTurnsTheBaselineCounterClockwise) {
+    EffectTextCall call = fontCall(0);
+    call.text = "0000000";
+    call.fontWidth = 0;
+    call.fontHeight = -16;
+    call.angle = 90;
+    call.x = 150, call.y = 100;
+    call.left = -1;
+    call.alignment = 3; // the left end of the baseline at the point
+    const QRect ink = DarkPixels(drawOnPaper(call, {320, 120}).image).Bounds;
+    EXPECT_GT(ink.height(), 3 * ink.width());
+    EXPECT_LE(ink.bottom(), 100);
+    EXPECT_LE(ink.right(), 150);
+    EXPECT_GT(ink.right(), 150 - 16);
+
+    // A text laid out in a rectangle turns about the rectangle's top left.
+    call.x = -1;
+    call.left = 60, call.top = 100, call.right = 160, call.bottom = 150;
+    call.alignment = 24; // at the top left, unclipped: the clip does not turn
+    call.effect = 0;
+    const QRect turned = DarkPixels(drawOnPaper(call, {320, 120}).image).Bounds;
+    EXPECT_GT(turned.height(), 3 * turned.width());
+    EXPECT_LE(turned.bottom(), 100);
+    EXPECT_GE(turned.left(), 60);
 }
 
 TEST(EffectTextFont, EmptyOrNulLedFaceMeansLucidaConsole) {
-    for (std::string face : {std::string(), std::string("\0Arial", 6)}) {
-        EffectTextCall call = FontCall(0);
-        call.FaceName = face;
-        RecordingDeviceContext dc;
-        call.DrawOn(dc);
-        EXPECT_EQ(dc.MadeFonts.at(2).Face, "Lucida Console");
+    EffectTextCall lucida = fontCall(0);
+    lucida.faceName = "Lucida Console";
+    const QImage expected = drawOnPaper(lucida).image;
+    for (const std::string& face : {std::string(), std::string("\0Arial", 6)}) {
+        EffectTextCall call = fontCall(0);
+        call.faceName = face;
+        EXPECT_EQ(effectFont(call).family(), "Lucida Console");
+        EXPECT_TRUE(drawOnPaper(call).image == expected);
     }
 }
 
-TEST(EffectTextFont, NegativeStyleUsesTheSurfacesFont) {
-    RecordingDeviceContext dc;
-    EffectTextCall call = FontCall(-1);
-    call.Angle = 30;
-    call.DrawOn(dc);
-    EXPECT_TRUE(dc.MadeFonts.empty());
-    EXPECT_TRUE(dc.DeletedFonts.empty());
-    const std::vector<std::string> expected = {"SetBackgroundMode(Transparent)",
-                                               "SetTextColor(#000000)", "DrawTextInRect(12)"};
-    EXPECT_EQ(dc.Calls, expected);
-    EXPECT_EQ(dc.Texts[0].Font, RecordingDeviceContext::OwnFont);
+TEST(EffectTextFont, NegativeStyleDrawsInThePaintersFontUnturned) {
+    QFont large = fontOf("Arial", -40);
+    auto drawn = [&](float angle, int height) {
+        EffectTextCall call = fontCall(-1);
+        call.angle = angle;
+        call.fontHeight = height;
+        QImage image = blankPaper();
+        QPainter painter(&image);
+        painter.setFont(large);
+        drawEffectText(painter, call);
+        return image;
+    };
+    const QImage image = drawn(30, -8);
+    EXPECT_TRUE(image == drawn(0, 0));
+    EXPECT_GT(DarkPixels(image).Bounds.height(), 20);
 }
 
-TEST(EffectTextFont, FontThatCannotBeMadeIsNeitherSelectedNorDeleted) {
-    RecordingDeviceContext dc;
-    dc.FailMakeFont = true;
-    EXPECT_EQ(FontCall(0).DrawOn(dc), 1);
-    const std::vector<std::string> expected = {"SetBackgroundMode(Transparent)",
-                                               "MakeFont(Courier New)", "SetTextColor(#000000)",
-                                               "DrawTextInRect(12)"};
-    EXPECT_EQ(dc.Calls, expected);
+int inkWidth(const QImage& image, int top, int height) {
+    return DarkPixels(image.copy(0, top, image.width(), height)).Bounds.width();
 }
 
 TEST(EffectTextState, CharacterExtraZeroKeepsTheSpacingSetBefore) {
-    RecordingDeviceContext dc;
-    EffectTextCall call;
-    call.CharExtra = 5;
-    call.DrawOn(dc);
-    call.CharExtra = 0;
-    call.DrawOn(dc);
-    ASSERT_EQ(dc.Texts.size(), 2u);
-    EXPECT_EQ(dc.Texts[0].CharacterExtra, 5);
-    EXPECT_EQ(dc.Texts[1].CharacterExtra, 5);
-    EXPECT_EQ(dc.CharacterExtra, 5);
-}
-
-TEST(EffectTextState, TextIsCutAtItsFirstNul) {
-    RecordingDeviceContext dc;
-    EffectTextCall call;
-    call.Text = std::string_view("12\0"
-                                 "34",
-                                 5);
-    call.Effect = 10;
-    call.DrawOn(dc);
-    EXPECT_EQ(dc.Texts[1].Text, "12");
-    EXPECT_EQ(dc.Texts[2].Text, "12");
-}
-
-TEST(EffectTextModes, MinusOneXChoosesTheRectangleWhateverY) {
-    RecordingDeviceContext dc;
-    EffectTextCall call;
-    call.Y = 77;
-    call.DrawOn(dc);
-    call.X = -2;
-    call.DrawOn(dc);
-    ASSERT_EQ(dc.Texts.size(), 2u);
-    EXPECT_FALSE(dc.Texts[0].AtPoint);
-    EXPECT_TRUE(dc.Texts[1].AtPoint);
-    EXPECT_EQ(dc.Texts[1].X, -2);
-    EXPECT_EQ(dc.Texts[1].Y, 77);
-}
-
-TEST(EffectTextModes, NegativeLeftMeansTheDefaultRectangleOrNoClip) {
-    EffectTextCall call;
-    call.Left = -5, call.Top = 40, call.Right = 1000, call.Bottom = 900;
-    RecordingDeviceContext dc;
-    call.DrawOn(dc);
-    EXPECT_EQ(dc.Texts[0].Rect, (TextRect{0, 0, 300, 300}));
-
-    call.X = 8;
-    call.DrawOn(dc);
-    EXPECT_FALSE(dc.Texts[1].Clip.has_value());
-
-    call.Left = 0;
-    call.DrawOn(dc);
-    EXPECT_EQ(dc.Texts[2].Clip, (TextRect{0, 40, 1000, 900}));
-}
-
-TextFormatFlags RectangleFlagsOf(int alignment) {
-    EffectTextCall call;
-    call.Alignment = alignment;
-    RecordingDeviceContext dc;
-    call.DrawOn(dc);
-    return dc.Texts.at(0).Flags;
-}
-
-TEST(EffectTextModes, RectangleAlignmentCodesAtTheEdgesOfTheirRanges) {
-    constexpr TextFormatFlags Literal = TextLiteralAmpersands;
-    constexpr TextFormatFlags Wrap = Literal | TextWordBreak;
-    constexpr TextFormatFlags Line = Literal | TextSingleLine;
-    const std::vector<std::pair<int, TextFormatFlags>> cases = {
-        {-3, TextPathEllipsis | TextEditControlLayout | TextSingleLine}, // lowest code
-        {-2, TextEndEllipsis | TextEditControlLayout | TextSingleLine},
-        {-1, Wrap},                                                // first wrapped code
-        {6, Wrap | TextNoClip | TextRight},                        // last wrapped code
-        {10, Line | TextVerticalCenter | TextCenter},              // first single line
-        {18, Line | TextBottom | TextRight},                       // last single line
-        {20, Line | TextVerticalCenter | TextCenter | TextNoClip}, // first unclipped
-        {28, Line | TextBottom | TextRight | TextNoClip},          // last unclipped
-        // No code of their own: the text is laid out with the literal ampersands only.
-        {-4, Literal},
-        {7, Literal},
-        {9, Literal},
-        {19, Literal},
-        {29, Literal},
-        {100, Literal},
-    };
-    for (auto [code, flags] : cases)
-        EXPECT_EQ(RectangleFlagsOf(code), flags) << "alignment " << code;
-}
-
-TEST(EffectTextModes, UnclippedSingleLineCodesAreTheClippedOnesWithoutClipping) {
-    for (int code = 10; code <= 18; ++code)
-        EXPECT_EQ(RectangleFlagsOf(code + 10), RectangleFlagsOf(code) | TextNoClip)
-            << "alignment " << code;
-}
-
-// Where the text lands in its rectangle (10, 20, 110, 70) on a real surface.
-QRect InkOf(int alignment) {
-    QImage image(120, 80, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        PainterDeviceContext dc(painter, Qt::white);
+    QImage image = blankPaper({300, 100});
+    QPainter painter(&image);
+    auto draw = [&](int extra, int top) {
         EffectTextCall call;
-        call.Alignment = alignment;
-        call.DrawOn(dc);
-    }
-    return DarkPixels(image).Bounds;
-}
-
-TEST(EffectTextModes, AlignmentCodesPlaceTheDrawnText) {
-    constexpr int Slack = 4; // a glyph's side bearing and the rounding of a centre
-    const QRect left = InkOf(1), centre = InkOf(0), right = InkOf(2);
-    ASSERT_FALSE(left.isEmpty());
-    EXPECT_NEAR(left.left(), 10, Slack);
-    EXPECT_NEAR(left.top(), 20, Slack + 2);
-    EXPECT_NEAR(centre.center().x(), 60, Slack);
-    EXPECT_NEAR(right.right(), 110, Slack);
-    EXPECT_NEAR(left.width(), right.width(), 1); // the same text, moved
-
-    const QRect bottomCentre = InkOf(12), middleRight = InkOf(16);
-    EXPECT_NEAR(bottomCentre.bottom(), 70, Slack);
-    EXPECT_NEAR(bottomCentre.center().x(), 60, Slack);
-    EXPECT_NEAR(middleRight.center().y(), 45, Slack);
-    EXPECT_NEAR(middleRight.right(), 110, Slack);
-}
-
-TEST(EffectTextModes, PointAlignmentCodesAndTheAnchorLeftBehind) {
-    using enum AnchorX;
-    using enum AnchorY;
-    const std::vector<std::pair<int, TextAnchor>> cases = {
-        {0, {Center, Baseline}}, {1, {Center, Top}},       {2, {Center, Bottom}},
-        {3, {Left, Baseline}},   {4, {Left, Top}},         {5, {Left, Bottom}},
-        {6, {Right, Baseline}},  {7, {Right, Top}},        {8, {Right, Bottom}},
-        {9, {Center, Baseline}}, {50, {Center, Baseline}},
+        call.text = "0000";
+        call.charExtra = extra;
+        call.left = 10, call.top = top, call.right = 290, call.bottom = top + 30;
+        drawEffectText(painter, call);
     };
-    for (auto [code, anchor] : cases) {
-        EffectTextCall call;
-        call.X = 30;
-        call.Alignment = code;
-        call.Effect = 9; // the anchor is set even when nothing is drawn
-        RecordingDeviceContext dc;
-        call.DrawOn(dc);
-        EXPECT_EQ(dc.Anchor, anchor) << "alignment " << code;
-    }
+    draw(0, 0);
+    draw(5, 30);
+    draw(0, 60);
+    EXPECT_EQ(painter.font().letterSpacing(), 5);
+    painter.end();
+    const int plain = inkWidth(image, 0, 30);
+    EXPECT_NEAR(inkWidth(image, 30, 30) - plain, 15, 1); // after each of the first three
+    EXPECT_EQ(inkWidth(image, 60, 30), inkWidth(image, 30, 30));
+}
 
-    RecordingDeviceContext dc;
-    dc.Anchor = {Right, Bottom};
-    EffectTextCall call;
-    call.X = 30;
-    call.Alignment = -1;
-    call.DrawOn(dc);
-    EXPECT_EQ(dc.Texts[0].Anchor, (TextAnchor{Right, Bottom}));
+TEST(EffectTextState, TextIsLatin1CutAtItsFirstNul) {
+    EffectTextCall cut;
+    cut.text = std::string_view("12\0"
+                                "34",
+                                5);
+    cut.effect = 10;
+    EffectTextCall whole = cut;
+    whole.text = "12";
+    EXPECT_TRUE(drawOnPaper(cut).image == drawOnPaper(whole).image);
+
+    EffectTextCall latin1 = fontCall(0);
+    latin1.text = std::string_view("e\xE9\0WWWW", 7);
+    latin1.fontWidth = 0;
+    const int ink = DarkPixels(drawOnPaper(latin1).image).Bounds.width();
+    const QFontMetricsF metrics(effectFont(latin1));
+    EXPECT_NEAR(ink, metrics.horizontalAdvance(QString::fromUtf16(u"e\u00e9")), 3);
+    EXPECT_GT(ink, metrics.horizontalAdvance(u'e') + 3);
+}
+
+TEST(EffectTextState, PainterIsLeftAsItWasFound) {
+    QImage image = blankPaper();
+    QPainter painter(&image);
+    painter.setPen(Qt::red);
+    painter.setBackground(Background);
+    const QFont font = painter.font();
+    EffectTextCall call = fontCall(0);
+    call.angle = 45;
+    call.effect = 10;
+    drawEffectText(painter, call);
+    call.effect = 8;
+    call.x = 30;
+    drawEffectText(painter, call);
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::red));
+    EXPECT_EQ(painter.font(), font);
+    EXPECT_EQ(painter.background().color(), Background);
+    EXPECT_EQ(painter.backgroundMode(), Qt::TransparentMode);
+    EXPECT_FALSE(painter.hasClipping());
+    EXPECT_TRUE(painter.transform().isIdentity());
 }
 
 } // namespace

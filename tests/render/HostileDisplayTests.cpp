@@ -1,4 +1,3 @@
-#include "platform/text/PainterDeviceContext.h"
 #include "render/DisplayPainting.h"
 
 #include <QApplication>
@@ -46,12 +45,12 @@ class HostileDisplay : public testing::Test {
 protected:
     const QColor Face = QApplication::palette().color(QPalette::Button);
 
-    QImage Painted(const std::function<void(DeviceContext&)>& paint) {
+    QImage Painted(const std::function<void(QPainter&)>& paint) {
         QImage image(291, 194, QImage::Format_RGB32);
         image.fill(Face);
         QPainter painter(&image);
-        PainterDeviceContext dc(painter, Face);
-        paint(dc);
+        painter.setBackground(Face);
+        paint(painter);
         return image;
     }
 };
@@ -63,9 +62,9 @@ TEST_F(HostileDisplay, LongTextsShowWhatTheWholeTextShows) {
         for (const int height : {194, 46}) { // keypad shown and rolled up
             SCOPED_TRACE(height);
             const QImage whole =
-                Painted([&](DeviceContext& dc) { paintDisplayText(dc, c.Text, 291, height); });
+                Painted([&](QPainter& painter) { paintDisplayText(painter, c.Text, 291, height); });
             const QImage shown =
-                Painted([&](DeviceContext& dc) { paintDisplay(dc, c.Text, 291, height); });
+                Painted([&](QPainter& painter) { paintDisplay(painter, c.Text, 291, height); });
             EXPECT_TRUE(shown == whole);
         }
     }
