@@ -35,8 +35,7 @@ int main(int argc, char** argv) {
     }
     const int times = std::max(1, std::atoi(argv[1]));
     AudioPlayer player;
-    setSoundService(&player);
-    const Voice voice;
+    const Voice voice(player);
     std::string driver = "none";
     for (int i = 0; i < times; ++i) {
         voice.readOut(ReadOut);

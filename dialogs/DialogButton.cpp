@@ -1,7 +1,7 @@
 #include "dialogs/DialogButton.h"
 
 #include "platform/widgets/Dispatch.h"
-#include "platform/widgets/HeldInput.h"
+#include "platform/widgets/Waits.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -69,7 +69,7 @@ DisplayInk displayInkOn(const QColor& face) {
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow() {
+CalculatorWindow::CalculatorWindow(SoundService& sound) : voiceOutput(sound) {
     applyWindowSettings(*this, MainWindow);
     setWindowIcon(mainIcon());
     createControls();

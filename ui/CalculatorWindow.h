@@ -18,6 +18,7 @@ class QAction;
 class QActionGroup;
 class KeypadButton;
 class QMenu;
+class SoundService;
 
 // The calculator's window: display strip, keypad and right-click menu. It owns the calculator,
 // runs its commands for every click, key and menu choice and serves it as its host. The
@@ -27,7 +28,8 @@ class CalculatorWindow : public QWidget, public EngineHost {
     Q_OBJECT
 
 public:
-    CalculatorWindow();
+    // Its voice plays through sound.
+    explicit CalculatorWindow(SoundService& sound);
     ~CalculatorWindow() override;
 
     // The calculator the window shows.

@@ -1,6 +1,6 @@
 #include "ui/KeypadRoll.h"
 
-#include "platform/widgets/HeldInput.h"
+#include "platform/widgets/Waits.h"
 #include "platform/widgets/WindowSettings.h"
 
 #include <QWidget>

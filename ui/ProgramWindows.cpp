@@ -21,13 +21,13 @@ std::string engineFailureMessage(const std::exception& error) {
 
 } // namespace
 
-ProgramWindows::ProgramWindows(ErrorBox& errorBox) {
+ProgramWindows::ProgramWindows(ErrorBox& errorBox, SoundService& sound) {
     // Only the calculator's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     setFailureHandler([this, &errorBox](const std::exception& error) {
         showFailure(errorBox, calculatorWindow.get(), engineFailureMessage(error));
     });
-    calculatorWindow = std::make_unique<CalculatorWindow>();
+    calculatorWindow = std::make_unique<CalculatorWindow>(sound);
     calculatorWindow->installEventFilter(this);
     installWindowMenu(*calculatorWindow, TrayIcon::Shown);
 }

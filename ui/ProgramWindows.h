@@ -8,6 +8,7 @@ class AboutWindow;
 class CalculatorWindow;
 class ErrorBox;
 class HelpWindow;
+class SoundService;
 
 // The program's windows, owned together and wired to each other: the calculator first, with
 // its window menu and tray icon; Help and About, hidden, once the calculator's first frame is
@@ -17,8 +18,9 @@ class ProgramWindows : public QObject {
     Q_OBJECT
 
 public:
-    // A failure shows in errorBox, which outlives the windows.
-    explicit ProgramWindows(ErrorBox& errorBox);
+    // A failure shows in errorBox, and the calculator's voice plays through sound; both
+    // outlive the windows.
+    ProgramWindows(ErrorBox& errorBox, SoundService& sound);
     ~ProgramWindows() override;
 
     void createDialogs();

@@ -1,6 +1,6 @@
 #include "ui/Trace.h"
 
-#include "platform/audio/PlaySound.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/widgets/InputRoutingApplication.h"
 
 #include <QApplication>
@@ -62,11 +62,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<QApplication> createQtApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> createQtApplication(int& argc, char** argv, AudioPlayer& player) {
     const long long started = microseconds();
     const char* trace = std::getenv("OSTAVIN_TRACE");
     if (trace && std::strcmp(trace, "1") == 0) {
-        traceSoundDevice([](const std::vector<CallbackLog::Call>& calls) {
+        player.reportCallbacks([](const std::vector<CallbackLog::Call>& calls) {
             for (const CallbackLog::Call& call : calls)
                 std::fprintf(stderr, "ostavin-trace fill %lld %d\n", microseconds(call.at),
                              call.bytes);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class AudioPlayer;
 class QApplication;
 
 // The program's Qt application object. With OSTAVIN_TRACE=1 in the environment it also
@@ -11,5 +12,6 @@ class QApplication;
 // window system, "ostavin-trace key T0 T1" for each key from reaching a window to the end of
 // its handling, repaints included, and "ostavin-trace fill T BYTES" for each time the sound
 // device asked for data, written once the device has closed, followed by
-// "ostavin-trace device-closed". Without it nothing is reported and nothing is measured.
-std::unique_ptr<QApplication> createQtApplication(int& argc, char** argv);
+// "ostavin-trace device-closed" (player's device). Without it nothing is reported and nothing
+// is measured.
+std::unique_ptr<QApplication> createQtApplication(int& argc, char** argv, AudioPlayer& player);

@@ -1,5 +1,5 @@
+#include "platform/audio/AudioPlayer.h"
 #include "platform/audio/MixerIdentity.h"
-#include "platform/audio/PlaySound.h"
 #include "platform/audio/ServerLatency.h"
 #include "platform/widgets/ErrorBox.h"
 #include "platform/widgets/WindowSettings.h"
@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
     nameStreamsForPulseAudioMixers();
     if (!chooseWindowSystem()) return EXIT_FAILURE;
     FontConfigWarmUp fonts;
-    const auto qtApplication = createQtApplication(argc, argv);
+    // The program's one player, which the calculator's voice plays through.
+    AudioPlayer player;
+    const auto qtApplication = createQtApplication(argc, argv, player);
     tellWhatTheDesktopLacks();
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OSTAVIN_APP_ID));
@@ -79,10 +81,10 @@ int main(int argc, char** argv) {
     // is decoded only once the window's first frame is out: with few processors that work
     // would delay the frame. They then go on in the background while the other windows are
     // built.
-    holdSound();
+    player.hold();
     {
         ModalErrorBox errorBox;
-        ProgramWindows windows(errorBox);
+        ProgramWindows windows(errorBox, player);
         // Asked before the loop runs (the calculator closed as it started), it ends at once.
         bool quitting = false;
         QObject::connect(&windows, &ProgramWindows::quitRequested, [&quitting] {
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
             QCoreApplication::quit();
         });
         showFirstFrame(windows.calculator(), fonts);
-        startSound();
+        player.start();
         windows.createDialogs();
         if (!quitting) {
             showActive(windows.calculator());
@@ -99,6 +101,6 @@ int main(int argc, char** argv) {
     }
     // A sound server that does not answer may hold the audio thread in SDL: the program keeps
     // no data, so it ends without destructors, which would pull the player from under it.
-    if (!stopSound()) std::_Exit(EXIT_SUCCESS);
+    if (!player.stop()) std::_Exit(EXIT_SUCCESS);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "voice/Voice.h"
 
-#include "platform/audio/PlaySound.h"
-#include "platform/widgets/HeldInput.h"
+#include "platform/audio/SoundService.h"
+#include "platform/widgets/Waits.h"
 #include "voice/ClipNames.h"
 
 namespace {
@@ -32,12 +32,13 @@ void Voice::play(int clip, Wait wait) const {
     if (!on) return;
     const std::string name = clipName(clip);
     if (wait == Wait::None) {
-        playSound(name, Found | SoundAsync);
+        sound.play(name, Found | SoundAsync);
         return;
     }
     // The clip holds the command that waits for it, not the window; a window that closes
     // meanwhile ends the program without waiting for the clip's end.
-    waitServing([&] { playSound(name, Found); }, [] { silenceSound(); });
+    // A request for nothing stops what sounds, as every request does.
+    waitServing([&] { sound.play(name, Found); }, [this] { sound.play({}, SoundAsync); });
 }
 
 void Voice::readOut(const std::string& display) const {
@@ -57,5 +58,5 @@ void Voice::switchOff() {
 }
 
 void Voice::cutOff() const {
-    playSound("RPOP", Found);
+    sound.play("RPOP", Found);
 }

@@ -2,6 +2,8 @@
 
 #include "clips/Clips.h"
 
+class SoundService;
+
 #include <optional>
 #include <string>
 
@@ -10,12 +12,14 @@
 std::optional<int> readOutClip(char character);
 
 // The program's voice: the clips of the catalogue, the read-out of the display, and the
-// menu's switch. The main window owns it.
+// menu's switch. The main window owns it; it plays through the sound service it is given.
 class Voice {
 public:
+    explicit Voice(SoundService& sound) : sound(sound) {}
+
     // Plays a clip of the catalogue; any other number asks for the empty name and so plays
     // nothing. Wait::UntilEnd returns when the clip has ended, the window being served
-    // meanwhile while its input waits (platform/widgets/HeldInput). Each request cuts off the
+    // meanwhile while its input waits (platform/widgets/Waits). Each request cuts off the
     // clip still sounding. While the voice is off no request is made at all, so a clip already
     // sounding plays on.
     void play(int clip, Wait wait) const;
@@ -36,5 +40,6 @@ public:
     void cutOff() const;
 
 private:
+    SoundService& sound;
     bool on = true;
 };

@@ -447,8 +447,3 @@ void AudioPlayer::reportProgress(Clock::time_point now) {
     current->allHanded = playing.position == playing.clip->samples.size();
     played.lastSound = now;
 }
-
-AudioPlayer& theAudioPlayer() {
-    static AudioPlayer player;
-    return player;
-}

@@ -182,6 +182,3 @@ private:
     std::unique_ptr<CallbackLog> calls;
     CallbackLog::Report callsReport;
 };
-
-// The program's one audio player, made on first use and stopped at exit.
-AudioPlayer& theAudioPlayer();

@@ -9,16 +9,13 @@ enum SoundFlags : unsigned {
     SoundAsync = 0x4,     // return once the clip has started; without it, once it has ended
 };
 
-// What plays the sounds that PlaySound asks for. The program uses the audio player; tests
-// install a recorder.
+// What plays the program's sounds by name: the audio player that main makes, or a recorder
+// that a test passes in. Every request first stops the clip still sounding, so clips never
+// overlap. Nothing is reported: a name that is not found, or a missing or failing audio
+// device, is silence.
 class SoundService {
 public:
     virtual ~SoundService() = default;
-    // flags: SoundFlags combined.
+    // flags: SoundFlags combined. The empty name stops what sounds.
     virtual void play(const std::string& name, unsigned flags) = 0;
 };
-
-// The service installed in place of the audio player, or nullptr; installing nullptr
-// restores the audio player.
-SoundService* installedSoundService();
-void setSoundService(SoundService* service);

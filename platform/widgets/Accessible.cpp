@@ -1,7 +1,7 @@
 #include "platform/widgets/Accessible.h"
 
 #include "platform/widgets/AccessibleBusEvents.h"
-#include "platform/widgets/HeldInput.h"
+#include "platform/widgets/Waits.h"
 #include "platform/widgets/KeypadButton.h"
 #include "platform/widgets/ReadingOrder.h"
 

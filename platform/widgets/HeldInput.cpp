@@ -1,35 +1,10 @@
 #include "platform/widgets/HeldInput.h"
 
-#include "platform/widgets/Dispatch.h"
-
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QTimer>
 #include <QWheelEvent>
 
-#include <atomic>
-#include <exception>
-#include <memory>
-#include <thread>
-#include <vector>
-
 namespace {
-
-// An event or an action kept until the wait is over.
-struct HeldItem {
-    QPointer<QObject> receiver;
-    std::unique_ptr<QEvent> event;
-    std::function<void()> action;
-};
-
-int waitDepth = 0;
-
-std::vector<HeldItem>& heldItems() {
-    static std::vector<HeldItem> items;
-    return items;
-}
 
 bool isMouse(QEvent::Type type) {
     switch (type) {
@@ -86,84 +61,40 @@ std::unique_ptr<QEvent> copied(const QEvent& event) {
     return std::unique_ptr<QEvent>(event.clone());
 }
 
+} // namespace
+
+void HeldInput::endWait() {
+    if (--depth == 0) release();
+}
+
 // Hands on what was held, in order, through the event loop: whatever comes after the wait
 // (the rest of the command) runs first, and an item that meets another wait is held again.
-void release() {
-    std::vector<HeldItem> items;
-    items.swap(heldItems());
-    for (HeldItem& item : items) {
+void HeldInput::release() {
+    std::vector<Item> released;
+    released.swap(items);
+    for (Item& item : released) {
         if (item.action)
             QMetaObject::invokeMethod(
-                qApp, [action = std::move(item.action)] { runWhenFree(action); },
+                qApp, [this, action = std::move(item.action)] { runWhenFree(action); },
                 Qt::QueuedConnection);
         else if (item.receiver)
             QCoreApplication::postEvent(item.receiver, item.event.release());
     }
 }
 
-void serve(QEventLoop& loop) {
-    ++waitDepth;
-    loop.exec();
-    if (--waitDepth == 0) release();
-}
-
-} // namespace
-
-void waitServing(std::chrono::milliseconds duration) {
-    QEventLoop loop;
-    QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    serve(loop);
-}
-
-void waitServing(const std::function<void()>& work, const std::function<void()>& interrupt) {
-    QEventLoop loop;
-    std::atomic<bool> done = false;
-    std::exception_ptr failure;
-    std::thread worker;
-    // Begun from inside the loop: a loop entered while the application quits returns at once,
-    // and the work is not begun at all.
-    QTimer::singleShot(0, &loop, [&] {
-        worker = std::thread([&] {
-            try {
-                work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            done = true;
-            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-        });
-    });
-    serve(loop);
-    if (!worker.joinable()) return;
-    if (!done) interrupt();
-    worker.join();
-    if (failure) std::rethrow_exception(failure);
-}
-
-bool waiting() {
-    return waitDepth > 0;
-}
-
-void runWhenFree(std::function<void()> action) {
-    if (waitDepth == 0) {
+void HeldInput::runWhenFree(std::function<void()> action) {
+    if (depth == 0) {
         action();
         return;
     }
-    heldItems().push_back({nullptr, nullptr, std::move(action)});
+    items.push_back({nullptr, nullptr, std::move(action)});
 }
 
-void queueCommand(std::function<void()> command, QObject* context) {
-    QMetaObject::invokeMethod(
-        context ? context : qApp,
-        [command = std::move(command)] { runWhenFree([command] { dispatch(command); }); },
-        Qt::QueuedConnection);
-}
-
-bool holdIfWaiting(QObject* receiver, QEvent* event) {
-    if (waitDepth == 0 || !isInput(event->type())) return false;
+bool HeldInput::holdIfWaiting(QObject* receiver, QEvent* event) {
+    if (depth == 0 || !isInput(event->type())) return false;
     std::unique_ptr<QEvent> copy = copied(*event);
     if (!copy) return false;
-    heldItems().push_back({receiver, std::move(copy), {}});
+    items.push_back({receiver, std::move(copy), {}});
     // Taken: nothing else (a context menu made of an unaccepted click) comes of it now.
     event->accept();
     return true;

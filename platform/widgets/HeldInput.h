@@ -1,38 +1,42 @@
 #pragma once
 
-#include <chrono>
+#include <QPointer>
+
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QEvent;
 class QObject;
 
-// A command that waits (for a clip to play to its end, between the steps of the keypad's roll)
-// holds the command, not the window: the UI thread goes on serving the accessibility bus, paint,
-// the window manager and the clipboard. No command starts inside another, though: input that
-// arrives meanwhile (keys, clicks, wheel turns) and commands asked for by other means (a menu
-// choice, a screen reader pressing a key by its action) are held, and handed on in the order
-// they came once the wait is over.
+// The input held while a command waits (platform/widgets/Waits): keys, clicks and wheel turns
+// that arrive meanwhile, and commands asked for by other means, kept in the order they came
+// and handed on once the wait is over. The application owns it (InputRoutingApplication) and
+// offers it every event first.
+class HeldInput {
+public:
+    // Whether a wait is in progress.
+    bool waiting() const { return depth > 0; }
+    // A wait begins and ends; what was held is handed on when the outermost one ends.
+    void beginWait() { ++depth; }
+    void endWait();
 
-// Waits for duration, serving events.
-void waitServing(std::chrono::milliseconds duration);
+    // Runs action now, or once the wait in progress is over.
+    void runWhenFree(std::function<void()> action);
 
-// Runs work, which blocks, on a thread of its own, serving events until it returns. Should the
-// application quit meanwhile, interrupt is called on the calling thread to have work return
-// soon; a wait begun while the application quits runs no work at all.
-void waitServing(const std::function<void()>& work, const std::function<void()>& interrupt);
+    // Holds event for receiver when it is input that arrives during a wait; true when held (the
+    // event is then handed on later as a copy).
+    bool holdIfWaiting(QObject* receiver, QEvent* event);
 
-// Whether a wait is in progress.
-bool waiting();
+private:
+    // An event or an action kept until the wait is over.
+    struct Item {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+        std::function<void()> action;
+    };
+    void release();
 
-// Runs action now, or once the wait in progress is over.
-void runWhenFree(std::function<void()> action);
-
-// Runs command behind the failure guard (dispatch) once the event being handled is done and no
-// wait is in progress: a menu's choice after its menu has closed, a screen reader's press of a
-// key after its call has returned. Nothing runs if context (the application when none) is
-// gone by then.
-void queueCommand(std::function<void()> command, QObject* context = nullptr);
-
-// Holds event for receiver when it is input that arrives during a wait; true when held (the
-// event is then handed on later as a copy). The application calls it for every event.
-bool holdIfWaiting(QObject* receiver, QEvent* event);
+    int depth = 0;
+    std::vector<Item> items;
+};

@@ -1,12 +1,16 @@
 #include "platform/widgets/InputRoutingApplication.h"
 
-#include "platform/widgets/HeldInput.h"
 #include "platform/widgets/ScreenReaderKeys.h"
 
 InputRoutingApplication::InputRoutingApplication(int& argc, char** argv)
     : QApplication(argc, argv) {}
 
 bool InputRoutingApplication::notify(QObject* receiver, QEvent* event) {
-    if (takeKeyForScreenReader(receiver, event) || holdIfWaiting(receiver, event)) return true;
+    if (takeKeyForScreenReader(receiver, event) || held.holdIfWaiting(receiver, event)) return true;
     return QApplication::notify(receiver, event);
+}
+
+HeldInput* InputRoutingApplication::heldInput() {
+    auto* application = dynamic_cast<InputRoutingApplication*>(QCoreApplication::instance());
+    return application ? &application->held : nullptr;
 }

@@ -1,6 +1,6 @@
 #include "platform/widgets/Menus.h"
 
-#include "platform/widgets/HeldInput.h"
+#include "platform/widgets/Waits.h"
 
 #include <QAccessible>
 #include <QAction>

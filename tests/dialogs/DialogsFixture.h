@@ -3,7 +3,6 @@
 #include "CapturingErrorBox.h"
 #include "Eventually.h"
 #include "PaintCounter.h"
-#include "RecordingSound.h"
 
 #include "dialogs/AboutWindow.h"
 #include "dialogs/AgreementText.h"
@@ -28,7 +27,6 @@ inline DialogWindows* theDialogWindows = nullptr;
 // the program (Main). Refused counts the times About asked for the program to end.
 struct DialogWindows {
     CapturingErrorBox errors;
-    RecordingSound sound;
     QWidget main;
     AboutWindow aboutDialog;
     HelpWindow helpDialog{aboutDialog};
@@ -40,7 +38,6 @@ struct DialogWindows {
     }
     ~DialogWindows() {
         EXPECT_TRUE(errors.Shown.empty());
-        EXPECT_TRUE(sound.requests.empty()) << "the windows themselves play nothing";
         theDialogWindows = nullptr;
     }
 

@@ -1,17 +1,8 @@
 #include "RecordingSound.h"
 
-#include "platform/audio/PlaySound.h"
-
-RecordingSound::RecordingSound() {
-    setSoundService(this);
-}
-
-RecordingSound::~RecordingSound() {
-    setSoundService(nullptr);
-}
-
 void RecordingSound::play(const std::string& name, unsigned flags) {
     requests.push_back({name, flags});
+    if (onPlay) onPlay(name);
 }
 
 std::vector<std::string> RecordingSound::played() const {

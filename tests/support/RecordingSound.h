@@ -2,16 +2,17 @@
 
 #include "platform/audio/SoundService.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
-// Takes the place of the audio player while it lives and keeps every sound request.
+// Takes the place of the audio player where a test passes it in, and keeps every sound request.
 class RecordingSound : public SoundService {
 public:
-    RecordingSound();
-    ~RecordingSound() override;
-
     void play(const std::string& name, unsigned flags) override;
+
+    // Called with each request's name as it is made, for a test that looks around it then.
+    std::function<void(const std::string& name)> onPlay;
 
     struct Request {
         std::string name;

@@ -3,7 +3,7 @@
 #include "Pixels.h"
 
 #include "platform/widgets/Accessible.h"
-#include "platform/widgets/HeldInput.h"
+#include "platform/widgets/Waits.h"
 #include "platform/windowmenu/WindowMenu.h"
 #include "render/DisplayPainting.h"
 #include "ui/AccessibleNames.h"

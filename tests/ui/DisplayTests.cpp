@@ -52,18 +52,12 @@ TEST_F(MainWindowFixture, ImmediatePaintLeavesNothingOfALongerText) {
     EXPECT_GT(inkBounds(onScreen(), isWhite).left(), 260);
 }
 
-// Looks at the screen when the equals clip is asked for.
-class ScreenAtEqualsClip : public RecordingSound {
-public:
-    void play(const std::string& name, unsigned flags) override {
-        RecordingSound::play(name, flags);
-        if (name == "R20") inkAtClip = inkBounds(onScreen(), isDark);
-    }
-    QRect inkAtClip;
-};
-
 TEST_F(MainWindowFixture, ChainedResultIsOnScreenWhileTheEqualsClipPlays) {
-    ScreenAtEqualsClip screen;
+    // The screen when the equals clip is asked for.
+    QRect inkAtClip;
+    sound.onPlay = [&](const std::string& name) {
+        if (name == "R20") inkAtClip = inkBounds(onScreen(), isDark);
+    };
     for (char key : std::string("5+3+4"))
         runCommand(key == '+' ? Command::Plus
                               : static_cast<Command>(int(Command::Digit0) + key - '0'));
@@ -71,8 +65,8 @@ TEST_F(MainWindowFixture, ChainedResultIsOnScreenWhileTheEqualsClipPlays) {
     runCommand(Command::Equals);
     ASSERT_EQ(displayText(), "12");
     // "12" is two digits wide where "4" was one.
-    EXPECT_LT(screen.inkAtClip.left(), four.left() - 5);
-    setSoundService(&sound);
+    EXPECT_LT(inkAtClip.left(), four.left() - 5);
+    sound.onPlay = nullptr;
 }
 
 TEST_F(MainWindowFixture, FullRepaintAfterBackspaceRemovesTheLastCharacter) {

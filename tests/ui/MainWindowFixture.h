@@ -98,7 +98,7 @@ struct MainWindowFixture : testing::Test {
     RecordingSound sound;
     CapturingErrorBox errors;
     // Reset, the windows go as when the program ends.
-    std::unique_ptr<ProgramWindows> windows = std::make_unique<ProgramWindows>(errors);
+    std::unique_ptr<ProgramWindows> windows = std::make_unique<ProgramWindows>(errors, sound);
     int quitRequests = 0;
 
     MainWindowFixture() {

@@ -5,7 +5,7 @@
 #include "platform/widgets/ErrorBox.h"
 #include "voice/Voice.h"
 
-#include "platform/audio/PlaySound.h"
+#include "platform/audio/SoundService.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -12,7 +12,7 @@ std::vector<std::string> readOutOf(std::size_t length) {
     std::string display;
     for (std::size_t i = 0; i < length; ++i)
         display += char('1' + i % 9);
-    Voice().readOut(display);
+    Voice(sound).readOut(display);
     return sound.played();
 }
 

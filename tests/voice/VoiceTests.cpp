@@ -1,6 +1,6 @@
 #include "RecordingSound.h"
 
-#include "platform/audio/PlaySound.h"
+#include "platform/audio/SoundService.h"
 #include "voice/ClipNames.h"
 #include "voice/Voice.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 struct VoiceTest : testing::Test {
     RecordingSound sound;
-    Voice speaker;
+    Voice speaker{sound};
 };
 
 TEST_F(VoiceTest, PlayAsksForTheClipByNameWaitingOnlyWhenTold) {

@@ -6,7 +6,7 @@
 #include "Banner.h"
 #include "WindowFrame.h"
 
-#include "platform/audio/PlaySound.h"
+#include "platform/audio/SoundService.h"
 #include "ui/CalculatorWindow.h"
 #include "ui/MainIcon.h"
 
@@ -52,6 +52,12 @@ QImage icon(int size, int ratio) {
     return icon;
 }
 
+// The pictures need no sound.
+class NoSound : public SoundService {
+public:
+    void play(const std::string&, unsigned) override {}
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +72,8 @@ int main(int argc, char** argv) {
 
     bool saved = true;
     {
-        CalculatorWindow calculator;
+        NoSound silence;
+        CalculatorWindow calculator(silence);
         calculator.show();
         QApplication::processEvents();
         for (int ratio : {1, 2}) {
@@ -77,6 +84,5 @@ int main(int argc, char** argv) {
             saved &= save(paintBanner(ratio), folder, "Banner.png", ratio);
         }
     }
-    stopSound();
     return saved ? 0 : 1;
 }

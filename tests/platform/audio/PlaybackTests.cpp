@@ -1,6 +1,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlayer.h"
-#include "platform/audio/PlaySound.h"
+#include "platform/audio/SoundService.h"
 #include "platform/audio/SoundResources.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "Eventually.h"
 
-#include "platform/widgets/HeldInput.h"
+#include "platform/widgets/Waits.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/ErrorBox.h"
-#include "platform/widgets/HeldInput.h"
+#include "platform/widgets/Waits.h"
 #include "platform/widgets/Menus.h"
 
 #include <QAccessible>

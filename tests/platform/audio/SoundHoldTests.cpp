@@ -1,5 +1,5 @@
 #include "platform/audio/AudioPlayer.h"
-#include "platform/audio/PlaySound.h"
+#include "platform/audio/SoundService.h"
 
 #include <gtest/gtest.h>
 
