@@ -78,9 +78,8 @@ def measure(builds, counter, kind, times, loaded):
     that each meets the same load; each round is recorded on its own."""
     with harness.Session() as session:
         server = harness.start_sound_server(session, kind)
+        # Each build plays on the device it chooses itself, as the program does.
         env = server.client_env()
-        # Named, so that a build without its own choice of back end takes the same one.
-        env["SDL_AUDIODRIVER"] = "pipewire" if kind == "pipewire" else "pulseaudio"
         jobs = start_load(session) if loaded else []
         label = f"{kind}, {'two compiler jobs' if loaded else 'no load'}"
         for round_ in range(max(1, times // ROUND_TIMES)):

@@ -8,7 +8,7 @@ FOLDER_USES is the file the build writes from its targets, a line for each produ
 - A folder includes only the folders it may use: those its targets link. No two folders
   may use each other, even through others.
 - Inside a product folder, no units include each other in a cycle (a unit is a header and
-  its source), but for the known cycles below.
+  its source).
 Prints each breach and exits 1 when there is any.
 """
 import os
