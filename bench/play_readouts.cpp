@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     }
     const int times = std::max(1, std::atoi(argv[1]));
     AudioPlayer player;
-    const Voice voice(player);
+    // No window to serve: a waited clip blocks until its end.
+    const Voice voice(player, [](const auto& work, const auto&) { work(); });
     std::string driver = "none";
     for (int i = 0; i < times; ++i) {
         voice.readOut(ReadOut);

@@ -8,6 +8,7 @@
 #include "platform/widgets/KeypadButton.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/SunkenFrame.h"
+#include "platform/widgets/Waits.h"
 #include "render/DisplayPainting.h"
 #include "ui/AccessibleNames.h"
 #include "ui/KeyMap.h"
@@ -69,7 +70,10 @@ DisplayInk displayInkOn(const QColor& face) {
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(SoundService& sound) : voiceOutput(sound) {
+// A waited clip holds the command that waits for it, not the window.
+CalculatorWindow::CalculatorWindow(SoundService& sound)
+    : voiceOutput(sound,
+                  [](const auto& work, const auto& interrupt) { waitServing(work, interrupt); }) {
     applyWindowSettings(*this, MainWindow);
     setWindowIcon(mainIcon());
     createControls();

@@ -1,7 +1,6 @@
 #include "voice/Voice.h"
 
 #include "platform/audio/SoundService.h"
-#include "platform/widgets/Waits.h"
 #include "voice/ClipNames.h"
 
 namespace {
@@ -35,10 +34,9 @@ void Voice::play(int clip, Wait wait) const {
         sound.play(name, Found | SoundAsync);
         return;
     }
-    // The clip holds the command that waits for it, not the window; a window that closes
-    // meanwhile ends the program without waiting for the clip's end.
-    // A request for nothing stops what sounds, as every request does.
-    waitServing([&] { sound.play(name, Found); }, [this] { sound.play({}, SoundAsync); });
+    // A window that closes meanwhile ends the program without waiting for the clip's end: a
+    // request for nothing stops what sounds, as every request does.
+    waitForClip([&] { sound.play(name, Found); }, [this] { sound.play({}, SoundAsync); });
 }
 
 void Voice::readOut(const std::string& display) const {

@@ -4,6 +4,7 @@
 
 class SoundService;
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,11 +16,17 @@ std::optional<int> readOutClip(char character);
 // menu's switch. The main window owns it; it plays through the sound service it is given.
 class Voice {
 public:
-    explicit Voice(SoundService& sound) : sound(sound) {}
+    // How a waited clip is waited for: runs work, which returns once the clip has ended, and
+    // calls interrupt on the waiting thread should the wait have to end sooner. The window
+    // serves its events meanwhile (platform/widgets/Waits).
+    using ClipWait = std::function<void(const std::function<void()>& work,
+                                        const std::function<void()>& interrupt)>;
+
+    Voice(SoundService& sound, ClipWait wait) : sound(sound), waitForClip(std::move(wait)) {}
 
     // Plays a clip of the catalogue; any other number asks for the empty name and so plays
-    // nothing. Wait::UntilEnd returns when the clip has ended, the window being served
-    // meanwhile while its input waits (platform/widgets/Waits). Each request cuts off the
+    // nothing. Wait::UntilEnd returns when the clip has ended, waited for as the voice was
+    // told when it was made. Each request cuts off the
     // clip still sounding. While the voice is off no request is made at all, so a clip already
     // sounding plays on.
     void play(int clip, Wait wait) const;
@@ -41,5 +48,6 @@ public:
 
 private:
     SoundService& sound;
+    ClipWait waitForClip;
     bool on = true;
 };

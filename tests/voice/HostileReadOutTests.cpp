@@ -1,5 +1,6 @@
 #include "RecordingSound.h"
 
+#include "ServedWait.h"
 #include "voice/Voice.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ std::vector<std::string> readOutOf(std::size_t length) {
     std::string display;
     for (std::size_t i = 0; i < length; ++i)
         display += char('1' + i % 9);
-    Voice(sound).readOut(display);
+    Voice(sound, waitServingEvents).readOut(display);
     return sound.played();
 }
 

@@ -1,5 +1,6 @@
 #include "RecordingSound.h"
 
+#include "ServedWait.h"
 #include "platform/audio/SoundService.h"
 #include "voice/ClipNames.h"
 #include "voice/Voice.h"
@@ -18,7 +19,7 @@ namespace {
 
 struct VoiceTest : testing::Test {
     RecordingSound sound;
-    Voice speaker{sound};
+    Voice speaker{sound, waitServingEvents};
 };
 
 TEST_F(VoiceTest, PlayAsksForTheClipByNameWaitingOnlyWhenTold) {
