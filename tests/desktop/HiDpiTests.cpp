@@ -109,7 +109,7 @@ TEST_F(HiDpi, PicturesAreShownFromTheirDoubleResolutionVersions) {
     EXPECT_EQ(helpPicture.devicePixelRatio(), 2.0);
     EXPECT_EQ(helpPicture.deviceIndependentSize().toSize(), QSize(297, 224));
     const QPoint helpOrigin =
-        helpWindow()->calculatorPicture->pos() + PictureOrigin(*helpWindow()->calculatorPicture);
+        helpWindow()->calculatorPicture->pos() + pictureOrigin(*helpWindow()->calculatorPicture);
     EXPECT_EQ(helpOrigin, QPoint(168, 176));
     // The title bar and display of the picture, where no connector crosses it.
     const QRect clear(190, 180, 150, 60);

@@ -139,7 +139,7 @@ TEST_F(AboutWindowTest, AgreeingHidesTheWindowWhichComesBackAsItWasLeft) {
 TEST_F(AboutWindowTest, RefusingAsksOnceForTheProgramToEnd) {
     showAndWait(aboutWindow());
     QTest::mouseClick(refuseButton(), Qt::LeftButton);
-    EXPECT_TRUE(Eventually([&] { return refused > 0; }));
+    EXPECT_TRUE(eventually([&] { return refused > 0; }));
     EXPECT_EQ(refused, 1);
 }
 

@@ -37,7 +37,7 @@ struct DialogWindows {
         theDialogWindows = this;
     }
     ~DialogWindows() {
-        EXPECT_TRUE(errors.Shown.empty());
+        EXPECT_TRUE(errors.shown.empty());
         theDialogWindows = nullptr;
     }
 

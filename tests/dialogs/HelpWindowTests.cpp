@@ -12,7 +12,7 @@ using HelpWindowTest = DialogsFixture;
 
 // Where the picture of the calculator is drawn, in client pixels.
 QRect drawnPicture() {
-    return QRect(helpPicture()->pos() + PictureOrigin(*helpPicture()),
+    return QRect(helpPicture()->pos() + pictureOrigin(*helpPicture()),
                  helpPicture()->pixmap().size());
 }
 
@@ -21,7 +21,7 @@ TEST_F(HelpWindowTest, ThePictureOfTheCalculatorIsCentredInItsBox) {
     const QLabel* image = helpPicture();
     ASSERT_FALSE(image->pixmap().isNull());
     const QSize margins = image->size() - image->pixmap().size();
-    EXPECT_EQ(PictureOrigin(*image), QPoint(margins.width() / 2, margins.height() / 2));
+    EXPECT_EQ(pictureOrigin(*image), QPoint(margins.width() / 2, margins.height() / 2));
     EXPECT_TRUE(image->geometry().contains(drawnPicture()));
     EXPECT_TRUE(helpWindow()->rect().contains(image->geometry()));
 }
@@ -30,9 +30,9 @@ TEST_F(HelpWindowTest, ThePictureOfTheCalculatorIsCentredInItsBox) {
 // null unless it is one plain black one-pixel stroke.
 QLine stroke(ArrowLine* line) {
     const QImage painted = line->grab().toImage();
-    const PixelCount black = FindPixels(painted, [](QColor c) { return c == QColor(0, 0, 0); });
-    const QRect bounds = black.Bounds;
-    if (black.Count == 0 || black.Count != bounds.width() * bounds.height() ||
+    const PixelCount black = findPixels(painted, [](QColor c) { return c == QColor(0, 0, 0); });
+    const QRect bounds = black.bounds;
+    if (black.count == 0 || black.count != bounds.width() * bounds.height() ||
         (bounds.width() != 1 && bounds.height() != 1))
         return {};
     return QLine(line->pos() + bounds.topLeft(), line->pos() + bounds.bottomRight());

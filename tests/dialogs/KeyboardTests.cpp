@@ -137,7 +137,7 @@ TEST_F(DialogKeyboard, RepaintingTheAboutWindowLeavesTheFocusWhereItIs) {
     agreeButton()->setFocus();
     PaintCounter window(aboutWindow());
     aboutWindow()->update(); // as when uncovered
-    ASSERT_TRUE(Eventually([&] { return window.Paints > 0; }));
+    ASSERT_TRUE(eventually([&] { return window.paints > 0; }));
     EXPECT_EQ(aboutWindow()->focusWidget(), agreeButton());
 
     // Opening it again puts the focus back in the agreement.

@@ -35,7 +35,7 @@ Drawing drawnInBox(int alignment, std::string_view text) {
 }
 
 QRect inkIn(int alignment, std::string_view text) {
-    return DarkPixels(drawnInBox(alignment, text).image).Bounds;
+    return darkPixels(drawnInBox(alignment, text).image).bounds;
 }
 
 struct RectangleCase {
@@ -80,7 +80,7 @@ TEST(EffectTextAlignment, RectangleCodesPlaceWrapClipAndMarkTheText) {
     for (const RectangleCase& c : rectangleCases()) {
         SCOPED_TRACE("alignment " + std::to_string(c.code));
         const Drawing two = drawnInBox(c.code, "00");
-        const QRect ink = DarkPixels(two.image).Bounds;
+        const QRect ink = darkPixels(two.image).bounds;
         ASSERT_FALSE(ink.isEmpty());
         if (c.horizontal == 'L') {
             EXPECT_NEAR(ink.left(), Box.left(), Slack);
@@ -99,7 +99,7 @@ TEST(EffectTextAlignment, RectangleCodesPlaceWrapClipAndMarkTheText) {
         EXPECT_LT(ink.bottom(), Box.top() + top + line);
 
         const Drawing words = drawnInBox(c.code, "00 00 00 00 00 00");
-        EXPECT_EQ(DarkPixels(words.image).Bounds.height() > line, c.wraps);
+        EXPECT_EQ(darkPixels(words.image).bounds.height() > line, c.wraps);
         if (c.vertical == 'T') {
             EXPECT_EQ(words.result, c.wraps ? 2 * line : line);
         }
@@ -116,11 +116,11 @@ TEST(EffectTextAlignment, RectangleCodesPlaceWrapClipAndMarkTheText) {
 
 TEST(EffectTextAlignment, EndEllipsisShortensALineToFit) {
     const QImage drawn = drawnInBox(-2, "WWWWWWWWWWWWWWWWWWWW").image;
-    const QRect ink = DarkPixels(drawn).Bounds;
+    const QRect ink = darkPixels(drawn).bounds;
     EXPECT_LT(ink.right(), Box.right());
     EXPECT_GT(ink.right(), Box.right() - 30);
     // The dots: ink low in the line at the right end, none above it.
-    const QRect dots = DarkPixels(drawn.copy(ink.right() - 3, 0, 4, 110)).Bounds;
+    const QRect dots = darkPixels(drawn.copy(ink.right() - 3, 0, 4, 110)).bounds;
     EXPECT_GT(dots.top(), Box.top() + QFontMetrics(effectFont(boxCall(-2, ""))).ascent() / 2);
 }
 
@@ -151,7 +151,7 @@ TEST(EffectTextAlignment, PointCodesPlaceTheTextAroundThePoint) {
         call.left = -1;
         const Drawing drawn = drawOnPaper(call, {320, 120});
         EXPECT_EQ(drawn.result, 0);
-        const QRect ink = DarkPixels(drawn.image).Bounds;
+        const QRect ink = darkPixels(drawn.image).bounds;
         EXPECT_GT(ink.width(), width - 6);
         if (anchor & Qt::AlignLeft) {
             EXPECT_NEAR(ink.left(), point.x(), 2);
@@ -175,13 +175,13 @@ TEST(EffectTextModes, MinusOneXChoosesTheRectangleWhateverY) {
     const int line = QFontMetrics(effectFont(boxCall(0, ""))).height();
     EffectTextCall call = boxCall(4, "12");
     call.y = 77;
-    const QRect inRectangle = DarkPixels(drawOnPaper(call, {160, 110}).image).Bounds;
+    const QRect inRectangle = darkPixels(drawOnPaper(call, {160, 110}).image).bounds;
     EXPECT_GE(inRectangle.top(), Box.top());
     EXPECT_LT(inRectangle.bottom(), Box.top() + line);
 
     call.x = -2;
     call.left = -1;
-    const QRect atPoint = DarkPixels(drawOnPaper(call, {160, 110}).image).Bounds;
+    const QRect atPoint = darkPixels(drawOnPaper(call, {160, 110}).image).bounds;
     EXPECT_GE(atPoint.top(), 77);
     EXPECT_LT(atPoint.bottom(), 77 + line);
     EXPECT_LT(atPoint.left(), 8);
@@ -190,12 +190,12 @@ TEST(EffectTextModes, MinusOneXChoosesTheRectangleWhateverY) {
 TEST(EffectTextModes, NegativeLeftMeansTheDefaultRectangleOrNoClip) {
     EffectTextCall call = boxCall(4, "12");
     call.left = -5, call.top = 40, call.right = 1000, call.bottom = 900;
-    const QRect inDefault = DarkPixels(drawOnPaper(call).image).Bounds;
+    const QRect inDefault = darkPixels(drawOnPaper(call).image).bounds;
     EXPECT_LT(inDefault.top(), 16); // (0, 0, 300, 300)
     EXPECT_LT(inDefault.left(), 4);
 
     call.x = 8, call.y = 0;
-    EXPECT_FALSE(DarkPixels(drawOnPaper(call).image).Bounds.isEmpty());
+    EXPECT_FALSE(darkPixels(drawOnPaper(call).image).bounds.isEmpty());
     call.left = 0; // clipped to (0, 40, 1000, 900), below the text
     EXPECT_TRUE(drawOnPaper(call).image == blankPaper());
 }

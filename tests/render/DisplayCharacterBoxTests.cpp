@@ -15,7 +15,7 @@ constexpr int Width = 291;
 constexpr int Height = 194;
 
 // The display painted as the window paints it, white where nothing is drawn.
-QImage Painted(const std::string& text) {
+QImage painted(const std::string& text) {
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -28,8 +28,8 @@ QImage Painted(const std::string& text) {
 // that does not show has an empty box.
 TEST(DisplayCharacterBoxes, EachShownCharacterHasTheBoxItIsPaintedIn) {
     struct Case {
-        std::string Text;
-        std::string Shown; // per character: '+' shows, '-' does not
+        std::string text;
+        std::string shown; // per character: '+' shows, '-' does not
     };
     const Case cases[] = {
         {"0", "+"},
@@ -39,24 +39,24 @@ TEST(DisplayCharacterBoxes, EachShownCharacterHasTheBoxItIsPaintedIn) {
         {std::string(300, '7'), ""}, // a word too long for a line: only its end shows
     };
     for (const Case& c : cases) {
-        const std::vector<QRect> boxes = displayCharacterBoxes(c.Text, Width, Height);
-        ASSERT_EQ(boxes.size(), c.Text.size()) << c.Text;
-        const QImage image = Painted(c.Text);
+        const std::vector<QRect> boxes = displayCharacterBoxes(c.text, Width, Height);
+        ASSERT_EQ(boxes.size(), c.text.size()) << c.text;
+        const QImage image = painted(c.text);
         int shown = 0;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const QRect& box = boxes[i];
-            if (!c.Shown.empty()) {
-                EXPECT_EQ(!box.isEmpty(), c.Shown[i] == '+') << c.Text << " " << i;
+            if (!c.shown.empty()) {
+                EXPECT_EQ(!box.isEmpty(), c.shown[i] == '+') << c.text << " " << i;
             }
             if (box.isEmpty()) continue;
             ++shown;
-            if (c.Text[i] != ' ') {
-                EXPECT_GT(DarkPixels(image.copy(box)).Count, 0) << c.Text << i;
+            if (c.text[i] != ' ') {
+                EXPECT_GT(darkPixels(image.copy(box)).count, 0) << c.text << i;
             }
             for (std::size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(box.intersects(boxes[j])) << c.Text << " " << i << " " << j;
+                EXPECT_FALSE(box.intersects(boxes[j])) << c.text << " " << i << " " << j;
         }
-        EXPECT_GT(shown, 0) << c.Text;
+        EXPECT_GT(shown, 0) << c.text;
     }
 }
 

@@ -14,14 +14,14 @@ namespace {
 // in (5, 15, width - 10, height - 10) over the window's button colour.
 class DisplayStrip : public testing::Test {
 protected:
-    const QColor Face = QApplication::palette().color(QPalette::Button);
-    QImage Image{291, 194, QImage::Format_RGB32};
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    QImage image{291, 194, QImage::Format_RGB32};
 
-    void SetUp() override { Image.fill(Face); }
+    void SetUp() override { image.fill(face); }
 
-    int Paint(const std::string& text, int height = 194, int weight = 1000) {
-        QPainter painter(&Image);
-        painter.setBackground(Face);
+    int paint(const std::string& text, int height = 194, int weight = 1000) {
+        QPainter painter(&image);
+        painter.setBackground(face);
         return drawEffectText(painter, {.text = text,
                                         .effect = 10,
                                         .x = -1,
@@ -41,53 +41,53 @@ protected:
 };
 
 TEST_F(DisplayStrip, BlackTextWithAWhiteEdgeAtTheRightOfTheBevel) {
-    Paint("12345.678");
-    const PixelCount black = DarkPixels(Image);
-    const PixelCount white = WhitePixels(Image);
-    EXPECT_GE(black.Bounds.right(), 276);
-    EXPECT_LE(black.Bounds.right(), 280);
-    EXPECT_GE(black.Bounds.top(), 15);
-    EXPECT_LT(black.Bounds.bottom(), 36); // inside the rolled-up strip too
-    EXPECT_GT(white.Count, 20);
-    EXPECT_EQ(white.Bounds.bottom(), black.Bounds.bottom() + 1);
-    EXPECT_NEAR(white.Bounds.right(), black.Bounds.right() + 1, 1);
-    EXPECT_NEAR(white.Bounds.left(), black.Bounds.left() + 1, 1);
+    paint("12345.678");
+    const PixelCount black = darkPixels(image);
+    const PixelCount white = whitePixels(image);
+    EXPECT_GE(black.bounds.right(), 276);
+    EXPECT_LE(black.bounds.right(), 280);
+    EXPECT_GE(black.bounds.top(), 15);
+    EXPECT_LT(black.bounds.bottom(), 36); // inside the rolled-up strip too
+    EXPECT_GT(white.count, 20);
+    EXPECT_EQ(white.bounds.bottom(), black.bounds.bottom() + 1);
+    EXPECT_NEAR(white.bounds.right(), black.bounds.right() + 1, 1);
+    EXPECT_NEAR(white.bounds.left(), black.bounds.left() + 1, 1);
 }
 
 TEST_F(DisplayStrip, TextIsHeavyAndMonospaced) {
-    Paint("11111");
-    const PixelCount ones = DarkPixels(Image);
-    Image.fill(Face);
-    Paint("00000");
-    const PixelCount zeros = DarkPixels(Image);
-    EXPECT_EQ(ones.Bounds.right(), zeros.Bounds.right());
-    EXPECT_NEAR(ones.Bounds.left(), zeros.Bounds.left(), 3); // same advance per digit
+    paint("11111");
+    const PixelCount ones = darkPixels(image);
+    image.fill(face);
+    paint("00000");
+    const PixelCount zeros = darkPixels(image);
+    EXPECT_EQ(ones.bounds.right(), zeros.bounds.right());
+    EXPECT_NEAR(ones.bounds.left(), zeros.bounds.left(), 3); // same advance per digit
 
-    Image.fill(Face);
-    Paint("00000", 194, 400);
-    EXPECT_GT(zeros.Count, DarkPixels(Image).Count * 5 / 4);
+    image.fill(face);
+    paint("00000", 194, 400);
+    EXPECT_GT(zeros.count, darkPixels(image).count * 5 / 4);
 }
 
 TEST_F(DisplayStrip, RolledUpStripShowsTheWholeLine) {
-    Paint("12345.678");
-    const PixelCount full = DarkPixels(Image);
-    Image.fill(Face);
-    const int height = Paint("12345.678", 46);
-    EXPECT_EQ(DarkPixels(Image).Count, full.Count);
+    paint("12345.678");
+    const PixelCount full = darkPixels(image);
+    image.fill(face);
+    const int height = paint("12345.678", 46);
+    EXPECT_EQ(darkPixels(image).count, full.count);
     EXPECT_LE(height, 21);
-    EXPECT_EQ(WhitePixels(Image.copy(0, 36, 291, 158)).Count, 0);
+    EXPECT_EQ(whitePixels(image.copy(0, 36, 291, 158)).count, 0);
 }
 
 TEST_F(DisplayStrip, OpaqueBlanksWipeTheLongerTextBefore) {
-    Paint("888888888888888888888");
-    Paint("1");
-    const QRect ink = DarkPixels(Image).Bounds;
+    paint("888888888888888888888");
+    paint("1");
+    const QRect ink = darkPixels(image).bounds;
     EXPECT_GT(ink.left(), 265);
-    EXPECT_GT(WhitePixels(Image).Bounds.left(), 265);
+    EXPECT_GT(whitePixels(image).bounds.left(), 265);
 
-    Paint("");
-    EXPECT_EQ(DarkPixels(Image).Count, 0);
-    EXPECT_EQ(WhitePixels(Image).Count, 0);
+    paint("");
+    EXPECT_EQ(darkPixels(image).count, 0);
+    EXPECT_EQ(whitePixels(image).count, 0);
 }
 
 } // namespace

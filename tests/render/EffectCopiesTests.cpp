@@ -173,19 +173,19 @@ TEST(EffectCopies, OpaqueBlanksAndShadowThenTransparentMain) {
     const QRect blanks(11, 21, 100, line);
     const QRect secondLine =
         QRectF(11, 21 + line, metrics.horizontalAdvance("34"), line).toAlignedRect();
-    EXPECT_EQ(PixelsOf(image.copy(blanks), mark).Count, 0);
-    EXPECT_EQ(PixelsOf(image.copy(secondLine), mark).Count, 0);
-    EXPECT_EQ(PixelsOf(image, Background).Bounds, blanks | secondLine);
+    EXPECT_EQ(pixelsOf(image.copy(blanks), mark).count, 0);
+    EXPECT_EQ(pixelsOf(image.copy(secondLine), mark).count, 0);
+    EXPECT_EQ(pixelsOf(image, Background).bounds, blanks | secondLine);
     EXPECT_EQ(image.pixelColor(secondLine.right() + 2, secondLine.center().y()), mark);
-    EXPECT_GT(PixelsOf(image, Shadow).Count, 0);
-    EXPECT_GT(PixelsOf(image, Main).Count, 0);
+    EXPECT_GT(pixelsOf(image, Shadow).count, 0);
+    EXPECT_GT(pixelsOf(image, Main).count, 0);
     // The main copy fills nothing: the mark shows above and left of the blanks between its
     // letters.
-    EXPECT_GT(PixelsOf(image.copy(10, 20, 101, 1), mark).Count, 50);
-    EXPECT_GT(PixelsOf(image.copy(10, 20, 1, 2 * line), mark).Count, line);
+    EXPECT_GT(pixelsOf(image.copy(10, 20, 101, 1), mark).count, 50);
+    EXPECT_GT(pixelsOf(image.copy(10, 20, 1, 2 * line), mark).count, line);
     // Under the text nothing is drawn.
     const QRect below(0, 22 + 2 * line, 140, 78 - 2 * line);
-    EXPECT_EQ(PixelsOf(image.copy(below), mark).Count, below.width() * below.height());
+    EXPECT_EQ(pixelsOf(image.copy(below), mark).count, below.width() * below.height());
 }
 
 TEST(EffectCopies, MeasuringAndOpaqueBlanksDrawNothingAtAPoint) {
@@ -210,7 +210,7 @@ TEST(EffectCopies, MeasuringDrawsNothingAndGivesTheHeightDrawingWould) {
     call.effect = 0;
     const Drawing drawn = drawOnPaper(call);
     EXPECT_EQ(drawn.result, measured.result);
-    const QRect ink = DarkPixels(drawn.image).Bounds;
+    const QRect ink = darkPixels(drawn.image).bounds;
     EXPECT_LT(ink.bottom(), 20 + measured.result);
     EXPECT_GT(ink.bottom(), 20 + measured.result - lineHeight());
 }

@@ -114,7 +114,7 @@ TEST(EffectTextFont, LinesOfTheStyleCrossTheBlankBetweenWords) {
         call.fontHeight = -20;
         const QImage image = drawOnPaper(call).image;
         const qreal advance = QFontMetricsF(effectFont(call)).horizontalAdvance(u'0');
-        return DarkPixels(image.copy(10 + qRound(1.5 * advance), 0, 1, 100)).Count;
+        return darkPixels(image.copy(10 + qRound(1.5 * advance), 0, 1, 100)).count;
     };
     EXPECT_EQ(inkInTheBlank(0), 0);
     const int underline = inkInTheBlank(2);
@@ -143,7 +143,7 @@ TEST(EffectTextFont, AngleTurnsTheBaselineCounterClockwise) {
     call.x = 150, call.y = 100;
     call.left = -1;
     call.alignment = 3; // the left end of the baseline at the point
-    const QRect ink = DarkPixels(drawOnPaper(call, {320, 120}).image).Bounds;
+    const QRect ink = darkPixels(drawOnPaper(call, {320, 120}).image).bounds;
     EXPECT_GT(ink.height(), 3 * ink.width());
     EXPECT_LE(ink.bottom(), 100);
     EXPECT_LE(ink.right(), 150);
@@ -154,7 +154,7 @@ TEST(EffectTextFont, AngleTurnsTheBaselineCounterClockwise) {
     call.left = 60, call.top = 100, call.right = 160, call.bottom = 150;
     call.alignment = 24; // at the top left, unclipped: the clip does not turn
     call.effect = 0;
-    const QRect turned = DarkPixels(drawOnPaper(call, {320, 120}).image).Bounds;
+    const QRect turned = darkPixels(drawOnPaper(call, {320, 120}).image).bounds;
     EXPECT_GT(turned.height(), 3 * turned.width());
     EXPECT_LE(turned.bottom(), 100);
     EXPECT_GE(turned.left(), 60);
@@ -186,11 +186,11 @@ TEST(EffectTextFont, NegativeStyleDrawsInThePaintersFontUnturned) {
     };
     const QImage image = drawn(30, -8);
     EXPECT_TRUE(image == drawn(0, 0));
-    EXPECT_GT(DarkPixels(image).Bounds.height(), 20);
+    EXPECT_GT(darkPixels(image).bounds.height(), 20);
 }
 
 int inkWidth(const QImage& image, int top, int height) {
-    return DarkPixels(image.copy(0, top, image.width(), height)).Bounds.width();
+    return darkPixels(image.copy(0, top, image.width(), height)).bounds.width();
 }
 
 TEST(EffectTextState, CharacterExtraZeroKeepsTheSpacingSetBefore) {
@@ -226,7 +226,7 @@ TEST(EffectTextState, TextIsLatin1CutAtItsFirstNul) {
     EffectTextCall latin1 = fontCall(0);
     latin1.text = std::string_view("e\xE9\0WWWW", 7);
     latin1.fontWidth = 0;
-    const int ink = DarkPixels(drawOnPaper(latin1).image).Bounds.width();
+    const int ink = darkPixels(drawOnPaper(latin1).image).bounds.width();
     const QFontMetricsF metrics(effectFont(latin1));
     EXPECT_NEAR(ink, metrics.horizontalAdvance(QString::fromUtf16(u"e\u00e9")), 3);
     EXPECT_GT(ink, metrics.horizontalAdvance(u'e') + 3);

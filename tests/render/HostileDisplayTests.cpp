@@ -12,7 +12,7 @@
 namespace {
 
 // A text of about size characters, made of a repeated piece.
-std::string Repeated(const std::string& piece, std::size_t size) {
+std::string repeated(const std::string& piece, std::size_t size) {
     std::string text;
     while (text.size() < size)
         text += piece;
@@ -20,60 +20,60 @@ std::string Repeated(const std::string& piece, std::size_t size) {
 }
 
 struct LongText {
-    std::string Name;
-    std::string Text;
+    std::string name;
+    std::string text;
 };
 
 // Pasted texts longer than anything the display can show, in every shape it lays out
 // differently: one long word, words, many lines, long runs of spaces.
-std::vector<LongText> LongTexts(std::size_t size) {
+std::vector<LongText> longTexts(std::size_t size) {
     return {
-        {"digits", Repeated("1234567890", size)},
-        {"letters", Repeated("abcdefghijklmnopqrstuvwxyz", size)},
-        {"Latin-1", Repeated("\xC0\xE9\xFF\xB5\xA9", size)},
-        {"words", Repeated("ab cde fghi jk lmnop ", size)},
-        {"long and short words", Repeated(std::string(100, 'x') + " 12 345 ", size)},
-        {"lines", Repeated("1\n22\n333\n", size)},
-        {"CR LF lines", Repeated("7.5\r\n", size)},
-        {"leading spaces", Repeated(std::string(300, ' ') + "7\n", size)},
+        {"digits", repeated("1234567890", size)},
+        {"letters", repeated("abcdefghijklmnopqrstuvwxyz", size)},
+        {"Latin-1", repeated("\xC0\xE9\xFF\xB5\xA9", size)},
+        {"words", repeated("ab cde fghi jk lmnop ", size)},
+        {"long and short words", repeated(std::string(100, 'x') + " 12 345 ", size)},
+        {"lines", repeated("1\n22\n333\n", size)},
+        {"CR LF lines", repeated("7.5\r\n", size)},
+        {"leading spaces", repeated(std::string(300, ' ') + "7\n", size)},
         {"spaces between", "12" + std::string(size, ' ') + "34"},
-        {"NUL", "123" + std::string(1, '\0') + Repeated("x", size)},
+        {"NUL", "123" + std::string(1, '\0') + repeated("x", size)},
     };
 }
 
 class HostileDisplay : public testing::Test {
 protected:
-    const QColor Face = QApplication::palette().color(QPalette::Button);
+    const QColor face = QApplication::palette().color(QPalette::Button);
 
-    QImage Painted(const std::function<void(QPainter&)>& paint) {
+    QImage painted(const std::function<void(QPainter&)>& paint) {
         QImage image(291, 194, QImage::Format_RGB32);
-        image.fill(Face);
+        image.fill(face);
         QPainter painter(&image);
-        painter.setBackground(Face);
+        painter.setBackground(face);
         paint(painter);
         return image;
     }
 };
 
 TEST_F(HostileDisplay, LongTextsShowWhatTheWholeTextShows) {
-    for (const LongText& c : LongTexts(10000)) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_LT(visibleDisplayText(c.Text).size(), c.Text.size()) << "not a long text";
+    for (const LongText& c : longTexts(10000)) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(visibleDisplayText(c.text).size(), c.text.size()) << "not a long text";
         for (const int height : {194, 46}) { // keypad shown and rolled up
             SCOPED_TRACE(height);
             const QImage whole =
-                Painted([&](QPainter& painter) { paintDisplayText(painter, c.Text, 291, height); });
+                painted([&](QPainter& painter) { paintDisplayText(painter, c.text, 291, height); });
             const QImage shown =
-                Painted([&](QPainter& painter) { paintDisplay(painter, c.Text, 291, height); });
+                painted([&](QPainter& painter) { paintDisplay(painter, c.text, 291, height); });
             EXPECT_TRUE(shown == whole);
         }
     }
 }
 
 TEST_F(HostileDisplay, AMegabyteTextIsLaidOutOnlyAsFarAsItCanShow) {
-    for (const LongText& c : LongTexts(1 << 20)) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_LE(visibleDisplayText(c.Text).size(), 4096u + 64u);
+    for (const LongText& c : longTexts(1 << 20)) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LE(visibleDisplayText(c.text).size(), 4096u + 64u);
     }
 }
 

@@ -10,11 +10,11 @@
 class CapturingErrorBox : public ErrorBox {
 public:
     void show(QWidget*, const std::string& title, const std::string& message) override {
-        Shown.push_back({title, message});
+        shown.push_back({title, message});
     }
 
     struct Box {
-        std::string Title, Message;
+        std::string title, message;
     };
-    std::vector<Box> Shown;
+    std::vector<Box> shown;
 };

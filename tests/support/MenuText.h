@@ -10,7 +10,7 @@
 
 // A menu as lines: each entry's text, "-" for a separator, "~" after a grey entry, and after
 // one that can be marked " (*)" while marked and " ( )" while not.
-inline std::vector<std::string> MenuText(const QList<QAction*>& actions) {
+inline std::vector<std::string> menuText(const QList<QAction*>& actions) {
     std::vector<std::string> lines;
     for (const QAction* action : actions) {
         std::string line = action->isSeparator() ? "-" : action->text().toStdString();
@@ -22,7 +22,7 @@ inline std::vector<std::string> MenuText(const QList<QAction*>& actions) {
 }
 
 // The action of that text in the menu, if any.
-inline QAction* ActionNamed(const QMenu* menu, const std::string& text) {
+inline QAction* actionNamed(const QMenu* menu, const std::string& text) {
     if (menu)
         for (QAction* action : menu->actions())
             if (action->text().toStdString() == text) return action;
@@ -30,7 +30,7 @@ inline QAction* ActionNamed(const QMenu* menu, const std::string& text) {
 }
 
 // Chooses action as from a menu, and returns once what it runs has run (nothing waiting).
-inline void Choose(QAction* action) {
+inline void choose(QAction* action) {
     action->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }

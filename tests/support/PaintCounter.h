@@ -8,8 +8,8 @@
 struct PaintCounter : QObject {
     explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {
-        Paints += event->type() == QEvent::Paint;
+        paints += event->type() == QEvent::Paint;
         return false;
     }
-    int Paints = 0;
+    int paints = 0;
 };

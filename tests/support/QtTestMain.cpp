@@ -23,49 +23,49 @@ constexpr std::chrono::seconds TestBound{60};
 // cannot be caught by anything running on that thread.
 class HangWatchdog : public testing::EmptyTestEventListener {
 public:
-    HangWatchdog() : Watcher([this] { Watch(); }) {}
+    HangWatchdog() : watcher([this] { watch(); }) {}
     ~HangWatchdog() override {
         {
-            std::lock_guard lock(Lock);
-            Stopping = true;
+            std::lock_guard lock(stateLock);
+            stopping = true;
         }
-        Changed.notify_one();
-        Watcher.join();
+        stateChanged.notify_one();
+        watcher.join();
     }
 
     void OnTestStart(const testing::TestInfo& test) override {
-        std::lock_guard lock(Lock);
-        Running = std::string(test.test_suite_name()) + "." + test.name();
-        Deadline = std::chrono::steady_clock::now() + TestBound;
-        Changed.notify_one();
+        std::lock_guard lock(stateLock);
+        running = std::string(test.test_suite_name()) + "." + test.name();
+        deadline = std::chrono::steady_clock::now() + TestBound;
+        stateChanged.notify_one();
     }
     void OnTestEnd(const testing::TestInfo&) override {
-        std::lock_guard lock(Lock);
-        Running.clear();
-        Changed.notify_one();
+        std::lock_guard lock(stateLock);
+        running.clear();
+        stateChanged.notify_one();
     }
 
 private:
-    void Watch() {
-        std::unique_lock lock(Lock);
-        while (!Stopping) {
-            if (Running.empty()) {
-                Changed.wait(lock);
-            } else if (Changed.wait_until(lock, Deadline) == std::cv_status::timeout &&
-                       !Running.empty() && std::chrono::steady_clock::now() >= Deadline) {
-                std::fprintf(stderr, "%s has run for over %lld s: it hangs\n", Running.c_str(),
+    void watch() {
+        std::unique_lock lock(stateLock);
+        while (!stopping) {
+            if (running.empty()) {
+                stateChanged.wait(lock);
+            } else if (stateChanged.wait_until(lock, deadline) == std::cv_status::timeout &&
+                       !running.empty() && std::chrono::steady_clock::now() >= deadline) {
+                std::fprintf(stderr, "%s has run for over %lld s: it hangs\n", running.c_str(),
                              static_cast<long long>(TestBound.count()));
                 std::abort();
             }
         }
     }
 
-    std::mutex Lock;
-    std::condition_variable Changed;
-    std::string Running;
-    std::chrono::steady_clock::time_point Deadline;
-    bool Stopping = false;
-    std::thread Watcher;
+    std::mutex stateLock;
+    std::condition_variable stateChanged;
+    std::string running;
+    std::chrono::steady_clock::time_point deadline;
+    bool stopping = false;
+    std::thread watcher;
 };
 
 } // namespace

@@ -243,7 +243,7 @@ TEST_F(AccessibilityFixture, PressingAButtonFromTheScreenReaderRunsIt) {
     describe(key(Command::Digit7))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(Eventually([] { return displayText() == "7"; }));
+    EXPECT_TRUE(eventually([] { return displayText() == "7"; }));
     EXPECT_EQ(sound.played().back(), "R07");
 }
 
@@ -258,7 +258,7 @@ TEST_F(AccessibilityFixture, DisplayIsReadableTextWhoseChangesAreReported) {
 
     QTest::keyClick(mainWindow(), '1');
     QTest::keyClick(mainWindow(), '2');
-    ASSERT_TRUE(Eventually([] { return textChanges.size() >= 2; }));
+    ASSERT_TRUE(eventually([] { return textChanges.size() >= 2; }));
     EXPECT_EQ(textChanges[0].removed, "0");
     EXPECT_EQ(textChanges[0].inserted, "1");
     EXPECT_EQ(textChanges[1].removed, "1");
@@ -313,7 +313,7 @@ TEST_F(AccessibilityFixture, DisplayIsTheFocusedReadOnlyTextWhileTheWindowIsActi
     EXPECT_EQ(describe(mainWindow())->focusChild(), described);
     // Told once the window is active, after Qt's own report of the window.
     EXPECT_TRUE(
-        Eventually([] { return std::count(focused.begin(), focused.end(), display()) > 0; }));
+        eventually([] { return std::count(focused.begin(), focused.end(), display()) > 0; }));
     // The keyboard stays with the window: no control took it.
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
@@ -335,7 +335,7 @@ TEST_F(AccessibilityFixture, EachCharacterBoxLiesOnItsPaintedCharacter) {
         // In order along one line, inside the display strip, each over black ink.
         EXPECT_GE(box.left(), lastRight) << offset;
         EXPECT_TRUE(display()->geometry().contains(box)) << offset;
-        EXPECT_GT(DarkPixels(shown.copy(box)).Count, 0) << offset;
+        EXPECT_GT(darkPixels(shown.copy(box)).count, 0) << offset;
         EXPECT_EQ(text->offsetAtPoint(text->characterRect(offset).center()), offset);
         lastRight = box.right();
     }
@@ -406,7 +406,7 @@ TEST_F(AccessibilityFixture, DuringAReadOutTheResultIsToldAndInputWaitsForItsEnd
     EXPECT_EQ(toldBeforeTheReadOut, QStringList{"12"});
     EXPECT_EQ(displayRead, "12");
     EXPECT_EQ(displayText(), "12") << "input handled inside the command";
-    EXPECT_TRUE(Eventually([] { return displayText() == "65"; })) << displayText();
+    EXPECT_TRUE(eventually([] { return displayText() == "65"; })) << displayText();
     EXPECT_EQ(displayAnnouncements, QStringList{"12"});
 }
 
@@ -470,7 +470,7 @@ TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKey
     EXPECT_FALSE(zero->state().invisible);
 
     QTest::keyClick(mainWindow(), Qt::Key_Escape);
-    ASSERT_TRUE(Eventually(
+    ASSERT_TRUE(eventually(
         [] { return !mainWindow()->keypadRoll().running() && !keypadShows(*mainWindow()); }));
     EXPECT_FALSE(roll->state().expanded);
     EXPECT_TRUE(roll->state().collapsed);
@@ -490,7 +490,7 @@ TEST_F(AccessibilityFixture, RollButtonIsExpandedWhileTheKeypadShowsAndHiddenKey
     EXPECT_EQ(told(key(Command::Digit0), true), 1);
 
     QTest::keyClick(mainWindow(), Qt::Key_Escape);
-    ASSERT_TRUE(Eventually(
+    ASSERT_TRUE(eventually(
         [] { return !mainWindow()->keypadRoll().running() && keypadShows(*mainWindow()); }));
     EXPECT_TRUE(roll->state().expanded);
     EXPECT_FALSE(zero->state().invisible);
@@ -514,11 +514,11 @@ TEST_F(AccessibilityFixture, AWindowAndItsControlsAreToldVisibleAsItShowsAndHide
     QWidget* close = helpWindow()->closeButton;
     showActive(*help);
     const Told shown = {{help, true}, {exit, true}, {close, true}};
-    EXPECT_TRUE(Eventually([&] { return toldOf({help, exit, close}) == shown; }));
+    EXPECT_TRUE(eventually([&] { return toldOf({help, exit, close}) == shown; }));
     visibleWhenTold.clear();
     help->hide();
     const Told hidden = {{help, false}, {exit, false}};
-    EXPECT_TRUE(Eventually([&] { return toldOf({help, exit}) == hidden; }));
+    EXPECT_TRUE(eventually([&] { return toldOf({help, exit}) == hidden; }));
 }
 
 TEST_F(AccessibilityFixture, ShiftF10AndTheMenuKeyOpenTheMenuWithItsFirstItemSelected) {
@@ -533,7 +533,7 @@ TEST_F(AccessibilityFixture, ShiftF10AndTheMenuKeyOpenTheMenuWithItsFirstItemSel
     };
     for (const Case c : {Case{Qt::Key_F10, Qt::ShiftModifier}, Case{Qt::Key_Menu, {}}}) {
         QTest::keyClick(mainWindow(), c.key, c.modifiers);
-        ASSERT_TRUE(Eventually(opened)) << c.key;
+        ASSERT_TRUE(eventually(opened)) << c.key;
         EXPECT_EQ(contextMenu()->pos(), mainWindow()->mapToGlobal(QPoint(0, 0)));
         contextMenu()->close();
     }
@@ -560,10 +560,10 @@ TEST_F(AccessibilityFixture, VoiceSwitchesAreRadioItemsMarkedAsTheVoiceIs) {
     };
     using Marks = std::vector<std::pair<bool, bool>>;
     EXPECT_EQ(marks(), (Marks{{true, true}, {true, false}}));
-    Choose(voiceOffAction());
+    choose(voiceOffAction());
     EXPECT_FALSE(mainWindow()->voice().isOn());
     EXPECT_EQ(marks(), (Marks{{true, false}, {true, true}}));
-    Choose(voiceOnAction());
+    choose(voiceOnAction());
     EXPECT_EQ(marks(), (Marks{{true, true}, {true, false}}));
 }
 

@@ -75,7 +75,7 @@ TEST_F(MainWindowFixture, FullRepaintAfterBackspaceRemovesTheLastCharacter) {
     const QRect twelve = inkBounds(onScreen(), isDark);
     runCommand(Command::Backspace);
     ASSERT_TRUE(
-        Eventually([&] { return inkBounds(onScreen(), isDark).width() < twelve.width() - 5; }));
+        eventually([&] { return inkBounds(onScreen(), isDark).width() < twelve.width() - 5; }));
 }
 
 } // namespace

@@ -28,13 +28,13 @@ TEST_F(MainWindowFixture, ARefusedPasteIsQuotedWholeWithItsControlCharactersShow
     const std::string suffix = "' is not a valid floating point value.";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        errors.Shown.clear();
+        errors.shown.clear();
         QGuiApplication::clipboard()->setText(c.pasted);
         click(key(Command::PasteButton)); // "&V Paste"
         click(key(Command::Plus));        // "+"
-        ASSERT_EQ(errors.Shown.size(), 1u);
-        EXPECT_EQ(errors.Shown[0].Message, c.message + suffix);
-        EXPECT_EQ(visibleMessage(errors.Shown[0].Message).toStdString(),
+        ASSERT_EQ(errors.shown.size(), 1u);
+        EXPECT_EQ(errors.shown[0].message, c.message + suffix);
+        EXPECT_EQ(visibleMessage(errors.shown[0].message).toStdString(),
                   (c.shown + QString::fromStdString(suffix)).toStdString());
         click(key(Command::Clear)); // "&C"
     }

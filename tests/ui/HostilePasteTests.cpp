@@ -54,7 +54,7 @@ TEST_F(HostilePaste, DisplayPaintsAndCopyGivesBackWhatItHolds) {
         EXPECT_TRUE(QGuiApplication::clipboard()->text() ==
                     QString::fromLatin1(text.display.data(), qsizetype(text.display.size())));
     }
-    EXPECT_TRUE(errors.Shown.empty());
+    EXPECT_TRUE(errors.shown.empty());
 }
 
 TEST_F(HostilePaste, ComputingKeysShowTheConversionErrorShortenedForTheScreen) {
@@ -66,11 +66,11 @@ TEST_F(HostilePaste, ComputingKeysShowTheConversionErrorShortenedForTheScreen) {
             SCOPED_TRACE(text.name + ", key " + key(command)->caption());
             click(key(Command::Clear)); // "&C"
             paste(text);
-            errors.Shown.clear();
+            errors.shown.clear();
             click(command);
-            ASSERT_EQ(errors.Shown.size(), 1u);
+            ASSERT_EQ(errors.shown.size(), 1u);
             // The whole message, NUL characters and all, shortened for the screen.
-            const std::string& message = errors.Shown[0].Message;
+            const std::string& message = errors.shown[0].message;
             EXPECT_LE(message.size(), 1001u);
             EXPECT_TRUE(message.starts_with("'" + text.display.substr(0, 20)));
             EXPECT_TRUE(message.ends_with(Suffix));
@@ -87,7 +87,7 @@ TEST_F(HostilePaste, EqualsReadsOnlyTheStartOfAPastedText) {
     ASSERT_EQ(played.size(), 1u + 32u);
     EXPECT_EQ(played.front(), "R20 waited");
     EXPECT_EQ(played.back(), "R02 waited"); // the 32nd digit of 1234567890...
-    EXPECT_TRUE(errors.Shown.empty());
+    EXPECT_TRUE(errors.shown.empty());
 }
 
 } // namespace

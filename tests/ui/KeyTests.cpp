@@ -150,7 +150,7 @@ TEST_F(MainWindowFixture, RightClickOnAKeyOpensTheMenuAndRunsNothing) {
     sound.requests.clear();
     const QPoint onKey = key(Command::Digit7)->geometry().center();
     QTest::mouseClick(mainWindow()->windowHandle(), Qt::RightButton, {}, onKey);
-    ASSERT_TRUE(Eventually([&] { return contextMenu() && contextMenu()->isVisible(); }));
+    ASSERT_TRUE(eventually([&] { return contextMenu() && contextMenu()->isVisible(); }));
     EXPECT_EQ(contextMenu()->pos(), mainWindow()->mapToGlobal(onKey));
     EXPECT_TRUE(sound.requests.empty());
     contextMenu()->close();
@@ -247,7 +247,7 @@ TEST_F(MainWindowFixture, WheelTurnedDuringARollRollsAfterIt) {
     QCoreApplication::postEvent(
         mainWindow(), new QWheelEvent(at, mainWindow()->mapToGlobal(at), QPoint(), QPoint(0, -120),
                                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
-    ASSERT_TRUE(Eventually([&] {
+    ASSERT_TRUE(eventually([&] {
         return watcher.wheelDuringRoll.size() == 1 && !mainWindow()->keypadRoll().running() &&
                sound.requests.size() == 2;
     }));
@@ -279,7 +279,7 @@ TEST_F(MainWindowFixture, KeysTypedDuringARollRunAfterItInOrder) {
     for (const Keystroke& stroke : {Keystroke{Qt::Key_Escape, "\x1b"}, Char('7'), Char('+')})
         QCoreApplication::postEvent(mainWindow(), new QKeyEvent(QEvent::KeyPress, stroke.key,
                                                                 stroke.modifiers, stroke.text));
-    ASSERT_TRUE(Eventually([&] { return seen.size() == std::size_t(3); }));
+    ASSERT_TRUE(eventually([&] { return seen.size() == std::size_t(3); }));
     mainWindow()->removeEventFilter(&watcher);
     for (const Seen& s : seen)
         EXPECT_FALSE(s.duringRoll) << s.key;

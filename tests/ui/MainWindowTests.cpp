@@ -108,7 +108,7 @@ TEST_F(MainWindowFixture, CaptionsHaveTheirFourLooks) {
 }
 
 TEST_F(MainWindowFixture, PopupMenuHoldsItsNineItems) {
-    EXPECT_EQ(MenuText(mainWindow()->actions()),
+    EXPECT_EQ(menuText(mainWindow()->actions()),
               (std::vector<std::string>{"Copy", "Paste", "-", "Help", "About", "-", "MakeNoise (*)",
                                         "Be Silent ( )", "-"}));
     const QList<QAction*> actions = mainWindow()->actions();
@@ -144,7 +144,7 @@ TEST_F(MainWindowFixture, RightClickOnAButtonOpensTheMenuAndClicksNothing) {
     sound.requests.clear();
     QTest::mouseClick(mainWindow()->windowHandle(), Qt::RightButton, {},
                       key(Command::Digit7)->geometry().center());
-    ASSERT_TRUE(Eventually([&] { return contextMenu() && contextMenu()->isVisible(); }));
+    ASSERT_TRUE(eventually([&] { return contextMenu() && contextMenu()->isVisible(); }));
     EXPECT_EQ(displayText(), "0");
     EXPECT_TRUE(sound.requests.empty());
     contextMenu()->close();
@@ -153,7 +153,7 @@ TEST_F(MainWindowFixture, RightClickOnAButtonOpensTheMenuAndClicksNothing) {
 TEST_F(MainWindowFixture, MenuCopyIsSilentAndTheCopyButtonSpeaks) {
     click(key(Command::Digit9));
     sound.requests.clear();
-    Choose(copyAction());
+    choose(copyAction());
     EXPECT_EQ(clipboardLatin1Text(), "9");
     EXPECT_TRUE(sound.requests.empty());
 
@@ -165,11 +165,11 @@ TEST_F(MainWindowFixture, MenuCopyIsSilentAndTheCopyButtonSpeaks) {
 
 TEST_F(MainWindowFixture, VoiceMenuSwitchesSoundOffAndOn) {
     sound.requests.clear();
-    Choose(voiceOffAction());
+    choose(voiceOffAction());
     click(key(Command::Digit7));
     EXPECT_TRUE(sound.requests.empty());
-    Choose(voiceOnAction());
-    Choose(voiceOnAction());
+    choose(voiceOnAction());
+    choose(voiceOnAction());
     EXPECT_EQ(sound.played(), (Played{"R31", "R31"}));
 }
 
@@ -186,10 +186,10 @@ TEST_F(MainWindowFixture, StoreCaptionShowsThatMemoryWasUsed) {
 TEST_F(MainWindowFixture, FailedCommandShowsItsMessageAndTheCalculatorGoesOn) {
     click(key(Command::Digit0));     // 0
     click(key(Command::Reciprocal)); // &inv
-    ASSERT_EQ(errors.Shown.size(), 1u);
-    EXPECT_EQ(errors.Shown[0].Title,
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_EQ(errors.shown[0].title,
               applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
-    EXPECT_EQ(errors.Shown[0].Message, "Floating point division by zero.");
+    EXPECT_EQ(errors.shown[0].message, "Floating point division by zero.");
     click(key(Command::Digit1));
     EXPECT_EQ(displayText(), "1");
 }
@@ -203,7 +203,7 @@ TEST_F(MainWindowFixture, ClosingTheWindowAsksForTheClosingSound) {
 }
 
 TEST_F(MainWindowFixture, ClosingTheWindowSilentlyWhenTheVoiceIsOff) {
-    Choose(voiceOffAction());
+    choose(voiceOffAction());
     sound.requests.clear();
     windows.reset();
     EXPECT_TRUE(sound.requests.empty());
@@ -220,20 +220,20 @@ TEST_F(MainWindowFixture, WindowMenuStartsWithThePopupItemsThatRunTheSameHandler
         lines.insert(lines.end(), StandardText.begin(), StandardText.end());
         return lines;
     };
-    EXPECT_EQ(MenuText(windowMenuActions(*mainWindow())),
+    EXPECT_EQ(menuText(windowMenuActions(*mainWindow())),
               expected("MakeNoise (*)", "Be Silent ( )"));
 
     popupWindowMenu(*mainWindow(), QPoint(10, 10));
-    QAction* help = ActionNamed(openWindowMenu(), "Help");
+    QAction* help = actionNamed(openWindowMenu(), "Help");
     ASSERT_EQ(help, helpAction());
     openWindowMenu()->close();
     sound.requests.clear();
     help->trigger();
-    ASSERT_TRUE(Eventually([&] { return sound.played() == Played{"R30"}; }));
+    ASSERT_TRUE(eventually([&] { return sound.played() == Played{"R30"}; }));
 
     // The voice marks follow the voice, in both menus.
-    Choose(voiceOffAction());
-    EXPECT_EQ(MenuText(windowMenuActions(*mainWindow())),
+    choose(voiceOffAction());
+    EXPECT_EQ(menuText(windowMenuActions(*mainWindow())),
               expected("MakeNoise ( )", "Be Silent (*)"));
 }
 
@@ -243,15 +243,15 @@ namespace {
 
 TEST_F(MainWindowFixture, HelpAndAboutShowTheirWindowsThenSpeak) {
     sound.requests.clear();
-    Choose(helpAction());
+    choose(helpAction());
     EXPECT_TRUE(helpWindow()->isVisible());
-    Choose(aboutAction());
+    choose(aboutAction());
     EXPECT_TRUE(aboutWindow()->isVisible());
     EXPECT_EQ(sound.played(), (Played{"R30", "R29"}));
 }
 
 TEST_F(MainWindowFixture, ClosingHelpKeepsTheProgramRunning) {
-    Choose(helpAction());
+    choose(helpAction());
     helpWindow()->close();
     aboutWindow()->close();
     EXPECT_EQ(quitRequests, 0);
@@ -268,7 +268,7 @@ TEST_F(MainWindowFixture, MenuKeyOpensTheMenuAtTheClientAreasCorner) {
                             mainWindow()->mapToGlobal(QPoint(50, 50)));
     QApplication::sendEvent(mainWindow(), &event);
     QMenu* menu = contextMenu();
-    ASSERT_TRUE(menu && Eventually([&] { return menu->isVisible(); }));
+    ASSERT_TRUE(menu && eventually([&] { return menu->isVisible(); }));
     EXPECT_EQ(menu->pos(), mainWindow()->mapToGlobal(QPoint(0, 0)));
     menu->close();
 }

@@ -10,7 +10,7 @@ namespace {
 TEST_F(MainWindowFixture, TheRightClickMenuShowsEachOfItsSeparators) {
     openContextMenu(QPoint(100, 100));
     QMenu* menu = contextMenu();
-    ASSERT_TRUE(menu && Eventually([&] { return menu->isVisible(); }));
+    ASSERT_TRUE(menu && eventually([&] { return menu->isVisible(); }));
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 9);
     int bottom = -1;

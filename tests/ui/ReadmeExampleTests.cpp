@@ -181,10 +181,10 @@ protected:
         for (char key : example.keys)
             type(key);
         if (example.error) {
-            ASSERT_EQ(errors.Shown.size(), 1u);
-            EXPECT_EQ(errors.Shown[0].Message, *example.error);
+            ASSERT_EQ(errors.shown.size(), 1u);
+            EXPECT_EQ(errors.shown[0].message, *example.error);
         } else {
-            EXPECT_TRUE(errors.Shown.empty());
+            EXPECT_TRUE(errors.shown.empty());
             EXPECT_EQ(displayText(), example.display);
         }
     }

@@ -48,13 +48,13 @@ struct FailureFixture : testing::Test {
 
 TEST_F(FailureFixture, DispatchShowsAFailureTitledWithTheProgramName) {
     dispatch([] { throw std::runtime_error("Floating point overflow"); });
-    ASSERT_EQ(errors.Shown.size(), 1u);
-    EXPECT_EQ(errors.Shown[0].Title,
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_EQ(errors.shown[0].title,
               applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
-    EXPECT_EQ(errors.Shown[0].Message, "Floating point overflow.");
+    EXPECT_EQ(errors.shown[0].message, "Floating point overflow.");
 
     dispatch([] { throw 42; });
-    EXPECT_EQ(errors.Shown.size(), 2u);
+    EXPECT_EQ(errors.shown.size(), 2u);
 }
 
 } // namespace

@@ -32,8 +32,8 @@ TEST(ShowFailure, ShowsTheWholeMessage) {
     showFailure(errors, nullptr,
                 "'12\0"
                 "3' is bad"s);
-    ASSERT_EQ(errors.Shown.size(), 1u);
-    EXPECT_EQ(errors.Shown.back().Message, "'12\0"
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_EQ(errors.shown.back().message, "'12\0"
                                            "3' is bad."s);
 }
 

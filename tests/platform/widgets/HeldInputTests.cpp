@@ -55,7 +55,7 @@ TEST(HeldInput, InputAndActionsDuringAWaitAreHandledAfterItInTheOrderTheyCame) {
     EXPECT_TRUE(waitingSeen);
     EXPECT_FALSE(waiting());
     EXPECT_TRUE(window.handled.empty()) << "handled during the wait: " << window.handled.front();
-    ASSERT_TRUE(Eventually([&] { return window.handled.size() == 4; }));
+    ASSERT_TRUE(eventually([&] { return window.handled.size() == 4; }));
     EXPECT_EQ(window.handled, (std::vector<std::string>{"key 1", "action", "click 7,9", "key 2"}));
 }
 

@@ -3,8 +3,8 @@
 
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/ErrorBox.h"
-#include "platform/widgets/Waits.h"
 #include "platform/widgets/Menus.h"
+#include "platform/widgets/Waits.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -40,7 +40,7 @@ struct ChoiceFixture : testing::Test {
 TEST_F(ChoiceFixture, AChoiceRunsOnceTheEventLoopTurnsNotInsideTheMenu) {
     action->trigger();
     EXPECT_EQ(runs, 0);
-    ASSERT_TRUE(Eventually([&] { return runs == 1; }));
+    ASSERT_TRUE(eventually([&] { return runs == 1; }));
 }
 
 TEST_F(ChoiceFixture, AChoiceDuringAWaitRunsOnceTheWaitIsOver) {
@@ -49,15 +49,15 @@ TEST_F(ChoiceFixture, AChoiceDuringAWaitRunsOnceTheWaitIsOver) {
     QTimer::singleShot(100, [&] { runsDuringTheWait = runs; });
     waitServing(200ms);
     EXPECT_EQ(runsDuringTheWait, 0);
-    ASSERT_TRUE(Eventually([&] { return runs == 1; }));
+    ASSERT_TRUE(eventually([&] { return runs == 1; }));
 }
 
 TEST_F(ChoiceFixture, AFailedChoiceShowsTheErrorBox) {
     auto* failing = new QAction("Failing", &window);
     runWhenChosen(*failing, window, [] { throw std::runtime_error("Cannot open clipboard"); });
     failing->trigger();
-    ASSERT_TRUE(Eventually([&] { return !errors.Shown.empty(); }));
-    EXPECT_EQ(errors.Shown[0].Message, "Cannot open clipboard.");
+    ASSERT_TRUE(eventually([&] { return !errors.shown.empty(); }));
+    EXPECT_EQ(errors.shown[0].message, "Cannot open clipboard.");
 }
 
 TEST(ActionMenu, ShowsTheActionsUnderItsNameAndOpenedFromTheKeyboardOnTheFirst) {
@@ -67,12 +67,12 @@ TEST(ActionMenu, ShowsTheActionsUnderItsNameAndOpenedFromTheKeyboardOnTheFirst) 
     separator->setSeparator(true);
     for (const bool fromKeyboard : {false, true}) {
         QMenu* menu = popupActionMenu({first, separator}, QPoint(10, 10), "Named", fromKeyboard);
-        ASSERT_TRUE(Eventually([&] { return menu->isVisible(); }));
+        ASSERT_TRUE(eventually([&] { return menu->isVisible(); }));
         EXPECT_EQ(menu->accessibleName(), "Named");
         EXPECT_EQ(menu->actions(), (QList<QAction*>{first, separator}));
         EXPECT_FALSE(menu->actionGeometry(separator).isEmpty()) << "the last separator shows";
         if (fromKeyboard)
-            EXPECT_TRUE(Eventually([&] { return menu->activeAction() == first; }));
+            EXPECT_TRUE(eventually([&] { return menu->activeAction() == first; }));
         else
             EXPECT_EQ(menu->activeAction(), nullptr);
         menu->close();
@@ -96,15 +96,15 @@ TEST(ActionMenu, EachMenuHasAccessibleItemsOfItsOwn) {
     };
 
     QPointer<QMenu> first = popupActionMenu({action}, QPoint(10, 10), "Named");
-    ASSERT_TRUE(Eventually([&] { return first->isVisible(); }));
+    ASSERT_TRUE(eventually([&] { return first->isVisible(); }));
     expectOwnItem(first);
     first->close();
     QPointer<QMenu> second = popupActionMenu({action}, QPoint(10, 10), "Named");
     const QAccessible::Id item = expectOwnItem(second);
-    ASSERT_TRUE(Eventually([&] { return first.isNull() && second->isVisible(); }));
+    ASSERT_TRUE(eventually([&] { return first.isNull() && second->isVisible(); }));
     EXPECT_EQ(expectOwnItem(second), item) << "the item stays as the first menu goes";
     second->close();
-    ASSERT_TRUE(Eventually([&] {
+    ASSERT_TRUE(eventually([&] {
         return second.isNull() && !QAccessible::queryAccessibleInterface(action);
     })) << "no item is left of a menu that has gone";
 

@@ -60,15 +60,15 @@ struct WindowMenuFixture : testing::Test {
             if (action->text().toStdString() == text) return action;
         return nullptr;
     }
-    void choose(const std::string& text) { ::Choose(entry(text)); }
+    void choose(const std::string& text) { ::choose(entry(text)); }
 };
 
 TEST_F(WindowMenuFixture, StandardEntriesAreGreyedByTheWindowsState) {
-    EXPECT_EQ(MenuText(windowMenuActions(*window)), StandardText);
+    EXPECT_EQ(menuText(windowMenuActions(*window)), StandardText);
 
     showWindow();
     window->showMinimized();
-    EXPECT_EQ(MenuText(windowMenuActions(*window)),
+    EXPECT_EQ(menuText(windowMenuActions(*window)),
               (Lines{"&Restore", "&Move~", "&Size~", "Mi&nimize~", "Ma&ximize~", "-", "&Close"}));
 }
 
@@ -87,14 +87,14 @@ TEST_F(WindowMenuFixture, TheWindowsOwnActionsComeFirstWithTheirStatesAndMarks) 
     window->addActions({first, grey, separator});
     window->addActions(group->actions());
 
-    EXPECT_EQ(MenuText(windowMenuActions(*window)),
+    EXPECT_EQ(menuText(windowMenuActions(*window)),
               join({"First", "Grey~", "-", "On (*)", "Off ( )"}, StandardText));
     // The same actions: their marks follow.
     group->actions().last()->setChecked(true);
-    EXPECT_EQ(MenuText(windowMenuActions(*window)),
+    EXPECT_EQ(menuText(windowMenuActions(*window)),
               join({"First", "Grey~", "-", "On ( )", "Off (*)"}, StandardText));
     window->removeAction(first);
-    EXPECT_EQ(MenuText(windowMenuActions(*window)).front(), "Grey~");
+    EXPECT_EQ(menuText(windowMenuActions(*window)).front(), "Grey~");
 }
 
 TEST_F(WindowMenuFixture, StandardCommandsDoWhatTheySay) {
@@ -147,15 +147,15 @@ TEST_F(WindowMenuFixture, AltSpaceShowsTheWindowMenuAndAChoiceRunsOnceItHasClose
     QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);
     QMenu* menu = openWindowMenu();
     ASSERT_TRUE(menu);
-    ASSERT_TRUE(Eventually([&] { return menu->isVisible(); }));
+    ASSERT_TRUE(eventually([&] { return menu->isVisible(); }));
     EXPECT_EQ(window->pressed, "") << "Alt+Space is the menu's alone";
     EXPECT_EQ(menu->accessibleName(), "Window menu");
-    EXPECT_EQ(MenuText(menu->actions()), join({"Own"}, StandardText));
+    EXPECT_EQ(menuText(menu->actions()), join({"Own"}, StandardText));
 
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(menuShownWhenRun.empty()) << "run inside the menu's own handling";
-    ASSERT_TRUE(Eventually([&] { return !menuShownWhenRun.empty(); }));
+    ASSERT_TRUE(eventually([&] { return !menuShownWhenRun.empty(); }));
     EXPECT_EQ(menuShownWhenRun, std::vector<bool>{false});
 }
 
@@ -169,8 +169,8 @@ TEST_F(WindowMenuFixture, TheTrayIconsClicksBringTheWindowBackOrOpenItsMenu) {
     trayIconActivated(*window, QSystemTrayIcon::Context);
     QMenu* menu = openWindowMenu();
     ASSERT_TRUE(menu);
-    ASSERT_TRUE(Eventually([&] { return menu->isVisible(); }));
-    ::Choose(ActionNamed(menu, "Mi&nimize"));
+    ASSERT_TRUE(eventually([&] { return menu->isVisible(); }));
+    ::choose(actionNamed(menu, "Mi&nimize"));
     EXPECT_TRUE(window->isMinimized());
     menu->close();
 }
@@ -186,15 +186,15 @@ TEST(WindowMenu, AnyWindowHasOne) {
     installWindowMenu(dialog);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    EXPECT_EQ(MenuText(windowMenuActions(dialog)),
+    EXPECT_EQ(menuText(windowMenuActions(dialog)),
               (Lines{"&Restore~", "&Move", "&Size~", "Mi&nimize~", "Ma&ximize~", "-", "&Close"}))
         << "installed once";
 
     QTest::keyClick(&dialog, Qt::Key_Space, Qt::AltModifier);
-    ASSERT_TRUE(Eventually([] { return openWindowMenu() && openWindowMenu()->isVisible(); }));
-    QAction* close = ActionNamed(openWindowMenu(), "&Close");
+    ASSERT_TRUE(eventually([] { return openWindowMenu() && openWindowMenu()->isVisible(); }));
+    QAction* close = actionNamed(openWindowMenu(), "&Close");
     openWindowMenu()->close();
-    ::Choose(close);
+    ::choose(close);
     EXPECT_FALSE(dialog.isVisible());
 }
 
