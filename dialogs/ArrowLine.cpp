@@ -17,7 +17,7 @@ QRect ArrowLine::stroke() const {
 }
 
 void ArrowLine::paintEvent(QPaintEvent*) {
-    dispatch([this] {
+    dispatchPainting(*this, [this] {
         QPainter painter(this);
         // Whole pixels: on a screen of two device pixels per pixel the line is two wide.
         painter.fillRect(stroke(), Qt::black);

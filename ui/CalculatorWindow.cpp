@@ -158,7 +158,9 @@ void CalculatorWindow::popupContextMenu(const QPoint& at, bool fromKeyboard) {
 
 void CalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
     const bool fromMouse = event->reason() == QContextMenuEvent::Mouse;
-    popupContextMenu(fromMouse ? event->globalPos() : mapToGlobal(QPoint(0, 0)), !fromMouse);
+    dispatch([&] {
+        popupContextMenu(fromMouse ? event->globalPos() : mapToGlobal(QPoint(0, 0)), !fromMouse);
+    });
 }
 
 void CalculatorWindow::startUp() {
@@ -169,7 +171,7 @@ void CalculatorWindow::startUp() {
 
 void CalculatorWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    dispatch([&] {
+    dispatchPainting(*this, [&] {
         const QColor face = palette().color(QPalette::Window);
         painter.setBackground(face);
         paintDisplay(painter, engine.displayText(), width(), height(), displayInkOn(face));

@@ -1,5 +1,9 @@
 #include "platform/widgets/Dispatch.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
 #include <stdexcept>
 
 namespace {
@@ -12,6 +16,9 @@ FailureHandler& installedHandler() {
 void fail(const std::exception& error) {
     if (installedHandler()) installedHandler()(error);
 }
+
+// Set on a widget whose painting failed, until it paints again.
+constexpr char PaintFailed[] = "ostavinPaintFailed";
 
 } // namespace
 
@@ -26,5 +33,22 @@ void dispatch(const std::function<void()>& action) {
         fail(error);
     } catch (...) {
         fail(std::runtime_error("Unknown failure"));
+    }
+}
+
+void dispatchPainting(QWidget& widget, const std::function<void()>& paint) {
+    try {
+        paint();
+        if (widget.property(PaintFailed).toBool()) widget.setProperty(PaintFailed, false);
+        return;
+    } catch (...) {
+        if (widget.property(PaintFailed).toBool()) return;
+        widget.setProperty(PaintFailed, true);
+        QMetaObject::invokeMethod(
+            qApp,
+            [failure = std::current_exception()] {
+                dispatch([&] { std::rethrow_exception(failure); });
+            },
+            Qt::QueuedConnection);
     }
 }

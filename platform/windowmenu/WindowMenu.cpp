@@ -1,5 +1,6 @@
 #include "platform/windowmenu/WindowMenu.h"
 
+#include "platform/widgets/Dispatch.h"
 #include "platform/widgets/Menus.h"
 #include "platform/windowmenu/StandardCommands.h"
 
@@ -44,7 +45,7 @@ public:
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() != Qt::Key_Space || key->modifiers() != Qt::AltModifier) return false;
-            popupWindowMenu(window, window.mapToGlobal(QPoint(0, 0)));
+            dispatch([this] { popupWindowMenu(window, window.mapToGlobal(QPoint(0, 0))); });
             return true;
         }
         if (event->type() == QEvent::Show && tray == TrayIcon::Shown) showTrayIcon(window);

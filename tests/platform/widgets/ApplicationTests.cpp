@@ -5,6 +5,7 @@
 #include "platform/widgets/ErrorBox.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,38 @@ TEST_F(FailureFixture, DispatchShowsAFailureTitledWithTheProgramName) {
 
     dispatch([] { throw 42; });
     EXPECT_EQ(errors.shown.size(), 2u);
+}
+
+// A widget whose painting fails while told to.
+class FailingPaint : public QWidget {
+public:
+    bool failing = true;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        dispatchPainting(*this, [this] {
+            if (failing) throw std::runtime_error("Painting failed");
+        });
+    }
+};
+
+TEST_F(FailureFixture, APaintingFailureShowsAfterThePaintOnceUntilItPaintsAgain) {
+    FailingPaint widget;
+    widget.resize(20, 20);
+    widget.grab(); // paints at once
+    EXPECT_TRUE(errors.shown.empty()) << "shown before the paint event was over";
+    ASSERT_TRUE(eventually([&] { return errors.shown.size() == 1; }));
+    EXPECT_EQ(errors.shown[0].message, "Painting failed.");
+
+    widget.grab(); // failing still: told once already
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors.shown.size(), 1u);
+
+    widget.failing = false;
+    widget.grab();
+    widget.failing = true;
+    widget.grab();
+    EXPECT_TRUE(eventually([&] { return errors.shown.size() == 2; }));
 }
 
 } // namespace
