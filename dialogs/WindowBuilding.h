@@ -20,7 +20,7 @@ template <typename Controls> struct WindowButtonLayout {
     QRect place;
     const char* caption;
     std::optional<LayoutFont> font; // none: the window's own (QWidget::font())
-    bool Default;
+    bool isDefault;
     void (Controls::*click)();
 };
 
@@ -47,6 +47,6 @@ template <typename Window, typename Row> void createButtons(Window& window, cons
     for (const auto& layout : row)
         window.*layout.control =
             createButton(window, layout.name, layout.place, layout.caption,
-                         layout.font ? layout.font->toQFont() : window.font(), layout.Default,
+                         layout.font ? layout.font->toQFont() : window.font(), layout.isDefault,
                          [&window, click = layout.click] { (window.*click)(); });
 }
