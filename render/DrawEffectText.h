@@ -1,29 +1,8 @@
 #pragma once
 
-#include <string_view>
+#include "render/EffectTextParameters.h"
 
 class QPainter;
-
-// What drawEffectText draws and how, by name. The defaults draw plain black text laid out in
-// the default rectangle with the painter's font.
-struct EffectTextParameters {
-    std::string_view text;
-    int effect = 0;
-    int depth = 0;
-    int x = -1;
-    int y = 0;
-    int left = -1, top = 0, right = 0, bottom = 0;
-    int red = 0, green = 0, blue = 0;
-    int shadowRed = 0, shadowGreen = 0, shadowBlue = 0;
-    int alignment = 0;
-    int charExtra = 0;
-    int fontStyle = -1;
-    int fontWidth = 0;
-    int fontHeight = 0;
-    float angle = 0;
-    int weight = 400;
-    std::string_view faceName;
-};
 
 // Draws text (Latin-1, up to its first NUL) with the painter in a font of its own making in
 // one of the effects: plain (0), shadow copies (1 to 3), stepped-colour copies (4 to 8,

@@ -1,5 +1,6 @@
 #include "render/EffectFont.h"
 
+#include "platform/widgets/Font.h"
 #include "render/EffectTables.h"
 
 #include <QFontMetricsF>
@@ -25,23 +26,6 @@ bool isMonospacedFace(const QString& face) {
     return std::any_of(MonospacedFaces.begin(), MonospacedFaces.end(), [&](const char* known) {
         return face.compare(QLatin1String(known), Qt::CaseInsensitive) == 0;
     });
-}
-
-// The largest pixel size whose cell (ascent plus descent) is at most cellHeight.
-int pixelSizeForCell(QFont font, int cellHeight) {
-    constexpr int Reference = 100;
-    font.setPixelSize(Reference);
-    const qreal referenceCell = QFontMetricsF(font).height();
-    int size = std::max(1, static_cast<int>(cellHeight * Reference / referenceCell));
-    auto cellAt = [&](int pixels) {
-        font.setPixelSize(pixels);
-        return QFontMetrics(font).height();
-    };
-    while (size > 1 && cellAt(size) > cellHeight)
-        --size;
-    while (cellAt(size + 1) <= cellHeight)
-        ++size;
-    return size;
 }
 
 // Heights and widths beyond this many pixels are drawn as this many.

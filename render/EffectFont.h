@@ -1,10 +1,8 @@
 #pragma once
 
-#include "render/DrawEffectText.h"
+#include "render/EffectTextParameters.h"
 
 #include <QFont>
-
-#include <string_view>
 
 // Character height in pixels of a font asked for with height 0: one line of it fits the
 // 21-pixel display strip of the rolled-up calculator.
@@ -20,8 +18,3 @@ QFont effectFont(const EffectTextParameters& parameters);
 // The angle as drawn, in tenths of a degree counter-clockwise: truncated toward zero, and a
 // value beyond the integers pinned to their ends.
 int tenthsOfDegree(float angle);
-
-// The part of an 8-bit text that is drawn: everything before the first NUL.
-inline std::string_view drawnPart(std::string_view text) {
-    return text.substr(0, text.find('\0'));
-}

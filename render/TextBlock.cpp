@@ -1,5 +1,7 @@
 #include "render/TextBlock.h"
 
+#include "platform/widgets/Mnemonic.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -73,19 +75,6 @@ QString elided(const QString& line, const QFontMetricsF& metrics, int width,
     return metrics.elidedText(line, options.elide, width, flags);
 }
 
-// "&&" shows one ampersand; a single "&" is dropped and marks the character after it.
-TextLine withMnemonics(const QString& text) {
-    TextLine line;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (++i == text.size()) break;
-            if (text[i] != u'&') line.mnemonics.push_back(line.text.size());
-        }
-        line.text += text[i];
-    }
-    return line;
-}
-
 } // namespace
 
 TextBlock layOutText(const QString& text, const QFont& font, QSize box,
@@ -118,10 +107,13 @@ TextBlock layOutText(const QString& text, const QFont& font, QSize box,
         if (options.elide != Qt::ElideNone && metrics.horizontalAdvance(shown) > box.width())
             shown = elided(shown, metrics, box.width(), options);
         TextLine line;
-        if (flags & Qt::TextShowMnemonic)
-            line = withMnemonics(shown);
-        else
+        if (flags & Qt::TextShowMnemonic) {
+            MnemonicText resolved = resolveMnemonics(shown);
+            line.text = std::move(resolved.text);
+            line.mnemonics = std::move(resolved.marked);
+        } else {
             line.text = std::move(shown);
+        }
         line.width = metrics.horizontalAdvance(line.text);
         line.top = top;
         if (flags & Qt::AlignHCenter)

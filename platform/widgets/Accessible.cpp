@@ -1,9 +1,10 @@
 #include "platform/widgets/Accessible.h"
 
 #include "platform/widgets/AccessibleBusEvents.h"
-#include "platform/widgets/Waits.h"
 #include "platform/widgets/KeypadButton.h"
+#include "platform/widgets/Mnemonic.h"
 #include "platform/widgets/ReadingOrder.h"
+#include "platform/widgets/Waits.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -82,16 +83,6 @@ void reportStateChange(QWidget& control, QAccessible::State changes,
             sent = sent && sendStateChange(described, name, set);
         return sent;
     });
-}
-
-QString withoutAmpersands(const std::string& caption) {
-    QString text = QString::fromLatin1(caption.c_str());
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-        plain += text[i];
-    }
-    return plain;
 }
 
 // A control that lies wholly outside its window's client area, as the keys under a window
@@ -195,7 +186,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty()) text = withoutAmpersands(button()->caption());
+        if (t == QAccessible::Name && text.isEmpty())
+            text = resolveMnemonics(QString::fromLatin1(button()->caption().c_str())).text;
         return text;
     }
     QStringList actionNames() const override { return {pressAction()}; }

@@ -1,7 +1,9 @@
 #include "platform/widgets/Font.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -26,11 +28,25 @@ QFont LayoutFont::toQFont() const {
     QFont font(faceFor(name));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(bold);
-    font.setPixelSize(std::abs(height));
-    if (height > 0) {
-        // A cell height includes the internal leading: shrink until the cell fits.
-        while (font.pixelSize() > 1 && QFontMetrics(font).height() > height)
-            font.setPixelSize(font.pixelSize() - 1);
-    }
+    // A cell height includes the internal leading.
+    font.setPixelSize(height > 0 ? pixelSizeForCell(font, height) : std::abs(height));
     return font;
+}
+
+int pixelSizeForCell(QFont font, int cellHeight) {
+    // Near the size a cell of 100 pixels scales to, then pixel by pixel: far faster than
+    // shrinking from the cell height for a large one.
+    constexpr int Reference = 100;
+    font.setPixelSize(Reference);
+    const qreal referenceCell = QFontMetricsF(font).height();
+    int size = std::max(1, static_cast<int>(cellHeight * Reference / referenceCell));
+    auto cellAt = [&](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).height();
+    };
+    while (size > 1 && cellAt(size) > cellHeight)
+        --size;
+    while (cellAt(size + 1) <= cellHeight)
+        ++size;
+    return size;
 }

@@ -16,3 +16,7 @@ struct LayoutFont {
 
     QFont toQFont() const;
 };
+
+// The largest pixel size at which the font's cell (ascent plus descent) is at most cellHeight
+// pixels, 1 at the least.
+int pixelSizeForCell(QFont font, int cellHeight);

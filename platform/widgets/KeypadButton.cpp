@@ -1,6 +1,7 @@
 #include "platform/widgets/KeypadButton.h"
 
 #include "platform/widgets/Colors.h"
+#include "platform/widgets/Mnemonic.h"
 
 #include <QEvent>
 #include <QImage>
@@ -47,14 +48,8 @@ void addExtremes(const QImage& image, const QRect& box, std::vector<QColor>& fac
 } // namespace
 
 char captionLetterOf(const std::string& caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') continue;
-        const char next = caption[i + 1];
-        if (next != '&')
-            return next >= 'A' && next <= 'Z' ? static_cast<char>(next - 'A' + 'a') : next;
-        ++i;
-    }
-    return 0;
+    return mnemonicCharacter(QString::fromLatin1(caption.data(), qsizetype(caption.size())))
+        .toLatin1();
 }
 
 KeypadButton::KeypadButton(QWidget* window) : QAbstractButton(window) {

@@ -24,4 +24,19 @@ TEST(Font, NegativeHeightIsTheCharacterHeightAndPositiveTheCell) {
     EXPECT_LT(cell.pixelSize(), 13);
 }
 
+TEST(Font, CellFitIsTheLargestSizeWhoseCellFits) {
+    for (const char* face : {"Arial", "Courier New", "DejaVu Sans Condensed"}) {
+        for (const int cell : {1, 13, 20, 57, 1000}) {
+            QFont font(QString::fromLatin1(face));
+            const int size = pixelSizeForCell(font, cell);
+            font.setPixelSize(size);
+            if (size > 1) {
+                EXPECT_LE(QFontMetrics(font).height(), cell) << face << " " << cell;
+            }
+            font.setPixelSize(size + 1);
+            EXPECT_GT(QFontMetrics(font).height(), cell) << face << " " << cell;
+        }
+    }
+}
+
 } // namespace
