@@ -42,9 +42,9 @@ TEST(EffectTextFont, TextIsDrawnInTheFontOfTheParametersAndThePainterKeepsItsOwn
         drawEffectText(painter, inPaintersFont);
     }
     EXPECT_TRUE(image == expected);
-    EffectTextCall inOwnFont = call;
-    inOwnFont.fontStyle = -1;
-    EXPECT_FALSE(image == drawOnPaper(inOwnFont).image);
+    EffectTextCall withoutAFontMade = call;
+    withoutAFontMade.fontStyle = -1;
+    EXPECT_FALSE(image == drawOnPaper(withoutAFontMade).image);
 }
 
 QFont fontOf(std::string_view face, int height = 0, int width = 0, int weight = 400) {
@@ -193,7 +193,7 @@ int inkWidth(const QImage& image, int top, int height) {
     return darkPixels(image.copy(0, top, image.width(), height)).bounds.width();
 }
 
-TEST(EffectTextState, CharacterExtraZeroKeepsTheSpacingSetBefore) {
+TEST(EffectTextState, CharExtraZeroKeepsTheLetterSpacingSetBefore) {
     QImage image = blankPaper({300, 100});
     QPainter painter(&image);
     auto draw = [&](int extra, int top) {
