@@ -88,7 +88,7 @@ QRect KeypadButton::captionBox() const {
 QColor KeypadButton::drawnCaptionColor() const {
     if (drawnColor) return *drawnColor;
     struct Look {
-        bool Down, Hovered;
+        bool down, hovered;
     };
     constexpr Look Looks[] = {{false, false}, {false, true}, {true, false}};
     std::vector<QColor> faces;
@@ -98,15 +98,15 @@ QColor KeypadButton::drawnCaptionColor() const {
         image.fill(palette().color(QPalette::Window));
         QPainter painter(&image);
         for (const Look look : Looks) {
-            QStyleOptionButton option = bevelOption(look.Down);
-            option.state.setFlag(QStyle::State_MouseOver, look.Hovered);
+            QStyleOptionButton option = bevelOption(look.down);
+            option.state.setFlag(QStyle::State_MouseOver, look.hovered);
             style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
             painter.translate(0, height());
         }
         painter.end();
         for (int i = 0; i < int(std::size(Looks)); ++i) {
             // A pressed key's caption moves down and right with its face.
-            const QRect moved = Looks[i].Down ? box.translated(1, 1) & rect() : box;
+            const QRect moved = Looks[i].down ? box.translated(1, 1) & rect() : box;
             addExtremes(image, moved.translated(0, i * height()), faces);
         }
     }
