@@ -9,8 +9,8 @@
 // Usage: voice_latency [rounds]   (the idle rounds are a tenth of them, at least 3)
 
 #include "platform/audio/AudioPlayer.h"
-#include "platform/audio/SoundService.h"
 #include "platform/audio/ServerLatency.h"
+#include "platform/audio/SoundService.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlayer.h"
-#include "platform/audio/SoundService.h"
 #include "platform/audio/SoundResources.h"
+#include "platform/audio/SoundService.h"
 
 #include <QFile>
 #include <QTemporaryDir>
