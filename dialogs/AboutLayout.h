@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/WindowBuilding.h"
-#include "platform/widgets/Font.h"
+#include "widgets/Font.h"
 
 #include <QRect>
 

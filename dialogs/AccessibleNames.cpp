@@ -1,7 +1,7 @@
 #include "dialogs/AccessibleNames.h"
 
 #include "dialogs/AboutLayout.h"
-#include "platform/widgets/Accessible.h"
+#include "widgets/Accessible.h"
 
 #include <QLabel>
 

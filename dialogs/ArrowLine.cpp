@@ -1,6 +1,6 @@
 #include "dialogs/ArrowLine.h"
 
-#include "platform/widgets/Dispatch.h"
+#include "runtime/Dispatch.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "dialogs/DialogButton.h"
 
-#include "platform/widgets/Dispatch.h"
-#include "platform/widgets/Waits.h"
+#include "runtime/Dispatch.h"
+#include "runtime/Waits.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "dialogs/WindowBuilding.h"
 
-#include "platform/widgets/Accessible.h"
+#include "widgets/Accessible.h"
 
 #include <QFile>
 #include <QFontMetrics>

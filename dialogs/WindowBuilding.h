@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/DialogButton.h"
-#include "platform/widgets/Font.h"
-#include "platform/widgets/WindowSettings.h"
+#include "widgets/Font.h"
+#include "widgets/WindowSettings.h"
 
 #include <QLabel>
 #include <QRect>

@@ -1,7 +1,7 @@
 #include "render/EffectFont.h"
 
-#include "platform/widgets/Font.h"
 #include "render/EffectTables.h"
+#include "widgets/Font.h"
 
 #include <QFontMetricsF>
 

@@ -1,6 +1,6 @@
 #include "render/TextBlock.h"
 
-#include "platform/widgets/Mnemonic.h"
+#include "widgets/Mnemonic.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

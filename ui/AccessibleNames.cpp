@@ -1,11 +1,11 @@
 #include "ui/AccessibleNames.h"
 
 #include "engine/Calculator.h"
-#include "platform/widgets/Accessible.h"
-#include "platform/widgets/KeypadButton.h"
 #include "render/DisplayPainting.h"
 #include "ui/KeyMap.h"
 #include "ui/KeypadRoll.h"
+#include "widgets/Accessible.h"
+#include "widgets/KeypadButton.h"
 
 #include <optional>
 #include <string>

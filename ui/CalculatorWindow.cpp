@@ -2,18 +2,18 @@
 
 #include "clips/Clips.h"
 #include "engine/Commands.h"
-#include "platform/widgets/Clipboard.h"
-#include "platform/widgets/Colors.h"
-#include "platform/widgets/Dispatch.h"
-#include "platform/widgets/KeypadButton.h"
-#include "platform/widgets/Menus.h"
-#include "platform/widgets/SunkenFrame.h"
-#include "platform/widgets/Waits.h"
+#include "platform/clipboard/Clipboard.h"
 #include "render/DisplayPainting.h"
+#include "runtime/Dispatch.h"
+#include "runtime/Waits.h"
 #include "ui/AccessibleNames.h"
 #include "ui/KeyMap.h"
 #include "ui/MainIcon.h"
+#include "ui/SunkenFrame.h"
 #include "voice/Voice.h"
+#include "widgets/Colors.h"
+#include "widgets/KeypadButton.h"
+#include "widgets/Menus.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,7 +1,7 @@
 #include "ui/KeyMap.h"
 
-#include "platform/widgets/KeypadButton.h"
 #include "ui/MainLayout.h"
+#include "widgets/KeypadButton.h"
 
 #include <array>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "ui/KeypadRoll.h"
 
-#include "platform/widgets/Waits.h"
-#include "platform/widgets/WindowSettings.h"
+#include "runtime/Waits.h"
+#include "widgets/WindowSettings.h"
 
 #include <QWidget>
 

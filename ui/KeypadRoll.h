@@ -12,7 +12,7 @@ std::vector<int> rollHeights(int start, bool down);
 bool keypadShows(const QWidget& window);
 
 // The keypad's roll: the window's height changes in steps, each one painted. Input waits
-// while it runs (platform/widgets/HeldInput), so no roll starts inside another.
+// while it runs (runtime/HeldInput), so no roll starts inside another.
 class KeypadRoll {
 public:
     explicit KeypadRoll(QWidget& window) : window(window) {}

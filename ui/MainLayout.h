@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Commands.h"
-#include "platform/widgets/Font.h"
-#include "platform/widgets/WindowSettings.h"
+#include "widgets/Font.h"
+#include "widgets/WindowSettings.h"
 
 #include <array>
 #include <optional>

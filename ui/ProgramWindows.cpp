@@ -3,11 +3,11 @@
 #include "dialogs/AboutWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "engine/Exceptions.h"
-#include "platform/widgets/Dispatch.h"
-#include "platform/widgets/ErrorBox.h"
-#include "platform/widgets/WindowSettings.h"
-#include "platform/windowmenu/WindowMenu.h"
+#include "runtime/Dispatch.h"
 #include "ui/CalculatorWindow.h"
+#include "ui/ErrorBox.h"
+#include "widgets/WindowMenu.h"
+#include "widgets/WindowSettings.h"
 
 #include <QApplication>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <thread>
 
 class QWidget;
@@ -27,8 +26,3 @@ private:
 // building them first, their fonts above all, would only delay the first frame. The first
 // font is needed when the window first paints: only then does it wait for fonts.
 void showFirstFrame(QWidget& window, FontConfigWarmUp& fonts);
-
-// Why the X server that DISPLAY names cannot be used (none answers there, it refuses the
-// connection, the name or the screen is wrong), as the end of one line; empty when it can.
-// Qt would abort with a message that says none of this.
-std::string xDisplayProblem();

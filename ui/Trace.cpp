@@ -1,7 +1,7 @@
 #include "ui/Trace.h"
 
 #include "platform/audio/AudioPlayer.h"
-#include "platform/widgets/InputRoutingApplication.h"
+#include "runtime/InputRoutingApplication.h"
 
 #include <QApplication>
 #include <QWidget>

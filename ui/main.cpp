@@ -1,12 +1,13 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/MixerIdentity.h"
 #include "platform/audio/ServerLatency.h"
-#include "platform/widgets/ErrorBox.h"
-#include "platform/widgets/WindowSettings.h"
+#include "platform/windowsystem/XDisplay.h"
 #include "ui/CalculatorWindow.h"
+#include "ui/ErrorBox.h"
 #include "ui/ProgramWindows.h"
 #include "ui/StartUp.h"
 #include "ui/Trace.h"
+#include "widgets/WindowSettings.h"
 
 #include <QApplication>
 

@@ -18,7 +18,7 @@ class Voice {
 public:
     // How a waited clip is waited for: runs work, which returns once the clip has ended, and
     // calls interrupt on the waiting thread should the wait have to end sooner. The window
-    // serves its events meanwhile (platform/widgets/Waits).
+    // serves its events meanwhile (runtime/Waits).
     using ClipWait = std::function<void(const std::function<void()>& work,
                                         const std::function<void()>& interrupt)>;
 

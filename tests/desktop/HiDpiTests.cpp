@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 #include "Pixels.h"
 
-#include "platform/widgets/Colors.h"
+#include "widgets/Colors.h"
 
 #include <QGuiApplication>
 

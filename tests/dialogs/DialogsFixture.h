@@ -8,7 +8,7 @@
 #include "dialogs/AgreementText.h"
 #include "dialogs/DialogButton.h"
 #include "dialogs/HelpWindow.h"
-#include "platform/widgets/WindowSettings.h"
+#include "widgets/WindowSettings.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "DialogsFixture.h"
 
-#include "platform/widgets/Colors.h"
+#include "widgets/Colors.h"
 
 #include <functional>
 

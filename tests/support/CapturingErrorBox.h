@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/ErrorBox.h"
+#include "ui/ErrorBox.h"
 
 #include <string>
 #include <vector>

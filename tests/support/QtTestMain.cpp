@@ -1,4 +1,4 @@
-#include "platform/widgets/InputRoutingApplication.h"
+#include "runtime/InputRoutingApplication.h"
 
 #include <QApplication>
 #include <QTimer>

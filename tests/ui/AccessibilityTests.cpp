@@ -2,14 +2,14 @@
 #include "MainWindowFixture.h"
 #include "Pixels.h"
 
-#include "platform/widgets/Accessible.h"
-#include "platform/widgets/Waits.h"
-#include "platform/windowmenu/WindowMenu.h"
 #include "render/DisplayPainting.h"
+#include "runtime/Waits.h"
 #include "ui/AccessibleNames.h"
 #include "ui/KeypadRoll.h"
 #include "ui/MainLayout.h"
 #include "voice/Voice.h"
+#include "widgets/Accessible.h"
+#include "widgets/WindowMenu.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "dialogs/AgreementText.h"
-#include "platform/widgets/Colors.h"
+#include "widgets/Colors.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "platform/widgets/ErrorBox.h"
+#include "ui/ErrorBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -6,12 +6,12 @@
 
 #include "dialogs/AboutWindow.h"
 #include "dialogs/HelpWindow.h"
-#include "platform/widgets/KeypadButton.h"
-#include "platform/widgets/WindowSettings.h"
-#include "platform/windowmenu/WindowMenu.h"
 #include "ui/CalculatorWindow.h"
 #include "ui/MainLayout.h"
 #include "ui/ProgramWindows.h"
+#include "widgets/KeypadButton.h"
+#include "widgets/WindowMenu.h"
+#include "widgets/WindowSettings.h"
 
 #include <QTest>
 

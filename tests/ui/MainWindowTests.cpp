@@ -1,8 +1,8 @@
 #include "Eventually.h"
 #include "MainWindowFixture.h"
 
-#include "platform/widgets/Clipboard.h"
-#include "platform/widgets/ErrorBox.h"
+#include "platform/clipboard/Clipboard.h"
+#include "ui/ErrorBox.h"
 #include "voice/Voice.h"
 
 #include "platform/audio/SoundService.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/Waits.h"
+#include "runtime/Waits.h"
 
 #include <functional>
 
