@@ -9,17 +9,13 @@
 
 namespace {
 
-// SDL's PipeWire back end calls back on a thread loop of its own, which SDL leaves ordinary
-// and the server wakes every period (10.7 ms). SDL raises its own audio thread, which the
-// PulseAudio back end calls back on, as far as it may; real time there did no better beside
-// the 60 ms the server holds in hand (bench/README.md). Not the disk and dummy drivers: their
-// threads pace themselves, and SDL_DISKAUDIODELAY=0 makes one spin.
+// SDL's PipeWire back end calls back on an ordinary thread that must run every period; SDL
+// raises its other back ends' threads itself (bench/README.md). Not the disk and dummy drivers,
+// which pace themselves.
 constexpr const char* RaisedDrivers[] = {"pipewire"};
 
-// Woken by the server, the thread at nice -20 waited up to 25 ms for a processor beside
-// other programs' work on two processors, and a user without RealtimeKit gets no nice level
-// below 0 at all; a real-time thread at any priority runs before all ordinary work. The
-// lowest priority is enough, and stays below the servers' own threads.
+// Any real-time priority runs before all ordinary work, where a nice level did not
+// (bench/README.md); the lowest stays below the servers' own threads.
 constexpr int FillRealTimePriority = 1;
 
 } // namespace
