@@ -3,6 +3,7 @@
 #include <SDL_hints.h>
 #include <SDL_rwops.h>
 
+#include <algorithm>
 #include <cstring>
 
 int frameBytes(const SDL_AudioSpec& device) {
@@ -41,6 +42,14 @@ std::shared_ptr<const AudioClip> decodeClip(const QByteArray& wave, const SDL_Au
     const std::size_t frames = length / bytesPerFrame;
     clip->samples.resize(frames * bytesPerFrame);
     clip->samples.shrink_to_fit();
-    clip->length = std::chrono::nanoseconds(std::int64_t(frames) * 1'000'000'000 / device.freq);
+    const auto duration = [&](std::size_t frameCount) {
+        return std::chrono::nanoseconds(std::int64_t(frameCount) * 1'000'000'000 / device.freq);
+    };
+    clip->length = duration(frames);
+    const auto sound = std::find_if(clip->samples.begin(), clip->samples.end(),
+                                    [&](std::uint8_t byte) { return byte != device.silence; });
+    const std::size_t leadFrames = std::size_t(sound - clip->samples.begin()) / bytesPerFrame;
+    clip->silentLead = leadFrames * bytesPerFrame;
+    clip->silentLeadLength = duration(leadFrames);
     return clip;
 }

@@ -15,6 +15,10 @@
 struct AudioClip {
     std::vector<std::uint8_t, PageAllocator<std::uint8_t>> samples; // whole frames only
     std::chrono::nanoseconds length{};
+    // Bytes of exact silence it begins with, whole frames: a clip that cuts in skips them, so
+    // that its sound is heard as soon as the device takes it.
+    std::size_t silentLead = 0;
+    std::chrono::nanoseconds silentLeadLength{};
 };
 
 // Decodes a complete WAVE file (8 or 16-bit PCM, MS ADPCM cut to its "fact" length) and

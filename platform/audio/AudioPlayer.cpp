@@ -367,10 +367,6 @@ void AudioPlayer::fill(Uint8* stream, int length) {
     std::size_t written = 0;
     if (playing.clip) {
         const auto& samples = playing.clip->samples;
-        if (playing.position == 0) {
-            playing.startedAt = now;
-            playing.startToReport = true;
-        }
         written = std::min(std::size_t(length), samples.size() - playing.position);
         std::memcpy(stream, samples.data() + playing.position, written);
         playing.position += written;
@@ -406,8 +402,16 @@ void AudioPlayer::takeOrders(Clock::time_point now) {
     } else if (!same) {
         retire();
         if (current) {
+            const AudioClip& clip = *current->clip;
             playing.clip = current->clip;
             playing.id = current->id;
+            // A clip that cuts in is heard from its sound: the silence a key's clip begins
+            // with (12 ms) would only delay it. The next clip of a read-out keeps its own, and
+            // with it the read-out's rhythm.
+            playing.position = current->cutsIn ? clip.silentLead : 0;
+            playing.length = current->cutsIn ? clip.length - clip.silentLeadLength : clip.length;
+            playing.startedAt = now; // its first frames go out in this call
+            playing.startToReport = true;
             if (current->cutsIn && soundDevice) soundDevice->dropHeldSound();
         }
     }
@@ -440,7 +444,7 @@ void AudioPlayer::reportProgress(Clock::time_point now) {
         playing.startToReport = false;
         ++played.started;
         played.lastStart = playing.startedAt;
-        played.lastLength = playing.clip->length;
+        played.lastLength = playing.length;
         stateChanged.notify_all();
     }
     current->position = playing.position;

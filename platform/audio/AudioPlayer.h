@@ -30,7 +30,7 @@ struct PlaybackRecord {
     std::uint64_t ended = 0;               // clips that played to their end
     std::uint64_t cutOff = 0;              // clips that a later request stopped while they sounded
     Clock::time_point lastStart;           // when the latest clip's first frames were handed over
-    std::chrono::nanoseconds lastLength{}; // and that clip's playing time
+    std::chrono::nanoseconds lastLength{}; // and how long it plays from there
     std::uint64_t opened = 0;              // times the device was opened
     std::uint64_t closed = 0;              // times it was closed again, idle or gone
     std::uint64_t lost = 0;                // times it went away while open
@@ -103,7 +103,9 @@ private:
         std::uint64_t id = 0;
         bool waited = false;
         bool allHanded = false;
-        bool cutsIn = false; // what the server still holds of earlier sound is dropped for it
+        // What the server still holds of earlier sound is dropped for it, and it starts at its
+        // sound, its leading silence skipped.
+        bool cutsIn = false;
     };
     // The latest clip that played out, and when the device took its last frames.
     struct Ending {
@@ -117,7 +119,8 @@ private:
         std::shared_ptr<const AudioClip> clip;
         std::uint64_t id = 0;
         std::size_t position = 0;
-        Clock::time_point startedAt; // when its first frames went out, not yet reported
+        std::chrono::nanoseconds length{}; // of what is played of it, from where it started
+        Clock::time_point startedAt;       // when its first frames went out, not yet reported
         bool startToReport = false;
     };
     enum class DeviceState { Closed, Opening, Open };

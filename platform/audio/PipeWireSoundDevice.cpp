@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -21,6 +22,10 @@ constexpr std::chrono::nanoseconds OpenLimit = std::chrono::seconds(2);
 // PipeWire's settings for clients that run real time: its data thread is raised (directly
 // where allowed, otherwise through RealtimeKit). Its plain client settings leave it ordinary.
 constexpr const char* RealTimeClientSettings = "client-rt.conf";
+
+// What PipeWire may not play of a new stream: as much as it hands over in its first 10.7 ms
+// (traced: one 512-frame period lost in most starts, up to two 256-frame periods).
+constexpr std::uint64_t StartUnheardFrames = 512;
 
 class PipeWireSoundDevice final : public SoundDevice {
 public:
@@ -70,6 +75,10 @@ private:
     pw_stream_events events{};
     spa_hook listener{};
     pw_stream_state state = PW_STREAM_STATE_UNCONNECTED; // under the loop's lock
+    // Frames of silence still to hand over before the fill function is asked: the data thread
+    // only. What a stream hands over in its first period or so after it starts is often not
+    // heard (a new link to the sink), which the clips' own leading silence used to cover.
+    std::uint64_t silenceToStart = StartUnheardFrames;
     // The stream failed or lost its server: nothing will be heard on it again.
     std::atomic<bool> ended{false};
 };
@@ -175,8 +184,13 @@ void PipeWireSoundDevice::process(void* device) {
         const Uint32 frameBytes = self->frameBytes();
         const std::uint64_t asked = buffer->requested ? buffer->requested : self->obtained.samples;
         const Uint32 frames = Uint32(std::min<std::uint64_t>(asked, data.maxsize / frameBytes));
-        self->obtained.callback(self->obtained.userdata, static_cast<Uint8*>(data.data),
-                                int(frames * frameBytes));
+        if (self->silenceToStart > 0) {
+            std::memset(data.data, 0, std::size_t(frames) * frameBytes);
+            self->silenceToStart -= std::min<std::uint64_t>(self->silenceToStart, frames);
+        } else {
+            self->obtained.callback(self->obtained.userdata, static_cast<Uint8*>(data.data),
+                                    int(frames * frameBytes));
+        }
         data.chunk->offset = 0;
         data.chunk->stride = std::int32_t(frameBytes);
         data.chunk->size = frames * frameBytes;

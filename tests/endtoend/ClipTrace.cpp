@@ -1,7 +1,8 @@
 // Names the clips in what SDL's disk driver wrote, in the order they were played:
 //   ClipTrace DEVICE_FILE
 // prints the clip numbers separated by spaces, e.g. "29 7 12". Each clip must be on the device
-// whole, exactly as the player converts it for the device; silence may lie between clips. A
+// whole, exactly as the player converts it for the device, from its first sound on: a clip that
+// cuts in is played without its leading silence. Silence may lie between clips. A
 // sound that is no whole clip (a clip cut off, or anything else) is printed as "?" and ends
 // the trace.
 
@@ -83,13 +84,13 @@ int main(int argc, char** argv) {
         int found = -1;
         for (int clip = 0; clip < ClipCount && found < 0; ++clip) {
             const Frames& samples = clips[clip];
-            const std::size_t lead = samples.firstSound(0);
-            if (lead > sound || sound - lead + samples.count() > device.count()) continue;
-            const std::size_t start = sound - lead;
-            if (std::memcmp(device.bytes.data() + start * bytesPerFrame, samples.bytes.data(),
-                            samples.bytes.size()) == 0) {
+            const std::size_t lead = samples.firstSound(0), heard = samples.count() - lead;
+            if (sound + heard > device.count()) continue;
+            if (std::memcmp(device.bytes.data() + sound * bytesPerFrame,
+                            samples.bytes.data() + lead * bytesPerFrame,
+                            heard * bytesPerFrame) == 0) {
                 found = clip;
-                position = start + samples.count();
+                position = sound + heard;
             }
         }
         trace += trace.empty() ? "" : " ";

@@ -4,7 +4,8 @@
 // clip numbers separated by spaces, e.g. "29 7 12". A clip is recognised by the normalised
 // correlation of each short stretch of it with the clip as the player decodes it at RATE, which
 // stays close to 1 through a server's conversions and mixing, and only when it was heard
-// whole and at its own rate. A server that runs short of data for a moment (on a busy
+// whole (from its first sound: a clip that cuts in is played without its leading silence) and
+// at its own rate. A server that runs short of data for a moment (on a busy
 // machine) plays silence and then the rest of the clip that much later: a stretch that
 // straddles such a gap may differ, and what follows it is looked for later. A sound that is no
 // whole clip (a clip cut off, played too fast or too slow, one not yet recorded to its end, or
@@ -254,7 +255,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
-    const Samples heard = mono(bytes.data(), bytes.size() / (2 * channels), channels);
+    // Silence in front, as long as the longest clip's lead, for what the sink played before the
+    // recording began: a clip that cuts in as the recorder starts is heard without its lead.
+    std::size_t longestLead = 0;
+    for (const Clip& clip : clips)
+        longestLead = std::max(longestLead, clip.lead);
+    Samples heard(longestLead, 0.0f);
+    const Samples recorded = mono(bytes.data(), bytes.size() / (2 * channels), channels);
+    heard.insert(heard.end(), recorded.begin(), recorded.end());
 
     const auto samples = [rate](double seconds) { return std::size_t(seconds * rate); };
     const std::size_t factor = std::max(1, rate / CoarseRate);

@@ -37,11 +37,12 @@ constexpr double SlightlyWrongRate = 1.01;
 // One piece of a recording: a clip, or silence where Clip is negative.
 struct Piece {
     int clip = -1;
-    double seconds = 0;    // of silence; for a clip, of a gap of silence GapAt into it
-    double share = 1;      // of the clip that was played, from its start
-    double speed = 1;      // of the clip, when played at a rate not its own
-    double gapAt = 0;      // share of the clip played before its gap
-    bool replaces = false; // the gap's silence takes the place of the clip's sound
+    double seconds = 0;     // of silence; for a clip, of a gap of silence GapAt into it
+    double share = 1;       // of the clip that was played, from its start
+    double speed = 1;       // of the clip, when played at a rate not its own
+    double gapAt = 0;       // share of the clip played before its gap
+    bool replaces = false;  // the gap's silence takes the place of the clip's sound
+    bool fromSound = false; // played from its first sound, as a clip that cuts in
 };
 
 Piece clip(int clip) {
@@ -49,6 +50,11 @@ Piece clip(int clip) {
 }
 Piece silence(double seconds) {
     return {-1, seconds};
+}
+Piece fromItsSound(int clip) {
+    Piece piece{clip, 0};
+    piece.fromSound = true;
+    return piece;
 }
 Piece cutShort(int clip) {
     return {clip, 0, 0.6};
@@ -95,7 +101,9 @@ Bytes record(const std::vector<Piece>& pieces, const SDL_AudioSpec& format) {
         const std::size_t played = std::size_t(clip->samples.size() / frame * piece.share) * frame;
         const std::size_t gapAt = std::size_t(played / frame * piece.gapAt) * frame;
         const std::size_t start = recording.size();
-        recording.insert(recording.end(), clip->samples.begin(), clip->samples.begin() + played);
+        const std::size_t from = piece.fromSound ? clip->silentLead : 0;
+        recording.insert(recording.end(), clip->samples.begin() + std::ptrdiff_t(from),
+                         clip->samples.begin() + std::ptrdiff_t(played));
         const std::size_t gap = frames(piece.seconds, format) * frame;
         if (piece.gapAt > 0 && piece.replaces)
             std::fill_n(recording.begin() + std::ptrdiff_t(start + gapAt),
@@ -127,6 +135,12 @@ const Recording Common[] = {
      {silence(0.2), clip(29), silence(0.3), clip(7), silence(0.05), clip(12)},
      "29 7 12"},
     {"ClipsBackToBack", {clip(20), clip(1), clip(0), silence(0.1)}, "20 1 0"},
+    {"ClipsFromTheirSound",
+     {silence(0.2), fromItsSound(29), silence(0.3), fromItsSound(7), clip(12), silence(0.1)},
+     "29 7 12"},
+    // A device file starts as the device opens, a recording as the recorder starts: a clip
+    // that cuts in may come first.
+    {"ClipFromItsSoundFirst", {fromItsSound(29), silence(0.1), clip(7)}, "29 7"},
     {"NothingPlayed", {silence(0.5)}, ""},
     {"ClipCutShort", {clip(7), silence(0.1), cutShort(12), silence(0.3), clip(3)}, "7 ?"},
     {"ClipCutShortAtTheEnd", {clip(3), cutShort(20)}, "3 ?"},

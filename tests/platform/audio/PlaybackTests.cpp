@@ -99,6 +99,20 @@ void expectOnlyClip(const QString& output, const char* name, const SDL_AudioSpec
     EXPECT_EQ(device.firstSound(start + samples.count), device.count) << "sound after " << name;
 }
 
+// Where the device's frames match the clip's from its first sound to its end, followed only by
+// silence; count when they match nowhere.
+std::size_t whereHeard(const Frames& device, const Frames& clip) {
+    const std::size_t lead = clip.firstSound(), sound = clip.count - lead;
+    for (std::size_t at = device.firstSound(); at + sound <= device.count;
+         at = device.firstSound(at + 1)) {
+        std::size_t i = 0;
+        while (i < sound && device.same(at + i, clip, lead + i))
+            ++i;
+        if (i == sound && device.firstSound(at + sound) == device.count) return at;
+    }
+    return device.count;
+}
+
 TEST(AudioPlayback, NextRequestCutsOffAClipAndAWaitedClipComesOutWhole) {
     DiskDevice disk;
     const QString& output = disk.output;
@@ -131,16 +145,63 @@ TEST(AudioPlayback, NextRequestCutsOffAClipAndAWaitedClipComesOutWhole) {
     EXPECT_GT(played, aLead);
     EXPECT_LT(played, a.count);
 
-    // Then silence, then the whole second clip, then silence: nothing overlaps.
-    const std::size_t bLead = b.firstSound(), bSound = device.firstSound(aStart + played);
-    ASSERT_GE(bSound, aStart + played + bLead);
-    const std::size_t bStart = bSound - bLead;
-    ASSERT_LE(bStart + b.count, device.count) << "the second clip is not all there";
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < b.count; ++i)
-        differing += !device.same(bStart + i, b, i);
-    EXPECT_EQ(differing, 0u);
-    EXPECT_EQ(device.firstSound(bStart + b.count), device.count);
+    // Then the whole second clip from its first sound (it cuts in), then silence: nothing
+    // overlaps.
+    const std::size_t bSound = whereHeard(device, b);
+    ASSERT_LT(bSound, device.count) << "the second clip is not heard whole";
+    EXPECT_GE(bSound, aStart + played);
+}
+
+// A clip that cuts in is heard from its first sound, its leading silence (12 ms in a key's
+// clip) skipped; the next clip of a read-out keeps it. The device takes a new clip at the start
+// of a call for data, and the disk driver writes each call's buffer whole, so where the clip's
+// sound lies against the calls' buffers shows where it started.
+TEST(AudioPlayback, AClipThatCutsInStartsAtItsSoundAndAReadOutsNextClipKeepsItsLead) {
+    struct Case {
+        const char* what;
+        const char* before; // played first, nothing when empty
+        unsigned beforeFlags;
+        unsigned flags; // of the key's clip, R01, played next
+        bool keepsLead;
+    };
+    const Case cases[] = {
+        {"a key's clip, the device just opened", "", 0, Async, false},
+        {"a key's clip cutting off a sounding clip", "R33", Async, Async, false},
+        {"the equals key's waited clip cutting off a sounding clip", "R33", Async, Waited, false},
+        {"a read-out's next clip, after a waited clip", "R32", Waited, Waited, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiskDevice disk;
+        AudioPlayer player;
+        if (*c.before) {
+            player.play(c.before, c.beforeFlags);
+            ASSERT_TRUE(player.waitFor(hasStarted, Patience));
+        }
+        const std::uint64_t ended = player.record().ended;
+        player.play("R01", c.flags);
+        ASSERT_TRUE(
+            player.waitFor([&](const PlaybackRecord& r) { return r.ended > ended; }, Patience));
+        const std::optional<SDL_AudioSpec> format = player.deviceFormat();
+        ASSERT_TRUE(format);
+        player.stop();
+
+        const std::shared_ptr<const AudioClip> decoded =
+            decodeClip(findSoundResource("R01"), *format);
+        ASSERT_TRUE(decoded);
+        const std::vector<std::uint8_t> written = readFile(disk.output);
+        const Frames device(written, *format), clip(decoded->samples, *format);
+        const std::size_t lead = clip.firstSound(), perCall = format->samples;
+        ASSERT_NE(lead % perCall, 0u) << "the clip's lead cannot be told from a call's start";
+        const std::size_t sound = whereHeard(device, clip);
+        ASSERT_LT(sound, device.count) << "the clip is not heard whole";
+        if (c.keepsLead) {
+            ASSERT_GE(sound, lead);
+            EXPECT_EQ((sound - lead) % perCall, 0u) << "its silence was not played whole";
+        } else {
+            EXPECT_EQ(sound % perCall, 0u) << "its sound did not start the device's buffer";
+        }
+    }
 }
 
 TEST(AudioPlayback, UnknownNamesSoundNothingReturnAtOnceAndStillCutOff) {
