@@ -407,9 +407,12 @@ void AudioPlayer::takeOrders(Clock::time_point now) {
             playing.id = current->id;
             // A clip that cuts in is heard from its sound: the silence a key's clip begins
             // with (12 ms) would only delay it. The next clip of a read-out keeps its own, and
-            // with it the read-out's rhythm.
-            playing.position = current->cutsIn ? clip.silentLead : 0;
-            playing.length = current->cutsIn ? clip.length - clip.silentLeadLength : clip.length;
+            // with it the read-out's rhythm; so does a cut on a device that may not play the
+            // first milliseconds of it, which the silence then covers.
+            const bool skipLead =
+                current->cutsIn && !(soundDevice && soundDevice->cutMayLoseItsStart());
+            playing.position = skipLead ? clip.silentLead : 0;
+            playing.length = skipLead ? clip.length - clip.silentLeadLength : clip.length;
             playing.startedAt = now; // its first frames go out in this call
             playing.startToReport = true;
             if (current->cutsIn && soundDevice) soundDevice->dropHeldSound();

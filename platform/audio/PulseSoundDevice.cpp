@@ -51,11 +51,16 @@ public:
         // Full before it plays, so that the first clip is heard from its start.
         fillAndWrite(pa->writableSize(stream));
         unref(pa->cork(stream, 0, nullptr, nullptr));
+        uncorked = true;
         pa->unlock(loop);
     }
     bool sounding() const override { return !ended.load(std::memory_order_relaxed); }
     bool fillThreadNeedsRaising() const override { return false; }
     void dropHeldSound() override { dropHeld = true; }
+    // What the stream writes right after dropping what the server holds reaches the sink only
+    // after it has played on for a moment, and that much of the new clip is skipped: up to
+    // 40 ms traced beside two compiler jobs. Before the stream plays nothing is skipped.
+    bool cutMayLoseItsStart() const override { return uncorked; }
     // The server asks for more only once it has played some of what it holds: a cut is
     // handed over at once instead, a device buffer of it to begin with.
     void askNow() override {
@@ -84,6 +89,7 @@ private:
     pa_stream* stream = nullptr;
     // The loop's thread only, or under its lock.
     bool started = false;
+    bool uncorked = false; // playing, from the end of start on
     bool openTimedOut = false;
     bool dropHeld = false;
     // The stream failed or lost its server: nothing will be heard on it again.

@@ -22,6 +22,10 @@ public:
     // sound: what the server still holds of that sound is dropped, so that the new clip is heard
     // at once. Neither waits nor allocates. Devices that hold little ahead have nothing to drop.
     virtual void dropHeldSound() {}
+    // Whether the first milliseconds of a clip that cuts in now may go unheard: the player then
+    // keeps the silence the clip begins with rather than skip it. Called from the fill
+    // function, so it neither waits nor allocates.
+    virtual bool cutMayLoseItsStart() const { return false; }
     // Asks the fill function for data now, not at the device's next call: a new clip that cuts
     // in is then handed over at once. Devices that call often enough anyway do nothing.
     virtual void askNow() {}
