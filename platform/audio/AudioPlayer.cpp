@@ -174,8 +174,10 @@ void AudioPlayer::serve(std::unique_lock<std::mutex>& lock) {
         } else if (gone) {
             ++played.lost;
             closeDevice(lock);
-        } else if (pending && state != DeviceState::Open && (unavailable || !openFormat)) {
-            // A device that may not open is tried before anything is converted for it.
+        } else if (pending && state != DeviceState::Open &&
+                   (unavailable || !openFormat || openFirst)) {
+            // A device that may not open is tried before anything is converted for it, and so
+            // is one whose server starts it slower than a clip converts.
             openDevice(lock);
         } else if (pending) {
             // Converted for the open device's format, or, once it has closed for being idle,
@@ -246,6 +248,7 @@ void AudioPlayer::openDevice(std::unique_lock<std::mutex>& lock) {
     // Clips converted for another format are no use on this device.
     if (openFormat && !sameFormat(*openFormat, obtained)) converted.clear();
     openFormat = obtained;
+    openFirst = opened.openBeforeConverting();
     ++played.opened;
     lastCall = played.lastSound = Clock::now();
     playing = Feed();

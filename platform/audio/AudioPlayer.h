@@ -157,6 +157,9 @@ private:
     bool unavailable = false;
     bool gone = false; // the open device has stopped; the worker closes it
     std::optional<SDL_AudioSpec> openFormat;
+    // The last device to open is opened again before the next clip is converted
+    // (SoundDevice::openBeforeConverting).
+    bool openFirst = false;
     std::unique_ptr<SoundDevice> soundDevice;
     Clock::time_point lastCall; // the device last asked for data
     std::uint64_t latestId = 0;

@@ -59,6 +59,9 @@ public:
     // The real-time settings raise the data thread as far as the desktop allows, as the
     // player would, and higher.
     bool fillThreadNeedsRaising() const override { return false; }
+    // From start the server takes 10 to 25 ms to link the stream and ask for its first period,
+    // longer than converting a clip.
+    bool openBeforeConverting() const override { return true; }
 
 private:
     Uint32 frameBytes() const { return Uint32(obtained.channels) * sizeof(std::int16_t); }

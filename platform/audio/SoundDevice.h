@@ -29,4 +29,8 @@ public:
     // Asks the fill function for data now, not at the device's next call: a new clip that cuts
     // in is then handed over at once. Devices that call often enough anyway do nothing.
     virtual void askNow() {}
+    // Whether the player should open this kind of device before it converts the clip that opens
+    // it: where the server takes longer to start the stream than converting takes, and the
+    // device asks for nothing ahead, converting meanwhile delays nothing.
+    virtual bool openBeforeConverting() const { return false; }
 };
